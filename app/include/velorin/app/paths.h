@@ -1,0 +1,21 @@
+// Path pieces of the window's fields (plain strings, '/' as the separator).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velorin {
+
+// Everything up to and including the last '/', or empty.
+std::string FolderPart(std::string_view path);
+// What follows the folder part.
+std::string FileNamePart(std::string_view path);
+// From the last '.' to the end, provided no '/' follows it; otherwise empty.
+std::string ExtensionPart(std::string_view path);
+// The file name with the first occurrence of the extension removed ("a.srt.b.srt" -> "a.b.srt").
+std::string ExtractFileNameOnly(std::string_view path);
+// Folder part + ExtractFileNameOnly + extension: the path itself for ordinary names,
+// "a.b.srt.srt" for "a.srt.b.srt".
+std::string DefaultTargetPath(std::string_view path);
+
+}  // namespace velorin
