@@ -33,6 +33,8 @@ class UnicodeCharacterDataResolver {
   // ends; empty when the character does not decompose. The hamza/madda/wasla letters answer
   // themselves and their presentation forms U+FE81..U+FE8C answer the letter.
   static std::u16string GetUnicodeDecompositionMapping(char16_t c);
+  // The same answer without allocating: a view into constant data.
+  static std::u16string_view GetUnicodeDecompositionMappingView(char16_t c) noexcept;
 
   // The character whose standard decomposition is exactly `sequence` (the highest code point
   // where several share one; U+064B alone gives U+FE70); U+FFFF when there is none.
