@@ -2,14 +2,17 @@
 // Text is UTF-16 code units; each code unit is one character for every rule.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "velorin/bidi/arrint.h"
+#include "velorin/bidi/paragraph.h"
+
 namespace velorin {
 
-using arrint = std::vector<std::int32_t>;
+// The paragraphs of one text, in text order.
+using arTparagraph = std::vector<TParagraph>;
 
 class NBidi {
  public:
@@ -39,8 +42,50 @@ class NBidi {
   // U+0660..U+0669 / U+06F0..U+06F9.
   static bool HasArabic(std::u16string_view str) noexcept;
 
+ private:
+  // One paragraph per piece between class-B characters, each constructed with the seven flags;
+  // a paragraph that ended at a separator carries it. A trailing separator makes no empty
+  // paragraph after it.
+  static arTparagraph SplitParagraphs(std::u16string_view text, bool ArabicShaping,
+                                      bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
+                                      bool WordMode, bool ConvertToOneChar);
+
+ public:
   // --- Persian glyph helpers ------------------------------------------------------------
-  // (declared by the engine; see bidi/README or the definitions for details)
+  // Not used by the conversion itself; offered to programs that handle Persian glyphs.
+
+  // The ASCII digits of `ANumber` as Arabic-Indic digits; every other character is dropped.
+  static std::u16string ConvertNumberToPersianNumber(std::u16string_view ANumber);
+  // Every character replaced by its mirror glyph, whatever its direction.
+  static std::u16string FixMirror(std::u16string_view AStr);
+  // Folds fullwidth forms back: every code unit >= U+FF01 moves down by 0xFEE0 (mod 65536).
+  static void FixEnglishUnicode(std::u16string& str) noexcept;
+  // The Persian letter substitution of one character.
+  static char16_t FixFarsiChars(char16_t AChar) noexcept;
+  // The substituted character, or the visual-order key when it is a ligature of the table.
+  static std::u16string FixNonTahomaChar(char16_t AChar);
+  static std::u16string FixNonTahomaChar(std::u16string_view AStr);
+  // The ligature whose visual- or logical-order key equals `AStr` (first match); U+0000 if none.
+  static char16_t ConvertTwhoChartoOne(std::u16string_view AStr) noexcept;
+  // The isolated presentation form of 26 Persian base letters; others unchanged.
+  static char16_t ConvertToIsolated(char16_t ch) noexcept;
+  // The letters behind a presentation form (its decomposition), or the character itself.
+  static std::u16string GetUnicodeFromIsolated(char16_t AChar);
+
+  // Digits: ASCII, Arabic-Indic and Extended Arabic-Indic.
+  static bool IsCharAlpha(char16_t ch) noexcept;
+  // ASCII digits, U+05F3..U+076D, U+FB50..U+FEFC.
+  static bool IsPersian(char16_t ch) noexcept;
+  // Vowel signs U+064B..U+0652 and the private/ligature codes of vowel signs.
+  static bool IsArab(char16_t ch) noexcept;
+  // ASCII letters and U+FF00..U+FFFF except U+FF32.
+  static bool IsPureEnglish(char16_t ch) noexcept;
+  // U+0622..U+064A, U+066E..U+076D, U+FB50..U+FEFC.
+  static bool IsPurePersian(char16_t ch) noexcept;
+  // A presentation form that joins to the following character (tag initial or medial).
+  static bool IsVasat(char16_t ch) noexcept;
+  // A copy of `str`, composed one character at a time.
+  static std::u16string VisualToLogicalSimple(std::u16string_view str);
 };
 
 }  // namespace velorin
