@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "velorin/app/atomic_file.h"
+
 namespace velorin {
 
 // The two check boxes that drive a conversion.
@@ -26,9 +28,14 @@ using MessageSink = std::function<void(const std::string& message, const std::st
 // the target is left exactly as it was.
 void ConvertSubtitle(const std::string& source, const std::string& target,
                      const ConvertOptions& options, const MessageSink& sink);
+// The same with the write function of the final write replaced (a test seam; see atomic_file.h).
+void ConvertSubtitle(const std::string& source, const std::string& target,
+                     const ConvertOptions& options, const MessageSink& sink,
+                     const WriteFunction& write);
 
 // The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
-// decoding error messages.
+// decoding error messages. Output: FF FE and UTF-16 LE, or Windows-1256 without a mark in
+// reverse-only mode; CR LF after every line.
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
                                  std::string_view name);
 

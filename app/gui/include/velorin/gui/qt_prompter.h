@@ -1,0 +1,22 @@
+// The real Prompter: QFileDialog, QMessageBox and a modal progress dialog.
+#pragma once
+
+#include "velorin/gui/prompter.h"
+
+namespace velorin {
+
+class QtPrompter final : public Prompter {
+ public:
+  std::optional<QString> OpenFile(QWidget* parent, const QString& filter) override;
+  std::optional<QString> SaveFile(QWidget* parent, const QString& filter) override;
+  // Notices carry the application's name as their title, completions an empty one.
+  void Message(QWidget* parent, MessageKind kind, const QString& text) override;
+  void Error(QWidget* parent, const QString& text) override;
+  // A modal dialog (object name "BatchProgress") showing "done / total" on a bar. It has no
+  // cancel button and ignores Escape and closing: a batch runs to its end or its first
+  // failure. Events are processed at every step so that it paints; the modality keeps user
+  // input away from the window meanwhile.
+  std::unique_ptr<BatchProgress> StartProgress(QWidget* parent, int total) override;
+};
+
+}  // namespace velorin

@@ -1,0 +1,85 @@
+// The program's one window: pick a subtitle file and a target, set the options, convert the
+// file or every *.srt file of its folder.
+//
+// Fixed client size 522 x 150, centred on first show, Tahoma 12 px, right-to-left reading order
+// except where a control says otherwise. Controls carry their object names (ButOpen, EdtSrt,
+// EdtSave, ButConvert, ButSave, chkReverse, chkDelSub, butConveretAll, chkJustReverse), which is
+// how tests and the screenshot find them.
+//
+// Every command runs on the window's thread to its end. A failure escaping a command is shown in
+// the Prompter's error box with its own message and ends only that command.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "velorin/app/convert_subtitle.h"
+#include "velorin/gui/prompter.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace velorin {
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window's title: three spaces, the Persian name, the maker's address, the version and
+  // three spaces.
+  static QString Title();
+  // The filter of both file dialogs ("Subtitles(*.srt)": matches *.srt).
+  static QString SubtitleFilter();
+  // A batch of more files than this shows a progress dialog.
+  static constexpr int kProgressThreshold = 5;
+
+  // Builds the window from its fixed description and runs FormCreate. `prompter` must outlive
+  // the window.
+  explicit TForm1(Prompter& prompter, QWidget* parent = nullptr);
+
+  // Start-up warm-up: one shaping call so that the engine's character tables are built before
+  // the first conversion.
+  void FormCreate();
+  // "1-Open": EdtSrt gets the chosen file, EdtSave its default target path.
+  void ButOpenClick();
+  // "Save": EdtSave gets the chosen path as it is.
+  void ButSaveClick();
+  // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish".
+  void ButConvertClick();
+  // "Convert All Path": converts every *.srt of EdtSrt's folder onto itself, the fields
+  // following the file in work, then "Covert All Is Finish".
+  void butConveretAllClick();
+
+  // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file.
+  void OpenSubtitle(const QString& path);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Runs one command and turns any failure escaping it into the error box.
+  void RunCommand(const std::function<void()>& command);
+  ConvertOptions Options() const;
+  MessageSink Sink();
+
+  Prompter& prompter_;
+  bool centred_ = false;
+
+  QPushButton* ButOpen;
+  QLineEdit* EdtSrt;
+  QLineEdit* EdtSave;
+  QPushButton* ButConvert;
+  QPushButton* ButSave;
+  QCheckBox* chkReverse;
+  QCheckBox* chkDelSub;
+  QPushButton* butConveretAll;
+  QCheckBox* chkJustReverse;
+};
+
+}  // namespace velorin

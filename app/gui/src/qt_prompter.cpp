@@ -1,0 +1,100 @@
+#include "velorin/gui/qt_prompter.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace velorin {
+namespace {
+
+std::optional<QString> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+// A dialog the user cannot dismiss: it closes when the batch is over.
+class BatchProgressDialog final : public QDialog {
+ public:
+  BatchProgressDialog(QWidget* parent, int total) : QDialog(parent), total_(total) {
+    setObjectName(QStringLiteral("BatchProgress"));
+    setWindowTitle(QStringLiteral("Convert All Path"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    label_ = new QLabel(this);
+    label_->setLayoutDirection(Qt::LeftToRight);
+    bar_ = new QProgressBar(this);
+    bar_->setRange(0, total);
+    bar_->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(bar_);
+    setMinimumWidth(280);
+  }
+
+  void SetDone(int done) {
+    label_->setText(QStringLiteral("%1 / %2").arg(done).arg(total_));
+    bar_->setValue(done);
+    if (!isVisible()) show();
+    // Paint the step now; the modality keeps clicks and keys away from the window.
+    QCoreApplication::processEvents();
+  }
+
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
+ private:
+  int total_;
+  QLabel* label_;
+  QProgressBar* bar_;
+};
+
+class DialogProgress final : public BatchProgress {
+ public:
+  DialogProgress(QWidget* parent, int total) : dialog_(new BatchProgressDialog(parent, total)) {
+    dialog_->SetDone(0);
+  }
+  ~DialogProgress() override { delete dialog_.data(); }
+  DialogProgress(const DialogProgress&) = delete;
+  DialogProgress& operator=(const DialogProgress&) = delete;
+
+  void SetDone(int done) override { dialog_->SetDone(done); }
+
+ private:
+  QPointer<BatchProgressDialog> dialog_;  // the parent window may go first
+};
+
+}  // namespace
+
+std::optional<QString> QtPrompter::OpenFile(QWidget* parent, const QString& filter) {
+  return Chosen(QFileDialog::getOpenFileName(parent, QString(), QString(), filter));
+}
+
+std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const QString& filter) {
+  return Chosen(QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
+                                             QFileDialog::DontConfirmOverwrite));
+}
+
+void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text) {
+  const QString title =
+      kind == MessageKind::kNotice ? QCoreApplication::applicationName() : QString();
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+void QtPrompter::Error(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+}
+
+std::unique_ptr<BatchProgress> QtPrompter::StartProgress(QWidget* parent, int total) {
+  return std::make_unique<DialogProgress>(parent, total);
+}
+
+}  // namespace velorin

@@ -1,0 +1,231 @@
+#include "velorin/gui/tform1.h"
+
+#include <cstddef>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFont>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "velorin/app/batch.h"
+#include "velorin/app/paths.h"
+#include "velorin/bidi/nbidi.h"
+
+namespace velorin {
+namespace {
+
+// Paths and messages cross between Qt and the conversion as UTF-8.
+std::string ToStd(const QString& text) {
+  return text.toStdString();
+}
+QString FromStd(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+template <typename Control>
+Control* Place(QWidget* form, const char* name, const QRect& geometry,
+               Qt::LayoutDirection direction) {
+  auto* control = new Control(form);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(geometry);
+  control->setLayoutDirection(direction);
+  return control;
+}
+
+// The first dropped local file whose name ends in .srt (any case), if any.
+std::optional<QString> DroppedSubtitle(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls()) return std::nullopt;
+  for (const QUrl& url : mime->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    if (path.endsWith(QStringLiteral(".srt"), Qt::CaseInsensitive) && QFileInfo(path).isFile()) {
+      return path;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString TForm1::Title() {
+  // Every yeh is U+064A and the keheh U+06A9, as the program has always spelt its name.
+  return QStringLiteral("   ") +
+         QString::fromUtf8("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
+         QStringLiteral("velorin.example.org --- v1.2   ");
+}
+
+QString TForm1::SubtitleFilter() {
+  return QStringLiteral("Subtitles(*.srt)");
+}
+
+TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
+  setObjectName(QStringLiteral("Form1"));
+  // A fixed frame: system menu, minimise and close, nothing to resize or maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(522, 150);
+  setWindowTitle(Title());
+  setLayoutDirection(Qt::RightToLeft);
+  setAcceptDrops(true);
+
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  // Tahoma where installed; otherwise a sans-serif with Arabic-script glyphs takes its place.
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(12);
+  font.setWeight(QFont::Normal);
+  setFont(font);
+
+  constexpr Qt::LayoutDirection kLtr = Qt::LeftToRight;
+  constexpr Qt::LayoutDirection kRtl = Qt::RightToLeft;
+  ButOpen = Place<QPushButton>(this, "ButOpen", {442, 5, 75, 27}, kLtr);
+  ButOpen->setText(QStringLiteral("1-Open"));
+  EdtSrt = Place<QLineEdit>(this, "EdtSrt", {8, 8, 425, 22}, kLtr);
+  EdtSave = Place<QLineEdit>(this, "EdtSave", {8, 41, 425, 22}, kLtr);
+  ButConvert = Place<QPushButton>(this, "ButConvert", {8, 69, 75, 25}, kLtr);
+  ButConvert->setText(QStringLiteral("2-Convert"));
+  ButSave = Place<QPushButton>(this, "ButSave", {442, 38, 75, 27}, kRtl);
+  ButSave->setText(QStringLiteral("Save"));
+  chkReverse = Place<QCheckBox>(this, "chkReverse", {336, 73, 97, 17}, kRtl);
+  chkReverse->setText(QString::fromUtf8("برعکس کامل"));
+  chkReverse->setChecked(true);
+  // Shown and tickable, but no command reads it: the source file is never deleted.
+  chkDelSub = Place<QCheckBox>(this, "chkDelSub", {296, 127, 137, 17}, kRtl);
+  chkDelSub->setText(QString::fromUtf8("حذف زیرنویس اصلی"));
+  butConveretAll = Place<QPushButton>(this, "butConveretAll", {89, 70, 105, 25}, kRtl);
+  butConveretAll->setText(QStringLiteral("Convert All Path"));
+  chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
+  chkJustReverse->setText(QString::fromUtf8("فقط برعکس شود"));
+
+  // Drops anywhere on the window, the fields included, open the file rather than paste its URL.
+  EdtSrt->setAcceptDrops(false);
+  EdtSave->setAcceptDrops(false);
+
+  QWidget* const tabOrder[] = {ButOpen,    EdtSrt,    EdtSave,        ButConvert,    ButSave,
+                               chkReverse, chkDelSub, butConveretAll, chkJustReverse};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+
+  connect(ButOpen, &QPushButton::clicked, this, &TForm1::ButOpenClick);
+  connect(ButSave, &QPushButton::clicked, this, &TForm1::ButSaveClick);
+  connect(ButConvert, &QPushButton::clicked, this, &TForm1::ButConvertClick);
+  connect(butConveretAll, &QPushButton::clicked, this, &TForm1::butConveretAllClick);
+
+  FormCreate();
+}
+
+void TForm1::FormCreate() {
+  // "حرکات": the first shaping call builds the character tables, so no conversion pays for it.
+  RunCommand([] { NBidi::PerformArabicShaping(u"\u062D\u0631\u06A9\u0627\u062A"); });
+}
+
+void TForm1::ButOpenClick() {
+  RunCommand([this] {
+    if (const auto path = prompter_.OpenFile(this, SubtitleFilter())) OpenSubtitle(*path);
+  });
+}
+
+void TForm1::ButSaveClick() {
+  RunCommand([this] {
+    if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) EdtSave->setText(*path);
+  });
+}
+
+void TForm1::ButConvertClick() {
+  RunCommand([this] {
+    ConvertSubtitle(ToStd(EdtSrt->text()), ToStd(EdtSave->text()), Options(), Sink());
+    prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert Is Finish"));
+  });
+}
+
+void TForm1::butConveretAllClick() {
+  RunCommand([this] {
+    {
+      std::unique_ptr<BatchProgress> progress;
+      int total = 0;
+      ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(),
+                 [&](const std::string& source, const std::string& target, std::size_t index,
+                     std::size_t count) {
+                   EdtSrt->setText(FromStd(source));
+                   EdtSave->setText(FromStd(target));
+                   total = static_cast<int>(count);
+                   if (total <= kProgressThreshold) return;
+                   if (!progress) progress = prompter_.StartProgress(this, total);
+                   progress->SetDone(static_cast<int>(index));
+                 });
+      if (progress) progress->SetDone(total);
+    }  // the progress display closes before the completion message appears
+    prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert All Is Finish"));
+  });
+}
+
+void TForm1::OpenSubtitle(const QString& path) {
+  EdtSrt->setText(path);
+  EdtSave->setText(FromStd(DefaultTargetPath(ToStd(path))));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (centred_ || event->spontaneous()) return;
+  centred_ = true;
+  if (const QScreen* display = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedSubtitle(event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const auto path = DroppedSubtitle(event->mimeData());
+  if (!path) return;
+  event->acceptProposedAction();
+  RunCommand([this, &path] { OpenSubtitle(*path); });
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+  // Nothing may escape into Qt's event loop; the window stays usable after any failure.
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    prompter_.Error(this, FromStd(failure.what()));
+  } catch (...) {
+    prompter_.Error(this, QStringLiteral("The command failed for an unknown reason."));
+  }
+}
+
+ConvertOptions TForm1::Options() const {
+  ConvertOptions options;
+  options.chkReverse = chkReverse->isChecked();
+  options.chkJustReverse = chkJustReverse->isChecked();
+  return options;
+}
+
+MessageSink TForm1::Sink() {
+  return [this](const std::string& message, const std::string& /*path*/) {
+    prompter_.Message(this, MessageKind::kNotice, FromStd(message));
+  };
+}
+
+}  // namespace velorin

@@ -1,0 +1,23 @@
+// The walk over a subtitle's lines that renumbers cues, copies timing lines and converts text
+// lines, catching a failure per cue.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velorin {
+
+// Appends the conversion of one raw text line (not yet prepared) to `out`.
+using LineConverter = std::function<void(std::u16string_view line, std::u16string& out)>;
+
+// Walks the lines of `text` (see SourceLines) and appends every output line followed by CR LF
+// to `out`. Each pass numbers a cue (counter from 1, a pass that finds no cue or fails still
+// uses its number): lines up to the next timing line are dropped; the number and the timing
+// line are output; then every following line that is not blank (blank: nothing left after
+// removing code units <= U+0020 at both ends) is converted; an empty separator line ends the
+// cue. A failure while converting ends the pass: the failing line gives no output and is not
+// consumed, and no separator follows. Running out of memory is not caught.
+void WalkCues(std::u16string_view text, const LineConverter& convertLine, std::u16string& out);
+
+}  // namespace velorin

@@ -1,0 +1,125 @@
+// Resolution of a paragraph's working text: shaping, explicit levels, the mode's class
+// resolution and visual text, final letter substitution and the index array.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "resolution_steps.h"
+#include "velorin/bidi/letter_substitution.h"
+#include "velorin/bidi/paragraph.h"
+#include "velorin/unicode_data/character_data_resolver.h"
+#include "velorin/unicode_data/mirror_resolver.h"
+
+namespace velorin {
+
+namespace {
+
+using T = BidiCharacterType;
+
+// Embeddings stop at level 61: a right-to-left control is honoured below 60, a left-to-right
+// one below 59.
+constexpr std::uint8_t kRightToLeftLimit = 60;
+constexpr std::uint8_t kLeftToRightLimit = 59;
+constexpr std::size_t kStackDepth = 64;
+
+// Levels and override statuses from the embedding and override controls. Every honoured
+// control raises the level, so the stack never holds more than 61 entries.
+void AssignExplicitLevels(std::vector<CharData>& data, const std::u16string& text,
+                          const arrint& charLengths, std::uint8_t paragraphLevel) {
+  std::array<std::uint8_t, kStackDepth> levelStack{};
+  std::array<DirectionalOverrideStatus, kStackDepth> statusStack{};
+  std::size_t depth = 0;
+  std::uint8_t level = paragraphLevel;
+  DirectionalOverrideStatus status = DirectionalOverrideStatus::NoOverride;
+  std::int32_t sum = 0;
+
+  for (std::size_t j = 0; j < text.size(); ++j) {
+    const char16_t c = text[j];
+    CharData& entry = data[j];
+    entry._char = c;
+    entry.BidiCharType = UnicodeCharacterDataResolver::GetBidiCharacterType(c);
+    entry._idx = sum;
+    if (j < charLengths.size()) sum += charLengths[j];
+
+    if (c == 0x202B || c == 0x202E) {  // RLE, RLO
+      if (level < kRightToLeftLimit) {
+        levelStack[depth] = level;
+        statusStack[depth] = status;
+        ++depth;
+        level = static_cast<std::uint8_t>((level + 1) | 1);
+        status = c == 0x202B ? DirectionalOverrideStatus::NoOverride
+                             : DirectionalOverrideStatus::RightToLeftOverride;
+      }
+    } else if (c == 0x202A || c == 0x202D) {  // LRE, LRO
+      if (level < kLeftToRightLimit) {
+        levelStack[depth] = level;
+        statusStack[depth] = status;
+        ++depth;
+        level = static_cast<std::uint8_t>((level | 1) + 1);
+        status = c == 0x202A ? DirectionalOverrideStatus::NoOverride
+                             : DirectionalOverrideStatus::LeftToRightOverride;
+      }
+    } else if (c == 0x202C) {  // PDF
+      if (depth > 0) {
+        --depth;
+        level = levelStack[depth];
+        status = statusStack[depth];
+      }
+    } else if (status == DirectionalOverrideStatus::RightToLeftOverride) {
+      entry.BidiCharType = T::R;
+    } else if (status == DirectionalOverrideStatus::LeftToRightOverride) {
+      entry.BidiCharType = T::L;
+    }
+    entry.prevLevel = level;
+  }
+}
+
+}  // namespace
+
+void TParagraph::RecalculateCharactersEmbeddingLevels() {
+  _textIsolated = PerformArabicShaping(_text);
+  if (FPerformArabicIsolatedForm && _hasArabic) _text = _textIsolated;
+
+  const std::size_t n = _text.size();
+  _text_data.assign(n, CharData{});
+  AssignExplicitLevels(_text_data, _text, _char_lengths, _embedding_level);
+
+  // The working text is not read again: its buffer takes the visual text, and the working
+  // text is left empty. One more unit of room for the separator the entry points append.
+  _bidi_text.swap(_text);
+  _text.clear();
+  _bidi_text.clear();
+  _bidi_text.reserve(n + 1);
+  if (FLTRmode) {
+    detail::BuildLeftToRightText(_text_data, _bidi_text);
+  } else {
+    // Level runs, first to last; sor, eor and the embedding direction are always R.
+    detail::PreparationWalks walks(n);
+    std::size_t s = 0;
+    while (s < n) {
+      std::size_t e = s + 1;
+      while (e < n && _text_data[e].prevLevel == _text_data[s].prevLevel) ++e;
+      walks.Walk(_text_data, s, e, _hasArabic);
+      detail::ApplyWeakRules(_text_data, s, e, _hasArabic, _hasNSMs);
+      detail::ApplyNeutralRule(_text_data, s, e);
+      detail::ApplyImplicitLevels(_text_data, s, e);
+      s = e;
+    }
+    if (FFixMirror) {
+      for (CharData& entry : _text_data) {
+        if (entry.BidiCharType != T::EN) {
+          entry._char = BidiCharacterMirrorResolver::GetBidiCharacterMirror(entry._char);
+        }
+      }
+    }
+    MyResolver();
+    detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, _bidi_text);
+  }
+
+  for (char16_t& c : _bidi_text) c = SubstituteLetter(c);
+
+  _bidi_indexes.resize(n);
+  for (std::size_t k = 0; k < n; ++k) _bidi_indexes[k] = _text_data[k]._idx;
+}
+
+}  // namespace velorin

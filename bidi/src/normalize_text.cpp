@@ -1,0 +1,149 @@
+// Normalisation of the working text: letter substitution, expansion of each character through
+// its decomposition (with the char length array), a space before a separated presentation
+// form, and the canonical ordering of combining marks.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velorin/bidi/letter_substitution.h"
+#include "velorin/bidi/paragraph.h"
+#include "velorin/unicode_data/character_data_resolver.h"
+
+namespace velorin {
+
+namespace {
+
+using Data = UnicodeCharacterDataResolver;
+
+// Vowel signs and their private glyph codes: skipped when looking for the character that a
+// separated presentation form follows.
+constexpr bool IsVowelMark(char16_t c) noexcept {
+  return (c >= 0x064B && c <= 0x0652) || c == 0xE811 || c == 0xE818 ||
+         (c >= 0xE820 && c <= 0xE82C) || c == 0xF004 || c == 0xFC5E ||
+         (c >= 0xFC60 && c <= 0xFC62);
+}
+
+// Letters whose separated presentation forms are drawn detached from the word before them.
+constexpr bool IsSeparableLetter(char16_t c) noexcept {
+  return (c >= 0x0628 && c <= 0x062E) || (c >= 0x0633 && c <= 0x063A) || c == 0x0641 ||
+         c == 0x0642 || (c >= 0x0644 && c <= 0x0647) || c == 0x064A || c == 0x067E ||
+         c == 0x0686 || c == 0x06A9 || c == 0x06AF || c == 0x06CC;
+}
+
+// Appends the expansion of `x` to `out`: canonical mappings recursively, a tagged mapping once
+// and reversed, and with `oneChar` no multi-unit mapping at any depth.
+void ExpandCharacter(char16_t x, bool oneChar, std::u16string& out) {
+  const std::u16string_view d = Data::GetUnicodeDecompositionMappingView(x);
+  if ((oneChar && d.size() > 1) || d.empty()) {
+    out.push_back(x);
+    return;
+  }
+  if (Data::GetUnicodeDecompositionType(x) != UnicodeDecompositionType::none) {
+    out.append(d.rbegin(), d.rend());
+    return;
+  }
+  for (char16_t u : d) {
+    // A canonical mapping onto the character itself would never end; it stays as it is.
+    if (u == x && d.size() == 1) {
+      out.push_back(x);
+    } else {
+      ExpandCharacter(u, oneChar, out);
+    }
+  }
+}
+
+// Marks inserted one by one behind the last mark of a class not greater than their own end up
+// stably sorted by class within each maximal run of non-zero classes; sorting each run at once
+// gives the same text in O(m log m). `keys` is scratch storage reused across runs.
+void OrderCanonically(std::u16string& text, std::vector<std::uint64_t>& keys) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (Data::GetUnicodeCanonicalClass(text[i]) == 0) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    bool sorted = true;
+    UnicodeCanonicalClass previous = Data::GetUnicodeCanonicalClass(text[i]);
+    while (end < n) {
+      const UnicodeCanonicalClass cls = Data::GetUnicodeCanonicalClass(text[end]);
+      if (cls == 0) break;
+      if (cls < previous) sorted = false;
+      previous = cls;
+      ++end;
+    }
+    if (!sorted) {
+      // Key: class, then position (keeps equal classes in order), then the unit itself.
+      keys.clear();
+      for (std::size_t k = i; k < end; ++k) {
+        keys.push_back((std::uint64_t{Data::GetUnicodeCanonicalClass(text[k])} << 48) |
+                       (std::uint64_t{static_cast<std::uint32_t>(k - i)} << 16) |
+                       std::uint64_t{text[k]});
+      }
+      std::sort(keys.begin(), keys.end());
+      for (std::size_t k = i; k < end; ++k) {
+        text[k] = static_cast<char16_t>(keys[k - i] & 0xFFFF);
+      }
+    }
+    i = end;
+  }
+}
+
+}  // namespace
+
+void TParagraph::NormalizeText() {
+  _hasArabic = false;
+  _hasNSMs = false;
+
+  // The substituted input is read in place; the expanded text is built beside it.
+  for (char16_t& c : _text) c = SubstituteLetter(c);
+  const std::u16string& input = _text;
+
+  std::u16string output;
+  output.reserve(input.size() + input.size() / 4 + 8);
+  arrint lengths;
+  lengths.reserve(output.capacity());
+  std::u16string expansion;
+  std::int32_t lengthsSum = 0;
+
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const char16_t c = input[i];
+    const BidiCharacterType type = Data::GetBidiCharacterType(c);
+    if (type == BidiCharacterType::AL || type == BidiCharacterType::AN) _hasArabic = true;
+    if (type == BidiCharacterType::NSM) _hasNSMs = true;
+
+    expansion.clear();
+    ExpandCharacter(c, FConvertToOneChar, expansion);
+
+    // The first character has nothing before it and never gets the space.
+    if (c >= 0xFB50 && i > 0) {
+      std::size_t p = i - 1;  // the previous character, counted from 0
+      if (p > 0 && IsVowelMark(input[p])) --p;
+      const UnicodeDecompositionType tag = Data::GetUnicodeDecompositionType(c);
+      if ((tag == UnicodeDecompositionType::final || tag == UnicodeDecompositionType::isolated) &&
+          !IsVowelMark(input[p]) && input[p] != u' ' && !expansion.empty() &&
+          IsSeparableLetter(expansion.front())) {
+        expansion.insert(expansion.begin(), u' ');
+      }
+    }
+
+    for (std::size_t k = 0; k < expansion.size(); ++k) {
+      lengths.push_back(static_cast<std::int32_t>(k));
+      lengthsSum += static_cast<std::int32_t>(k);
+    }
+    output.append(expansion);
+  }
+
+  std::vector<std::uint64_t> keys;
+  OrderCanonically(output, keys);
+
+  _char_lengths = std::move(lengths);
+  _char_lengthsSum = lengthsSum;
+  _text.swap(output);
+}
+
+}  // namespace velorin

@@ -1,0 +1,106 @@
+// Construction of a paragraph, the text setter and the removal of directional controls.
+#include "velorin/bidi/paragraph.h"
+
+#include <cstddef>
+
+#include "velorin/unicode_data/character_data_resolver.h"
+
+namespace velorin {
+
+namespace {
+
+constexpr char16_t kLRE = 0x202A;
+constexpr char16_t kRLE = 0x202B;
+constexpr char16_t kPDF = 0x202C;
+constexpr char16_t kLRO = 0x202D;
+constexpr char16_t kRLO = 0x202E;
+constexpr char16_t kLRM = 0x200E;
+constexpr char16_t kRLM = 0x200F;
+
+constexpr bool IsDirectionalControl(char16_t c) noexcept {
+  return c == kRLM || c == kRLE || c == kRLO || c == kLRM || c == kLRE || c == kLRO || c == kPDF;
+}
+
+}  // namespace
+
+TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
+                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
+  FConvertToOneChar = AConvertToOneChar;
+  // The prefixed text is built where the text property keeps it, saving a copy.
+  _original_text.reserve(text.size() + 1);
+  if (ForceMode) {
+    if (LTRmode) {
+      _original_text.push_back(Kamel ? kLRO : kLRE);
+    } else {
+      _original_text.push_back(Kamel ? kRLO : kRLE);
+    }
+  }
+  _original_text.append(text);
+  FLTRmode = LTRmode;
+  FWordMode = AWordMode;
+  FFixMirror = FixMirror;
+  FPerformArabicIsolatedForm = PAIsolated;
+  _hasArabic = false;
+  _embedding_level = 0;
+  UnicodeCharacterDataResolver::create();
+  _paragraph_separator = kNoSeparator;
+  ResolveText();
+}
+
+void TParagraph::SetText(std::u16string_view value) {
+  _original_text.assign(value);
+  ResolveText();
+}
+
+void TParagraph::ResolveText() {
+  _text = _original_text;
+  NormalizeText();
+  RecalculateParagraphEmbeddingLevel();
+  RecalculateCharactersEmbeddingLevels();
+  RemoveDirectionalControls();
+}
+
+std::u16string TParagraph::BidiText() const {
+  std::u16string result;
+  result.reserve(_bidi_text.size() + 1);
+  result.append(_bidi_text);
+  if (_paragraph_separator != kNoSeparator) result.push_back(_paragraph_separator);
+  return result;
+}
+
+void TParagraph::RecalculateParagraphEmbeddingLevel() {
+  for (char16_t c : _text) {
+    const BidiCharacterType type = UnicodeCharacterDataResolver::GetBidiCharacterType(c);
+    if (type == BidiCharacterType::L) return;
+    if (type == BidiCharacterType::R || type == BidiCharacterType::AL) {
+      _embedding_level = 1;
+      return;
+    }
+  }
+}
+
+// A control at position q of the visual text takes with it the entries at position q of both
+// arrays. Removing them one by one from the shrinking text is the same as dropping the entries
+// at the controls' original positions, which one compaction pass does.
+void TParagraph::RemoveDirectionalControls() {
+  std::size_t kept = 0;
+  const std::size_t size = _bidi_text.size();
+  for (std::size_t q = 0; q < size; ++q) {
+    const char16_t c = _bidi_text[q];
+    if (IsDirectionalControl(c)) continue;
+    _bidi_text[kept] = c;
+    if (q < _bidi_indexes.size() && kept < _bidi_indexes.size()) {
+      _bidi_indexes[kept] = _bidi_indexes[q];
+    }
+    if (q < _char_lengths.size() && kept < _char_lengths.size()) {
+      _char_lengths[kept] = _char_lengths[q];
+    }
+    ++kept;
+  }
+  const std::size_t removed = size - kept;
+  _bidi_text.resize(kept);
+  _bidi_indexes.resize(_bidi_indexes.size() > removed ? _bidi_indexes.size() - removed : 0);
+  _char_lengths.resize(_char_lengths.size() > removed ? _char_lengths.size() - removed : 0);
+}
+
+}  // namespace velorin

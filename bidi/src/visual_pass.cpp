@@ -1,0 +1,193 @@
+// Building the visual text from the resolved classes, in both modes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "resolution_steps.h"
+
+namespace velorin::detail {
+
+namespace {
+
+using T = BidiCharacterType;
+
+constexpr bool IsSingleCharacterClass(T t) noexcept {
+  switch (t) {
+    case T::LRE: case T::LRO: case T::RLE: case T::RLO: case T::PDF: case T::ES: case T::ET:
+    case T::CS: case T::BN: case T::B: case T::S:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Classes whose runs the later steps of a round collect; a mark that adopts one of them waits
+// for that step instead of being written at once.
+constexpr bool IsCollectedByRunStep(T t) noexcept {
+  return t == T::L || t == T::EN || t == T::AN || t == T::AL || t == T::ON || t == T::WS;
+}
+
+constexpr char16_t ToArabicIndicDigit(char16_t c) noexcept {
+  return (c >= u'0' && c <= u'9') ? static_cast<char16_t>(c - u'0' + 0x0660) : c;
+}
+
+// Walks the visual text from the logical end and assigns the index values as it goes.
+class RightToLeftWriter {
+ public:
+  RightToLeftWriter(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
+                    std::u16string& out)
+      : data_(data),
+        charLengths_(charLengths),
+        wordMode_(wordMode),
+        out_(out),
+        n_(static_cast<std::int64_t>(data.size())),
+        l_(n_ - 1) {}
+
+  void Run() {
+    while (l_ >= 0) {
+      WriteSingleCharacter();
+      WriteMark();
+      WriteLeftToRightRun();
+      WriteArabicNumberRun();
+      WriteReversedRun(T::ON);
+      WriteReversedRun(T::WS);
+      WriteReversedRun(T::R);
+    }
+  }
+
+ private:
+  T ClassAt(std::int64_t p) const { return data_[static_cast<std::size_t>(p)].BidiCharType; }
+  CharData& At(std::int64_t p) { return data_[static_cast<std::size_t>(p)]; }
+  bool Fits(bool (*test)(T)) const { return l_ >= 0 && test(ClassAt(l_)); }
+
+  // Moves l before the maximal run ending at l whose classes pass `test`; returns the run's
+  // first position.
+  std::int64_t TakeRun(bool (*test)(T)) {
+    while (l_ >= 0 && test(ClassAt(l_))) --l_;
+    return l_ + 1;
+  }
+
+  // Entries l + c down to l + 1 get N - p - M; M grows by their char lengths.
+  void NumberRunEntries(std::int64_t count) {
+    for (std::int64_t p = l_ + count; p > l_; --p) {
+      At(p)._idx = static_cast<std::int32_t>(n_ - p - m_);
+      const std::size_t q = static_cast<std::size_t>(p);
+      const std::int32_t length = q < charLengths_.size() ? charLengths_[q] : 0;
+      if (length >= 1) m_ += length;
+    }
+  }
+
+  void WriteSingleCharacter() {
+    if (!Fits(IsSingleCharacterClass)) return;
+    CharData& entry = At(l_);
+    out_.push_back(entry._char == 0 ? u' ' : entry._char);
+    entry._idx = 1;
+    --l_;
+  }
+
+  void WriteMark() {
+    if (l_ < 0 || ClassAt(l_) != T::NSM) return;
+    const T adopted = l_ < n_ - 1 ? ClassAt(l_ + 1) : (l_ > 0 ? ClassAt(l_ - 1) : T::R);
+    CharData& entry = At(l_);
+    entry.BidiCharType = adopted;
+    if (IsCollectedByRunStep(adopted)) return;
+    out_.push_back(entry._char);
+    entry._idx = static_cast<std::int32_t>(n_ - l_ - m_);
+    --l_;
+  }
+
+  void WriteLeftToRightRun() {
+    constexpr auto isLeftToRight = [](T t) { return t == T::L || t == T::EN; };
+    if (!Fits(isLeftToRight)) return;
+    const std::int64_t last = l_;
+    const std::int64_t first = TakeRun(isLeftToRight);
+    const std::int64_t length = last - first + 1;
+    for (std::int64_t p = first; p <= last; ++p) {
+      At(p)._idx = static_cast<std::int32_t>(n_ - 2 * l_ - length - 1 + p);
+    }
+    std::int64_t count = length;
+    if (!wordMode_) {
+      for (std::int64_t p = first; p <= last; ++p) out_.push_back(At(p)._char);
+    } else {
+      count = 0;
+      for (std::int64_t p = first; p <= last; ++p) {
+        if (ClassAt(p) == T::L) {
+          out_.push_back(At(p)._char);
+          ++count;
+        }
+      }
+      for (std::int64_t p = first; p <= last; ++p) {
+        if (ClassAt(p) == T::EN) out_.push_back(ToArabicIndicDigit(At(p)._char));
+      }
+    }
+    NumberRunEntries(count);
+  }
+
+  void WriteArabicNumberRun() {
+    constexpr auto isArabicNumber = [](T t) { return t == T::AN || t == T::AL; };
+    if (!Fits(isArabicNumber)) return;
+    const std::int64_t last = l_;
+    const std::int64_t first = TakeRun(isArabicNumber);
+    for (std::int64_t p = first; p <= last; ++p) {
+      CharData& entry = At(p);
+      entry._char = ToArabicIndicDigit(entry._char);
+      out_.push_back(entry._char);
+    }
+    NumberRunEntries(last - first + 1);
+  }
+
+  void WriteReversedRun(T cls) {
+    if (l_ < 0 || ClassAt(l_) != cls) return;
+    const std::int64_t last = l_;
+    while (l_ >= 0 && ClassAt(l_) == cls) {
+      out_.push_back(At(l_)._char);
+      --l_;
+    }
+    NumberRunEntries(last - l_);
+  }
+
+  std::vector<CharData>& data_;
+  const arrint& charLengths_;
+  const bool wordMode_;
+  std::u16string& out_;
+  const std::int64_t n_;
+  std::int64_t l_;
+  std::int64_t m_ = 0;
+};
+
+}  // namespace
+
+void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out) {
+  const std::size_t n = data.size();
+  // Going forward, the entry after k still has its own class when k is decided.
+  for (std::size_t k = 0; k < n; ++k) {
+    const T t = data[k].BidiCharType;
+    if (t == T::AL || t == T::R) {
+      data[k].BidiCharType = T::R;
+    } else if (t == T::WS && k + 1 < n &&
+               (data[k + 1].BidiCharType == T::R || data[k + 1].BidiCharType == T::AL)) {
+      data[k].BidiCharType = T::R;
+    } else {
+      data[k].BidiCharType = T::L;
+    }
+  }
+  std::size_t k = 0;
+  while (k < n) {
+    std::size_t f = k;
+    while (f < n && data[f].BidiCharType == data[k].BidiCharType) ++f;
+    if (data[k].BidiCharType == T::L) {
+      for (std::size_t q = k; q < f; ++q) out.push_back(data[q]._char);
+    } else {
+      for (std::size_t q = f; q-- > k;) out.push_back(data[q]._char);
+    }
+    k = f;
+  }
+}
+
+void BuildRightToLeftText(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
+                          std::u16string& out) {
+  RightToLeftWriter(data, charLengths, wordMode, out).Run();
+}
+
+}  // namespace velorin::detail

@@ -1,0 +1,73 @@
+// Whole conversions on small fixture files, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_files.h"
+#include "velorin/app/convert_subtitle.h"
+
+namespace velorin {
+namespace {
+
+using testing::Fixture;
+
+constexpr ConvertOptions kFull{};
+constexpr ConvertOptions kShape{.chkReverse = false, .chkJustReverse = false};
+constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
+
+std::string Convert(const std::string& fixture, const ConvertOptions& options) {
+  return ConvertSubtitleBytes(Fixture(fixture), options, fixture);
+}
+
+// Numbers renumbered from 1, text before the first cue dropped, unrecognised timing lines
+// dropping their cues, a timing line inside text, two cues without a blank line, a blank line
+// inside a cue, blank-looking lines, tags, and a last cue without a final line break.
+TEST(ConvertSubtitleBytes, StructureInEachMode) {
+  EXPECT_EQ(Convert("structure.srt", kReverse), Fixture("structure.reverse.expected"));
+  EXPECT_EQ(Convert("structure.srt", kFull), Fixture("structure.full.expected"));
+  EXPECT_EQ(Convert("structure.srt", kShape), Fixture("structure.shape.expected"));
+  // Both options set: reverse only, text and output encoding alike.
+  EXPECT_EQ(Convert("structure.srt", {.chkReverse = true, .chkJustReverse = true}),
+            Fixture("structure.reverse.expected"));
+}
+
+// Persian lines with a tag and a number: every piece is shaped and reordered on its own.
+TEST(ConvertSubtitleBytes, PersianInEachMode) {
+  EXPECT_EQ(Convert("persian.srt", kFull), Fixture("persian.full.expected"));
+  EXPECT_EQ(Convert("persian.srt", kShape), Fixture("persian.shape.expected"));
+  EXPECT_EQ(Convert("persian.srt", kReverse), Fixture("persian.reverse.expected"));
+}
+
+TEST(ConvertSubtitleBytes, EveryInputEncodingAndLineEnding) {
+  for (const char* name : {"enc-utf8bom-lf.srt", "enc-utf8-crlf.srt", "enc-utf16le-cr.srt",
+                           "enc-utf16be-crlf.srt", "enc-cp1256-mixed.srt"}) {
+    EXPECT_EQ(Convert(name, kReverse), Fixture("enc.reverse.expected")) << name;
+  }
+}
+
+TEST(ConvertSubtitleBytes, TextAfterANulIsIgnored) {
+  EXPECT_EQ(Convert("nul.srt", kReverse), Fixture("nul.reverse.expected"));
+}
+
+TEST(ConvertSubtitleBytes, NoCueGivesOnlyTheMarkOrNothing) {
+  for (const char* source : {"", "1\nno timing line here\n"}) {
+    EXPECT_EQ(ConvertSubtitleBytes(source, kFull, "x"), "\xFF\xFE");
+    EXPECT_EQ(ConvertSubtitleBytes(source, kShape, "x"), "\xFF\xFE");
+    EXPECT_EQ(ConvertSubtitleBytes(source, kReverse, "x"), "");
+  }
+}
+
+// The UTF-16 modes keep what Windows-1256 lacks; reverse only substitutes it on writing.
+TEST(ConvertSubtitleBytes, CharactersOutsideWindows1256) {
+  const std::string source =
+      "1\n00:00:01,000 --> 00:00:02,000\n\xE2\x99\xAA \xDB\xB1\xDB\xB2 \xF0\x9F\x98\x80\n";
+  // No Arabic letter in the line: copied unchanged, surrogate pair included.
+  EXPECT_EQ(ConvertSubtitleBytes(source, kFull, "x"),
+            testing::MarkedUtf16Le(u"1\r\n00:00:01,000 --> 00:00:02,000\r\n"
+                                   u"\u266A \u06F1\u06F2 \U0001F600\r\n\r\n"));
+  EXPECT_EQ(ConvertSubtitleBytes(source, kReverse, "x"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n?? 21 ? \r\n\r\n");
+}
+
+}  // namespace
+}  // namespace velorin
