@@ -139,8 +139,16 @@ void RecordUnits(benchmark::State& state, std::size_t length) {
 
 void BM_MixedParagraph(benchmark::State& state) {
   const std::size_t length = static_cast<std::size_t>(state.range(0));
-  const std::u16string text = MixedText(7).Take(length);
-  for (auto _ : state) benchmark::DoNotOptimize(Reverse(text));
+  // Distinct paragraphs, taken in turn, so that a short text repeated over and over does not
+  // teach the branch predictor its exact pattern: every size sees a million units of text.
+  std::vector<std::u16string> texts;
+  MixedText gen(7);
+  for (std::size_t total = 0; total < 1'000'000; total += length) texts.push_back(gen.Take(length));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Reverse(texts[next]));
+    next = next + 1 == texts.size() ? 0 : next + 1;
+  }
   RecordUnits(state, length);
 }
 BENCHMARK(BM_MixedParagraph)
@@ -193,8 +201,8 @@ void BM_Adversarial(benchmark::State& state) {
   RecordUnits(state, length);
 }
 BENCHMARK(BM_Adversarial)
-    ->ArgsProduct({{kAlternatingEmbeddings, kArabicIndicDigits, kLongWordWithDigits,
-                    kLongSpaceRuns, kStackedMarks},
+    ->ArgsProduct({{kAlternatingEmbeddings, kArabicIndicDigits, kLongWordWithDigits, kLongSpaceRuns,
+                    kStackedMarks},
                    {10'000, 1'000'000}})
     ->ArgNames({"kind", "units"})
     ->Unit(benchmark::kMillisecond);

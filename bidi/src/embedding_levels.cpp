@@ -5,10 +5,8 @@
 #include <cstdint>
 
 #include "resolution_steps.h"
-#include "velorin/bidi/letter_substitution.h"
 #include "velorin/bidi/paragraph.h"
 #include "velorin/unicode_data/character_data_resolver.h"
-#include "velorin/unicode_data/mirror_resolver.h"
 
 namespace velorin {
 
@@ -101,22 +99,14 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
       while (e < n && _text_data[e].prevLevel == _text_data[s].prevLevel) ++e;
       walks.Walk(_text_data, s, e, _hasArabic);
       detail::ApplyWeakRules(_text_data, s, e, _hasArabic, _hasNSMs);
-      detail::ApplyNeutralRule(_text_data, s, e);
-      detail::ApplyImplicitLevels(_text_data, s, e);
+      detail::ApplyNeutralRuleAndImplicitLevels(_text_data, s, e);
       s = e;
     }
-    if (FFixMirror) {
-      for (CharData& entry : _text_data) {
-        if (entry.BidiCharType != T::EN) {
-          entry._char = BidiCharacterMirrorResolver::GetBidiCharacterMirror(entry._char);
-        }
-      }
-    }
-    MyResolver();
+    // Mirroring comes between the level runs and MyResolver; MyResolver's first walk does it
+    // as it goes.
+    ResolvePersianRules(FFixMirror);
     detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, _bidi_text);
   }
-
-  for (char16_t& c : _bidi_text) c = SubstituteLetter(c);
 
   _bidi_indexes.resize(n);
   for (std::size_t k = 0; k < n; ++k) _bidi_indexes[k] = _text_data[k]._idx;

@@ -12,7 +12,9 @@ namespace {
 
 using T = BidiCharacterType;
 
-constexpr bool IsStrongRight(T t) noexcept { return t == T::R || t == T::AL; }
+constexpr bool IsStrongRight(T t) noexcept {
+  return t == T::R || t == T::AL;
+}
 
 constexpr bool IsNeutral(T t) noexcept {
   return t == T::B || t == T::S || t == T::WS || t == T::ON;
@@ -73,32 +75,25 @@ void PreparationWalks::Walk(std::vector<CharData>& data, std::size_t s, std::siz
 
 void ApplyWeakRules(std::vector<CharData>& data, std::size_t s, std::size_t e, bool hasArabic,
                     bool hasNSMs) {
-  // Marks take the class before them; the start of the run counts as R.
-  if (hasNSMs) {
-    T previous = T::R;
-    for (std::size_t k = s; k < e; ++k) {
-      if (data[k].BidiCharType == T::NSM) data[k].BidiCharType = previous;
-      previous = data[k].BidiCharType;
-    }
-  }
-
-  // European numbers after an Arabic letter are Arabic numbers.
+  // Three forward rules in one walk; each reads the classes the rules before it left:
+  // - marks take the class before them (as the mark rule left it; the run start counts as R);
+  // - a European number after an Arabic letter is an Arabic number;
+  // - Arabic letters count as R from then on.
+  T previous = T::R;
   bool afterArabicLetter = false;
   for (std::size_t k = s; k < e; ++k) {
-    const T t = data[k].BidiCharType;
+    T t = data[k].BidiCharType;
+    if (hasNSMs && t == T::NSM) t = previous;
+    previous = t;
     if (t == T::L || t == T::R) {
       afterArabicLetter = false;
     } else if (t == T::AL) {
       afterArabicLetter = true;
     } else if (t == T::EN && afterArabicLetter) {
-      data[k].BidiCharType = T::AN;
+      t = T::AN;
     }
-  }
-
-  if (hasArabic) {
-    for (std::size_t k = s; k < e; ++k) {
-      if (data[k].BidiCharType == T::AL) data[k].BidiCharType = T::R;
-    }
+    if (hasArabic && t == T::AL) t = T::R;
+    data[k].BidiCharType = t;
   }
 
   // A single separator between two numbers of one kind joins them; the entry after the run's
@@ -132,29 +127,46 @@ void ApplyWeakRules(std::vector<CharData>& data, std::size_t s, std::size_t e, b
     k = f + 1;
   }
 
-  for (std::size_t k = s; k < e; ++k) {
-    const T t = data[k].BidiCharType;
-    if (t == T::ES || t == T::ET || t == T::CS) data[k].BidiCharType = T::ON;
-  }
-
-  // A European number whose nearest strong class before it in the run is L becomes L.
+  // Separators and terminators left over are neutrals; a European number whose nearest strong
+  // class before it in the run is L becomes L.
   T marker = T::EN;
   for (std::size_t k = s; k < e; ++k) {
-    const T t = data[k].BidiCharType;
-    if (t == T::R) {
+    T t = data[k].BidiCharType;
+    if (t == T::ES || t == T::ET || t == T::CS) {
+      t = T::ON;
+    } else if (t == T::R) {
       marker = T::EN;
     } else if (t == T::L) {
       marker = T::L;
     } else if (t == T::EN) {
-      data[k].BidiCharType = marker;
+      t = marker;
     }
+    data[k].BidiCharType = t;
   }
 }
 
-void ApplyNeutralRule(std::vector<CharData>& data, std::size_t s, std::size_t e) {
+namespace {
+
+void ApplyImplicitLevel(CharData& entry) {
+  const T t = entry.BidiCharType;
+  if (entry.prevLevel % 2 == 1) {
+    if (t == T::L || t == T::EN || t == T::AN) ++entry.prevLevel;
+  } else if (t == T::R) {
+    entry.prevLevel += 1;
+  } else if (t == T::EN || t == T::AN) {
+    entry.prevLevel += 2;
+  }
+}
+
+}  // namespace
+
+// The implicit levels need only each entry's final class, so they are set in the same walk,
+// right after the neutral rule has passed an entry.
+void ApplyNeutralRuleAndImplicitLevels(std::vector<CharData>& data, std::size_t s, std::size_t e) {
   std::size_t k = s;
   while (k < e) {
     if (!IsNeutral(data[k].BidiCharType)) {
+      ApplyImplicitLevel(data[k]);
       ++k;
       continue;
     }
@@ -163,21 +175,10 @@ void ApplyNeutralRule(std::vector<CharData>& data, std::size_t s, std::size_t e)
     const T before = AsCountedByNeutralRule(k == s ? T::R : data[k - 1].BidiCharType);
     const T after = AsCountedByNeutralRule(f == e ? T::R : data[f].BidiCharType);
     data[k].BidiCharType = before == after ? before : T::R;
+    for (std::size_t q = k; q < f; ++q) ApplyImplicitLevel(data[q]);
+    // The walk goes on after f, which is no neutral.
+    if (f < e) ApplyImplicitLevel(data[f]);
     k = f + 1;
-  }
-}
-
-void ApplyImplicitLevels(std::vector<CharData>& data, std::size_t s, std::size_t e) {
-  for (std::size_t k = s; k < e; ++k) {
-    CharData& entry = data[k];
-    const T t = entry.BidiCharType;
-    if (entry.prevLevel % 2 == 1) {
-      if (t == T::L || t == T::EN || t == T::AN) ++entry.prevLevel;
-    } else if (t == T::R) {
-      entry.prevLevel += 1;
-    } else if (t == T::EN || t == T::AN) {
-      entry.prevLevel += 2;
-    }
   }
 }
 

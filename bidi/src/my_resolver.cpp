@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "velorin/bidi/paragraph.h"
+#include "velorin/unicode_data/mirror_resolver.h"
 
 namespace velorin {
 
@@ -12,8 +13,18 @@ using T = BidiCharacterType;
 }  // namespace
 
 void TParagraph::MyResolver() {
+  ResolvePersianRules(false);
+}
+
+void TParagraph::ResolvePersianRules(bool mirror) {
   std::vector<CharData>& data = _text_data;
   const std::size_t n = data.size();
+  // Mirroring precedes these rules: it reads each class before the first walk changes it.
+  const auto mirrorEntry = [mirror](CharData& entry) {
+    if (mirror && entry.BidiCharType != T::EN) {
+      entry._char = BidiCharacterMirrorResolver::GetBidiCharacterMirror(entry._char);
+    }
+  };
 
   // No rule below creates an L after the position it looks from, so whether an L follows a
   // position is known from the last L before the walk.
@@ -31,14 +42,19 @@ void TParagraph::MyResolver() {
     const T t = data[i].BidiCharType;
     if (t == T::AN) {
       // Every AN inside this AN/AL run ends at the same entry, so the run is decided at once.
+      mirrorEntry(data[i]);
       std::size_t j = i + 1;
-      while (j < n && (data[j].BidiCharType == T::AN || data[j].BidiCharType == T::AL)) ++j;
+      while (j < n && (data[j].BidiCharType == T::AN || data[j].BidiCharType == T::AL)) {
+        mirrorEntry(data[j]);
+        ++j;
+      }
       if (j < n && data[j].BidiCharType == T::L) {
         for (std::size_t q = i; q < j; ++q) data[q].BidiCharType = T::EN;
       }
       i = j;
       continue;
     }
+    mirrorEntry(data[i]);
     if (t == T::WS && i > 0 && i + 1 < n && data[i - 1].BidiCharType == T::L && lastL != n &&
         lastL > i) {
       data[i].BidiCharType = T::L;

@@ -16,15 +16,15 @@ arTparagraph NBidi::SplitParagraphs(std::u16string_view text, bool ArabicShaping
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (UnicodeCharacterDataResolver::GetBidiCharacterType(c) != BidiCharacterType::B) continue;
-    paragraphs.emplace_back(text.substr(start, i - start), ArabicShaping, ForceMode, LTRmode,
-                            Kamel, FixMirror, WordMode, ConvertToOneChar);
+    paragraphs.emplace_back(text.substr(start, i - start), ArabicShaping, ForceMode, LTRmode, Kamel,
+                            FixMirror, WordMode, ConvertToOneChar);
     // The separator is not part of the paragraph's text; it is attached once it is resolved.
     paragraphs.back().SetParagraphSeparator(c);
     start = i + 1;
   }
   if (start < text.size()) {
-    paragraphs.emplace_back(text.substr(start), ArabicShaping, ForceMode, LTRmode, Kamel,
-                            FixMirror, WordMode, ConvertToOneChar);
+    paragraphs.emplace_back(text.substr(start), ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror,
+                            WordMode, ConvertToOneChar);
   }
   return paragraphs;
 }
@@ -44,8 +44,8 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
                                       bool WordMode, arrint& BidiIndex, arrint& CharLengths,
                                       bool ConvertToOneChar) {
   if (logicalString.empty()) return {};
-  arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode, LTRmode,
-                                            Kamel, FixMirror, WordMode, ConvertToOneChar);
+  arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel,
+                                            FixMirror, WordMode, ConvertToOneChar);
   std::u16string result;
   if (paragraphs.size() == 1) {
     // The only paragraph's visual text becomes the result without a copy.
@@ -69,8 +69,8 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
 std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, arrint& indexes,
                                       arrint& lengths, bool ArabicShaping, bool ForceMode,
                                       bool LTRmode, bool Kamel, bool FixMirror, bool WordMode) {
-  const arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode,
-                                                  LTRmode, Kamel, FixMirror, WordMode, false);
+  const arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode, LTRmode,
+                                                  Kamel, FixMirror, WordMode, false);
   std::u16string result;
   arrint allIndexes;
   arrint allLengths;
@@ -92,8 +92,8 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
                                       bool ConvertToOneChar) {
   arrint indexes;
   arrint lengths;
-  return LogicalToVisual(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror,
-                         false, indexes, lengths, ConvertToOneChar);
+  return LogicalToVisual(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, false,
+                         indexes, lengths, ConvertToOneChar);
 }
 
 std::u16string NBidi::PerformArabicShaping(std::u16string_view str) {

@@ -22,15 +22,14 @@ using Data = UnicodeCharacterDataResolver;
 // separated presentation form follows.
 constexpr bool IsVowelMark(char16_t c) noexcept {
   return (c >= 0x064B && c <= 0x0652) || c == 0xE811 || c == 0xE818 ||
-         (c >= 0xE820 && c <= 0xE82C) || c == 0xF004 || c == 0xFC5E ||
-         (c >= 0xFC60 && c <= 0xFC62);
+         (c >= 0xE820 && c <= 0xE82C) || c == 0xF004 || c == 0xFC5E || (c >= 0xFC60 && c <= 0xFC62);
 }
 
 // Letters whose separated presentation forms are drawn detached from the word before them.
 constexpr bool IsSeparableLetter(char16_t c) noexcept {
   return (c >= 0x0628 && c <= 0x062E) || (c >= 0x0633 && c <= 0x063A) || c == 0x0641 ||
-         c == 0x0642 || (c >= 0x0644 && c <= 0x0647) || c == 0x064A || c == 0x067E ||
-         c == 0x0686 || c == 0x06A9 || c == 0x06AF || c == 0x06CC;
+         c == 0x0642 || (c >= 0x0644 && c <= 0x0647) || c == 0x064A || c == 0x067E || c == 0x0686 ||
+         c == 0x06A9 || c == 0x06AF || c == 0x06CC;
 }
 
 // Appends the expansion of `x` to `out`: canonical mappings recursively, a tagged mapping once
@@ -55,43 +54,55 @@ void ExpandCharacter(char16_t x, bool oneChar, std::u16string& out) {
   }
 }
 
-// Marks inserted one by one behind the last mark of a class not greater than their own end up
-// stably sorted by class within each maximal run of non-zero classes; sorting each run at once
-// gives the same text in O(m log m). `keys` is scratch storage reused across runs.
-void OrderCanonically(std::u16string& text, std::vector<std::uint64_t>& keys) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    if (Data::GetUnicodeCanonicalClass(text[i]) == 0) {
-      ++i;
-      continue;
+// Appends units in canonical order. Marks inserted one by one behind the last mark of a class
+// not greater than their own end up stably sorted by class within each maximal run of
+// non-zero classes; sorting a run once it ends gives the same text in O(m log m), and runs that
+// arrive in order (nearly all) are left alone.
+class CanonicalWriter {
+ public:
+  explicit CanonicalWriter(std::u16string& out) : out_(out) {}
+
+  void Append(char16_t u) {
+    const UnicodeCanonicalClass cls = Data::GetUnicodeCanonicalClass(u);
+    if (cls == 0) {
+      Finish();
+      out_.push_back(u);
+      runStart_ = out_.size();
+      return;
     }
-    std::size_t end = i + 1;
-    bool sorted = true;
-    UnicodeCanonicalClass previous = Data::GetUnicodeCanonicalClass(text[i]);
-    while (end < n) {
-      const UnicodeCanonicalClass cls = Data::GetUnicodeCanonicalClass(text[end]);
-      if (cls == 0) break;
-      if (cls < previous) sorted = false;
-      previous = cls;
-      ++end;
-    }
-    if (!sorted) {
-      // Key: class, then position (keeps equal classes in order), then the unit itself.
-      keys.clear();
-      for (std::size_t k = i; k < end; ++k) {
-        keys.push_back((std::uint64_t{Data::GetUnicodeCanonicalClass(text[k])} << 48) |
-                       (std::uint64_t{static_cast<std::uint32_t>(k - i)} << 16) |
-                       std::uint64_t{text[k]});
-      }
-      std::sort(keys.begin(), keys.end());
-      for (std::size_t k = i; k < end; ++k) {
-        text[k] = static_cast<char16_t>(keys[k - i] & 0xFFFF);
-      }
-    }
-    i = end;
+    if (cls < lastClass_) runSorted_ = false;
+    lastClass_ = cls;
+    out_.push_back(u);
   }
-}
+
+  // Sorts the open run of marks, if it needs it.
+  void Finish() {
+    if (!runSorted_) SortRun();
+    runSorted_ = true;
+    lastClass_ = 0;
+  }
+
+ private:
+  void SortRun() {
+    // Key: class, then position (keeps equal classes in order), then the unit itself.
+    keys_.clear();
+    for (std::size_t k = runStart_; k < out_.size(); ++k) {
+      keys_.push_back((std::uint64_t{Data::GetUnicodeCanonicalClass(out_[k])} << 48) |
+                      (std::uint64_t{static_cast<std::uint32_t>(k - runStart_)} << 16) |
+                      std::uint64_t{out_[k]});
+    }
+    std::sort(keys_.begin(), keys_.end());
+    for (std::size_t k = runStart_; k < out_.size(); ++k) {
+      out_[k] = static_cast<char16_t>(keys_[k - runStart_] & 0xFFFF);
+    }
+  }
+
+  std::u16string& out_;
+  std::size_t runStart_ = 0;
+  UnicodeCanonicalClass lastClass_ = 0;
+  bool runSorted_ = true;
+  std::vector<std::uint64_t> keys_;  // reused across runs
+};
 
 }  // namespace
 
@@ -107,6 +118,7 @@ void TParagraph::NormalizeText() {
   output.reserve(input.size() + input.size() / 4 + 8);
   arrint lengths;
   lengths.reserve(output.capacity());
+  CanonicalWriter writer(output);
   std::u16string expansion;
   std::int32_t lengthsSum = 0;
 
@@ -134,12 +146,10 @@ void TParagraph::NormalizeText() {
     for (std::size_t k = 0; k < expansion.size(); ++k) {
       lengths.push_back(static_cast<std::int32_t>(k));
       lengthsSum += static_cast<std::int32_t>(k);
+      writer.Append(expansion[k]);
     }
-    output.append(expansion);
   }
-
-  std::vector<std::uint64_t> keys;
-  OrderCanonically(output, keys);
+  writer.Finish();
 
   _char_lengths = std::move(lengths);
   _char_lengthsSum = lengthsSum;

@@ -39,11 +39,12 @@ class PreparationWalks {
 void ApplyWeakRules(std::vector<CharData>& data, std::size_t s, std::size_t e, bool hasArabic,
                     bool hasNSMs);
 // The first entry of each neutral run takes the class that surrounds the run (numbers count as
-// R), or R when the two sides differ.
-void ApplyNeutralRule(std::vector<CharData>& data, std::size_t s, std::size_t e);
-// Levels of the run after resolution; they no longer influence the visual order.
-void ApplyImplicitLevels(std::vector<CharData>& data, std::size_t s, std::size_t e);
+// R), or R when the two sides differ; then the implicit levels of the run, which no longer
+// influence the visual order.
+void ApplyNeutralRuleAndImplicitLevels(std::vector<CharData>& data, std::size_t s, std::size_t e);
 
+// Both builders append the visual text through the letter substitution.
+//
 // Left-to-right mode: entries reclassified as L or R, then the text built from L runs in
 // logical order and R runs reversed. `_idx` stays as the explicit pass set it.
 void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resolution_steps.h"
+#include "velorin/bidi/letter_substitution.h"
 
 namespace velorin::detail {
 
@@ -14,8 +15,17 @@ using T = BidiCharacterType;
 
 constexpr bool IsSingleCharacterClass(T t) noexcept {
   switch (t) {
-    case T::LRE: case T::LRO: case T::RLE: case T::RLO: case T::PDF: case T::ES: case T::ET:
-    case T::CS: case T::BN: case T::B: case T::S:
+    case T::LRE:
+    case T::LRO:
+    case T::RLE:
+    case T::RLO:
+    case T::PDF:
+    case T::ES:
+    case T::ET:
+    case T::CS:
+    case T::BN:
+    case T::B:
+    case T::S:
       return true;
     default:
       return false;
@@ -78,10 +88,13 @@ class RightToLeftWriter {
     }
   }
 
+  // The visual text goes out through the letter substitution as it is written.
+  void Emit(char16_t c) { out_.push_back(SubstituteLetter(c)); }
+
   void WriteSingleCharacter() {
     if (!Fits(IsSingleCharacterClass)) return;
     CharData& entry = At(l_);
-    out_.push_back(entry._char == 0 ? u' ' : entry._char);
+    Emit(entry._char == 0 ? u' ' : entry._char);
     entry._idx = 1;
     --l_;
   }
@@ -92,7 +105,7 @@ class RightToLeftWriter {
     CharData& entry = At(l_);
     entry.BidiCharType = adopted;
     if (IsCollectedByRunStep(adopted)) return;
-    out_.push_back(entry._char);
+    Emit(entry._char);
     entry._idx = static_cast<std::int32_t>(n_ - l_ - m_);
     --l_;
   }
@@ -108,17 +121,17 @@ class RightToLeftWriter {
     }
     std::int64_t count = length;
     if (!wordMode_) {
-      for (std::int64_t p = first; p <= last; ++p) out_.push_back(At(p)._char);
+      for (std::int64_t p = first; p <= last; ++p) Emit(At(p)._char);
     } else {
       count = 0;
       for (std::int64_t p = first; p <= last; ++p) {
         if (ClassAt(p) == T::L) {
-          out_.push_back(At(p)._char);
+          Emit(At(p)._char);
           ++count;
         }
       }
       for (std::int64_t p = first; p <= last; ++p) {
-        if (ClassAt(p) == T::EN) out_.push_back(ToArabicIndicDigit(At(p)._char));
+        if (ClassAt(p) == T::EN) Emit(ToArabicIndicDigit(At(p)._char));
       }
     }
     NumberRunEntries(count);
@@ -132,7 +145,7 @@ class RightToLeftWriter {
     for (std::int64_t p = first; p <= last; ++p) {
       CharData& entry = At(p);
       entry._char = ToArabicIndicDigit(entry._char);
-      out_.push_back(entry._char);
+      Emit(entry._char);
     }
     NumberRunEntries(last - first + 1);
   }
@@ -141,7 +154,7 @@ class RightToLeftWriter {
     if (l_ < 0 || ClassAt(l_) != cls) return;
     const std::int64_t last = l_;
     while (l_ >= 0 && ClassAt(l_) == cls) {
-      out_.push_back(At(l_)._char);
+      Emit(At(l_)._char);
       --l_;
     }
     NumberRunEntries(last - l_);
@@ -177,9 +190,9 @@ void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out) {
     std::size_t f = k;
     while (f < n && data[f].BidiCharType == data[k].BidiCharType) ++f;
     if (data[k].BidiCharType == T::L) {
-      for (std::size_t q = k; q < f; ++q) out.push_back(data[q]._char);
+      for (std::size_t q = k; q < f; ++q) out.push_back(SubstituteLetter(data[q]._char));
     } else {
-      for (std::size_t q = f; q-- > k;) out.push_back(data[q]._char);
+      for (std::size_t q = f; q-- > k;) out.push_back(SubstituteLetter(data[q]._char));
     }
     k = f;
   }

@@ -65,18 +65,8 @@ const std::vector<Reversal> kReversals = {
      u"\uFEF0\uFE91\uFEEE\uFEA7",
      {1, 4, 3, 2},
      arrint(4, 0)},
-    {"LamAlefLigatureExpanded",
-     u"\uFEFB",
-     false,
-     u"\uFEDD\uFE8D",
-     {1, 1},
-     {0, 0}},
-    {"LamAlefLigatureKeptWhole",
-     u"\uFEFB",
-     true,
-     u"\uFEFB",
-     {1},
-     {0}},
+    {"LamAlefLigatureExpanded", u"\uFEFB", false, u"\uFEDD\uFE8D", {1, 1}, {0, 0}},
+    {"LamAlefLigatureKeptWhole", u"\uFEFB", true, u"\uFEFB", {1}, {0}},
     // The second unit of the expanded ligature (char length 1) lowers the values after it.
     {"ExpandedLigatureShiftsIndexes",
      u"\uFEFB\u0628",
@@ -98,9 +88,8 @@ TEST(FullReversal, HandTracedLines) {
     SCOPED_TRACE(r.name);
     arrint indexes{99};
     arrint lengths{99};
-    const std::u16string visual = NBidi::LogicalToVisual(r.input, true, true, false, false, true,
-                                                         false, indexes, lengths,
-                                                         r.convertToOneChar);
+    const std::u16string visual = NBidi::LogicalToVisual(
+        r.input, true, true, false, false, true, false, indexes, lengths, r.convertToOneChar);
     EXPECT_EQ(visual, r.visual);
     EXPECT_EQ(indexes, r.indexes);
     EXPECT_EQ(lengths, r.lengths);
@@ -118,15 +107,15 @@ TEST(FullReversal, SeparatedLinesThroughAllThreeForms) {
 
   arrint indexes;
   arrint lengths;
-  EXPECT_EQ(NBidi::LogicalToVisual(text, true, true, false, false, true, false, indexes, lengths,
-                                   false),
-            expanded);
+  EXPECT_EQ(
+      NBidi::LogicalToVisual(text, true, true, false, false, true, false, indexes, lengths, false),
+      expanded);
   EXPECT_EQ(indexes, (arrint{1, 1}));
   EXPECT_EQ(lengths, (arrint{0, 0}));
 
-  EXPECT_EQ(NBidi::LogicalToVisual(text, true, true, false, false, true, false, indexes, lengths,
-                                   true),
-            u"\uFEE1\uFE8E\uFEE0\uFEB3\n\uFEFB");
+  EXPECT_EQ(
+      NBidi::LogicalToVisual(text, true, true, false, false, true, false, indexes, lengths, true),
+      u"\uFEE1\uFE8E\uFEE0\uFEB3\n\uFEFB");
   EXPECT_EQ(indexes, (arrint{1}));
   EXPECT_EQ(lengths, (arrint{0}));
 
@@ -149,8 +138,7 @@ TEST(FullReversal, WordModeWritesLettersBeforeDigits) {
   arrint indexes;
   arrint lengths;
   const std::u16string visual = NBidi::LogicalToVisual(u"\u0628\u0627 ab12", false, true, false,
-                                                       false, false, true, indexes, lengths,
-                                                       false);
+                                                       false, false, true, indexes, lengths, false);
   EXPECT_EQ(visual, u"ab\u0661\u0662 \u0627\u0628");
   EXPECT_EQ(indexes, (arrint{1, 7, 6, 5, 4, 3, 3}));
   EXPECT_EQ(lengths, arrint(7, 0));

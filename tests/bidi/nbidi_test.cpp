@@ -14,9 +14,9 @@ namespace {
 TEST(EntryPoints, EmptyText) {
   arrint indexes{4, 5};
   arrint lengths{6};
-  EXPECT_EQ(NBidi::LogicalToVisual(u"", true, true, false, false, true, false, indexes, lengths,
-                                   false),
-            u"");
+  EXPECT_EQ(
+      NBidi::LogicalToVisual(u"", true, true, false, false, true, false, indexes, lengths, false),
+      u"");
   EXPECT_EQ(indexes, (arrint{4, 5}));  // left as the caller passed them
   EXPECT_EQ(lengths, (arrint{6}));
   EXPECT_EQ(NBidi::LogicalToVisual(u"", indexes, lengths, true, true, false, false, true, false),
@@ -32,9 +32,9 @@ TEST(EntryPoints, OneParagraphIsThatParagraphsResult) {
   const TParagraph p(text, true, true, false, false, true, false, false);
   arrint indexes;
   arrint lengths;
-  EXPECT_EQ(NBidi::LogicalToVisual(text, true, true, false, false, true, false, indexes, lengths,
-                                   false),
-            p.BidiText());
+  EXPECT_EQ(
+      NBidi::LogicalToVisual(text, true, true, false, false, true, false, indexes, lengths, false),
+      p.BidiText());
   EXPECT_EQ(indexes, p.BidiIndexes());
   EXPECT_EQ(lengths, p.BidiIndexLengths());
 }
@@ -66,9 +66,9 @@ TEST(EntryPoints, ArraysOfTheTenAndNineArgumentForms) {
   const std::u16string text = u"ab\n\n\u05D0\u05D1";
   arrint last;
   arrint lastLengths;
-  EXPECT_EQ(NBidi::LogicalToVisual(text, true, true, false, false, true, false, last, lastLengths,
-                                   false),
-            u"ab\n\n\u05D1\u05D0");
+  EXPECT_EQ(
+      NBidi::LogicalToVisual(text, true, true, false, false, true, false, last, lastLengths, false),
+      u"ab\n\n\u05D1\u05D0");
   EXPECT_EQ(last, (arrint{1, 2}));
   EXPECT_EQ(lastLengths, (arrint{0, 0}));
 
@@ -109,7 +109,8 @@ TEST(HasArabic, ScriptRangesWithoutDigits) {
       {u"abc \u06F1 \u0628", true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NBidi::HasArabic(c.text), c.arabic) << static_cast<int>(c.text.empty() ? 0 : c.text[0]);
+    EXPECT_EQ(NBidi::HasArabic(c.text), c.arabic)
+        << static_cast<int>(c.text.empty() ? 0 : c.text[0]);
   }
 }
 

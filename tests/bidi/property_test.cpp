@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "reference_paragraph.h"
 #include "text_generator.h"
@@ -88,6 +90,38 @@ TEST(LinearResolution, MatchesLiteralRulesOnDenseEmbeddings) {
   }
 }
 
+// Shapes that make the literal rules rescan: long space runs before letters across hundreds of
+// level runs, long number runs and words, marks of falling classes.
+TEST(LinearResolution, MatchesLiteralRulesOnAdversarialShapes) {
+  auto repeat = [](std::u16string_view piece, std::size_t times) {
+    std::u16string out;
+    for (std::size_t k = 0; k < times; ++k) out += piece;
+    return out;
+  };
+  const std::vector<std::u16string> texts = {
+      u"\u0628" + repeat(u" ", 300) + u"\u0628" + repeat(u"\u202A\u202C", 200),
+      u"a" + repeat(u" ", 50) + u"\u05D0" + repeat(u"\u202B x \u202C", 100) + u"b",
+      repeat(u"\u202A  \u05D0\u202C", 300),
+      u"\u0628 " + repeat(u"\u0661\u0662", 400) + u"a",
+      u"\u0628 " + repeat(u"\u0661\u0628", 400) + u" a",
+      u"\u0628 x" + repeat(u"\u0661\u0662\u0628", 300),
+      u"\u0628 a" + repeat(u" ", 500) + u"b" + repeat(u" ", 500),
+      u"\u0628" + repeat(u"\u0652\u0651\u0650\u064F\u064E\u064D\u064C\u064B", 200),
+      u"a" + repeat(u"\u0301\u0300\u0327\u0316", 300),
+      u"\u05D0 " + repeat(u"%", 500) + u"1" + repeat(u"$", 500),
+      u"\u0628 " + repeat(u"!? ", 300) + u"x",
+  };
+  TextGenerator gen(5);
+  for (const std::u16string& text : texts) {
+    for (int k = 0; k < 4; ++k) {
+      ParagraphFlags f = RandomFlags(gen);
+      f.LTRmode = false;
+      ExpectSameAsLiteral(text, f);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 std::size_t CountDirectionalControls(const TParagraph& p) {
   std::size_t count = 0;
   for (const CharData& d : p.TextData()) {
@@ -134,8 +168,8 @@ TEST(EntryPointInvariants, ParagraphsAddUp) {
     std::size_t start = 0;
     for (std::size_t k = 0; k <= text.size(); ++k) {
       const bool end = k == text.size();
-      if (!end && UnicodeCharacterDataResolver::GetBidiCharacterType(text[k]) !=
-                      BidiCharacterType::B) {
+      if (!end &&
+          UnicodeCharacterDataResolver::GetBidiCharacterType(text[k]) != BidiCharacterType::B) {
         continue;
       }
       if (!end || start < k) {

@@ -18,14 +18,13 @@ using F = ArabicLetterForm;
 
 bool IsMark(char16_t c) {
   return (c >= 0x064B && c <= 0x0652) || c == 0xE811 || c == 0xE818 ||
-         (c >= 0xE820 && c <= 0xE82C) || c == 0xF004 || c == 0xFC5E ||
-         (c >= 0xFC60 && c <= 0xFC62);
+         (c >= 0xE820 && c <= 0xE82C) || c == 0xF004 || c == 0xFC5E || (c >= 0xFC60 && c <= 0xFC62);
 }
 
 bool IsSeparable(char16_t c) {
   return (c >= 0x0628 && c <= 0x062E) || (c >= 0x0633 && c <= 0x063A) || c == 0x0641 ||
-         c == 0x0642 || (c >= 0x0644 && c <= 0x0647) || c == 0x064A || c == 0x067E ||
-         c == 0x0686 || c == 0x06A9 || c == 0x06AF || c == 0x06CC;
+         c == 0x0642 || (c >= 0x0644 && c <= 0x0647) || c == 0x064A || c == 0x067E || c == 0x0686 ||
+         c == 0x06A9 || c == 0x06AF || c == 0x06CC;
 }
 
 std::u16string Expand(char16_t x, bool oneChar) {
@@ -77,12 +76,15 @@ std::u16string Shape(const std::u16string& text) {
   return out;
 }
 
-char16_t Digit(char16_t c) { return (c >= u'0' && c <= u'9') ? char16_t(c - u'0' + 0x0660) : c; }
+char16_t Digit(char16_t c) {
+  return (c >= u'0' && c <= u'9') ? char16_t(c - u'0' + 0x0660) : c;
+}
 
-bool IsNeutral(T t) { return t == T::B || t == T::S || t == T::WS || t == T::ON; }
+bool IsNeutral(T t) {
+  return t == T::B || t == T::S || t == T::WS || t == T::ON;
+}
 
-void WeakAndNeutralRules(std::vector<CharData>& d, long s, long e, bool hasArabic,
-                         bool hasNSMs) {
+void WeakAndNeutralRules(std::vector<CharData>& d, long s, long e, bool hasArabic, bool hasNSMs) {
   const long n = static_cast<long>(d.size());
   // Preparation from the start of the paragraph.
   for (long k = 0; k <= e - 1; ++k) {
@@ -142,9 +144,12 @@ void WeakAndNeutralRules(std::vector<CharData>& d, long s, long e, bool hasArabi
   }
   T marker = T::EN;
   for (long q = s; q < e; ++q) {
-    if (d[q].BidiCharType == T::R) marker = T::EN;
-    else if (d[q].BidiCharType == T::L) marker = T::L;
-    else if (d[q].BidiCharType == T::EN) d[q].BidiCharType = marker;
+    if (d[q].BidiCharType == T::R)
+      marker = T::EN;
+    else if (d[q].BidiCharType == T::L)
+      marker = T::L;
+    else if (d[q].BidiCharType == T::EN)
+      d[q].BidiCharType = marker;
   }
   // Neutral rule.
   auto counted = [](T t) { return (t == T::EN || t == T::AN) ? T::R : t; };
@@ -183,8 +188,7 @@ void MyResolverLiterally(std::vector<CharData>& d) {
       if (j < n && d[j].BidiCharType == T::L) {
         for (long q = i; q < j; ++q) d[q].BidiCharType = T::EN;
       }
-    } else if (d[i].BidiCharType == T::WS && i > 0 && d[i - 1].BidiCharType == T::L &&
-               i != n - 1) {
+    } else if (d[i].BidiCharType == T::WS && i > 0 && d[i - 1].BidiCharType == T::L && i != n - 1) {
       bool later = false;
       for (long q = i + 1; q < n; ++q) later = later || d[q].BidiCharType == T::L;
       if (later) d[i].BidiCharType = T::L;
@@ -221,8 +225,8 @@ void VisualPassLiterally(std::vector<CharData>& d, const arrint& cl, bool wordMo
   while (l >= 0) {
     if (l >= 0) {
       const T t = cls(l);
-      if (t == T::LRE || t == T::LRO || t == T::RLE || t == T::RLO || t == T::PDF ||
-          t == T::ES || t == T::ET || t == T::CS || t == T::BN || t == T::B || t == T::S) {
+      if (t == T::LRE || t == T::LRO || t == T::RLE || t == T::RLO || t == T::PDF || t == T::ES ||
+          t == T::ET || t == T::CS || t == T::BN || t == T::B || t == T::S) {
         out += d[l]._char == 0 ? u' ' : d[l]._char;
         d[l]._idx = 1;
         --l;
@@ -391,8 +395,8 @@ ReferenceResult ResolveLiterally(std::u16string_view text, const ParagraphFlags&
       if (t == T::AL || t == T::R) {
         d[k].BidiCharType = T::R;
       } else if (t == T::WS) {
-        const bool next = k + 1 < n && (d[k + 1].BidiCharType == T::R ||
-                                        d[k + 1].BidiCharType == T::AL);
+        const bool next =
+            k + 1 < n && (d[k + 1].BidiCharType == T::R || d[k + 1].BidiCharType == T::AL);
         d[k].BidiCharType = next ? T::R : T::L;
       } else {
         d[k].BidiCharType = T::L;
@@ -415,7 +419,8 @@ ReferenceResult ResolveLiterally(std::u16string_view text, const ParagraphFlags&
     }
     if (flags.FixMirror) {
       for (CharData& x : d) {
-        if (x.BidiCharType != T::EN) x._char = BidiCharacterMirrorResolver::GetBidiCharacterMirror(x._char);
+        if (x.BidiCharType != T::EN)
+          x._char = BidiCharacterMirrorResolver::GetBidiCharacterMirror(x._char);
       }
     }
     MyResolverLiterally(d);

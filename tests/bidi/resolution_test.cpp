@@ -59,8 +59,8 @@ TEST(ExplicitLevels, ControlsTakeTheLevelAfterThem) {
 }
 
 TEST(ExplicitLevels, OverridesForceClassesButNotControls) {
-  const TParagraph p(u"\u202Eab\u202D\u05D0\u202C1\u202C2", false, false, true, false, false,
-                     false, false);
+  const TParagraph p(u"\u202Eab\u202D\u05D0\u202C1\u202C2", false, false, true, false, false, false,
+                     false);
   // Left-to-right mode has reclassified to L and R: the overridden letters show it.
   EXPECT_EQ(Classes(p), (std::vector<T>{T::L, T::R, T::R, T::L, T::L, T::L, T::R, T::L, T::L}));
   // "ab" forced right-to-left is reversed; the alef forced left-to-right is not.
@@ -158,8 +158,7 @@ TEST(MyResolver, LatinContextTurnsNumbersAndSpaces) {
       {"ArabicNumberBeforeLatin", u"\u0628 \u0661\u0662a", {T::R, T::R, T::EN, T::EN, T::L}},
       {"ArabicNumberBeforeSpace", u"\u0628 \u0661\u0662 a", {T::R, T::R, T::AN, T::AN, T::R, T::L}},
       // A space after L with L later becomes L; the last position does not.
-      {"SpacesBetweenLatinWords", u"\u0628 a  b ",
-       {T::R, T::R, T::L, T::L, T::L, T::L, T::R}},
+      {"SpacesBetweenLatinWords", u"\u0628 a  b ", {T::R, T::R, T::L, T::L, T::L, T::L, T::R}},
       // The space-delimited word around an AN decides; its delimiting spaces count.
       {"WordWithLatinLetter", u"\u0628 x\u0661", {T::R, T::R, T::L, T::EN}},
       {"WordWithoutLatin", u"\u0628 \u0661\u0628", {T::R, T::R, T::AN, T::R}},

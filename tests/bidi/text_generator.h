@@ -38,7 +38,9 @@ class TextGenerator {
   }
 
  private:
-  char16_t Pick(const std::u16string& set) { return set[Next(static_cast<std::uint32_t>(set.size()))]; }
+  char16_t Pick(const std::u16string& set) {
+    return set[Next(static_cast<std::uint32_t>(set.size()))];
+  }
 
   void AppendPiece(std::u16string& out, bool withSeparators) {
     static const std::u16string kPersian =

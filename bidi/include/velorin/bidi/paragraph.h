@@ -24,8 +24,8 @@ namespace velorin {
 struct CharData {
   char16_t _char = 0;  // mirroring and digit conversion change it in place
   BidiCharacterType BidiCharType = BidiCharacterType::L;  // current class, rewritten by the rules
-  std::uint8_t prevLevel = 0;                               // embedding level
-  std::int32_t _idx = 0;  // the value that ends up in BidiIndexes
+  std::uint8_t prevLevel = 0;                             // embedding level
+  std::int32_t _idx = 0;                                  // the value that ends up in BidiIndexes
 };
 
 // The override in force while explicit levels are computed.
@@ -92,6 +92,9 @@ class TParagraph {
   const std::vector<CharData>& TextData() const noexcept { return _text_data; }
 
   // --- Operations --------------------------------------------------------------------------
+  // The working text is what SetText (and the constructor) normalise and resolve; resolution
+  // uses it up (its buffer becomes the visual text), so these steps are meant to run in the
+  // order SetText runs them.
 
   // Resolves the current working text into the visual text and the index array: shaping,
   // explicit levels, then either the left-to-right mode's run reversal or the right-to-left
@@ -116,6 +119,8 @@ class TParagraph {
 
   // Normalises and resolves `_original_text`, then removes the directional controls.
   void ResolveText();
+  // Mirroring (when asked) followed by MyResolver, in the same walks.
+  void ResolvePersianRules(bool mirror);
   void RemoveDirectionalControls();
 
   bool FPerformArabicIsolatedForm = false;
