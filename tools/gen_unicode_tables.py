@@ -233,7 +233,8 @@ def joining_header(path):
 
 
 def mirror_header(path):
-    pairs = []
+    delta = [0] * 0x10000
+    count = 0
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.split("#")[0].strip()
@@ -241,13 +242,15 @@ def mirror_header(path):
                 continue
             a, b = (int(x.strip(), 16) for x in line.split(";"))
             if a <= 0xFFFF and b <= 0xFFFF:
-                pairs.append((a, b))
-    pairs.sort()
-    body = (f"// {len(pairs)} mirrored characters with their partners, sorted.\n"
-            + c_array("char16_t", "kMirrorFrom", [a for a, _ in pairs], per_line=12,
-                      fmt="0x{:04X}") + "\n\n"
-            + c_array("char16_t", "kMirrorTo", [b for _, b in pairs], per_line=12,
-                      fmt="0x{:04X}"))
+                delta[a] = b - a
+                count += 1
+    index, blocks = two_stage(delta)
+    flat = [v for block in blocks for v in block]
+    body = (f"// {count} mirrored characters, as partner minus character; 0 means no partner.\n"
+            f"inline constexpr int kMirrorBlockShift = {BLOCK.bit_length() - 1};\n"
+            f"inline constexpr int kMirrorBlockMask = {BLOCK - 1};\n\n"
+            + c_array("std::uint8_t", "kMirrorIndex", index) + "\n\n"
+            + c_array("std::int16_t", "kMirrorBlocks", flat))
     return header("Bidi mirroring glyphs.", body)
 
 
