@@ -254,6 +254,71 @@ def mirror_header(path):
     return header("Bidi mirroring glyphs.", body)
 
 
+# Letters the decomposition queries keep whole (they answer themselves), and the presentation
+# forms U+FE81..U+FE8C that answer their letter: both decompose in the engine's sense.
+KEPT_WHOLE = list(range(0x0622, 0x0627)) + list(range(0x0671, 0x0674))
+HAMZA_FORMS = list(range(0xFE81, 0xFE8D))
+
+# Bit layout of a character record.
+RECORD_JOINING_SHIFT = 5
+RECORD_DECOMPOSES = 1 << 8
+RECORD_COMBINING = 1 << 9
+
+
+def joining_types(path, category):
+    """The joining type of every BMP code unit as the shaping resolver answers it."""
+    explicit = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line:
+                continue
+            fields = [x.strip() for x in line.split(";")]
+            cp = int(fields[0], 16)
+            if 0x0600 <= cp <= 0x08FF or cp == 0x200C:
+                explicit[cp] = JOINING_TYPES[fields[2]]
+    transparent = {CATEGORIES.index(c) for c in ("Mn", "Me", "Cf")}
+    return [explicit.get(c, JOINING_TYPES["T"] if category[c] in transparent
+                         else JOINING_TYPES["U"]) for c in range(0x10000)]
+
+
+def record_header(bidi, joining, combining, mappings):
+    held = dict(mappings)
+    for cp, mapping in DECOMPOSITION_OVERRIDES.items():
+        if mapping is None:
+            held.pop(cp, None)
+        else:
+            held[cp] = mapping
+    records = []
+    for c in range(0x10000):
+        # A mapping trimmed of spaces and controls down to nothing counts as none.
+        decomposes = c in KEPT_WHOLE or c in HAMZA_FORMS or bool(_trim(held.get(c, [])))
+        records.append(bidi[c] | (joining[c] << RECORD_JOINING_SHIFT)
+                       | (RECORD_DECOMPOSES if decomposes else 0)
+                       | (RECORD_COMBINING if combining[c] else 0))
+    index, blocks = two_stage(records)
+    flat = [v for block in blocks for v in block]
+    body = ("// Per code unit: Bidi_Class in bits 0-4, joining type in bits 5-7, bit 8 set when\n"
+            "// the (Persian-adjusted, trimmed) decomposition is not empty, bit 9 set when the\n"
+            "// canonical combining class is not 0.\n"
+            f"inline constexpr int kRecordBlockShift = {BLOCK.bit_length() - 1};\n"
+            f"inline constexpr int kRecordBlockMask = {BLOCK - 1};\n\n"
+            + c_array("std::uint8_t" if len(blocks) <= 256 else "std::uint16_t",
+                      "kRecordIndex", index) + "\n\n"
+            + c_array("std::uint16_t", "kRecordBlocks", flat))
+    return header("Character records: the properties read for every character at once.", body)
+
+
+def _trim(mapping):
+    """The mapping without code units <= U+0020 at either end."""
+    start, end = 0, len(mapping)
+    while start < end and mapping[start] <= 0x20:
+        start += 1
+    while end > start and mapping[end - 1] <= 0x20:
+        end -= 1
+    return mapping[start:end]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(here)
@@ -278,6 +343,9 @@ def main():
         "letter_form_table.h": letter_form_header(mappings, tag),
         "joining_type_table.h": joining_header(os.path.join(args.ucd, "ArabicShaping.txt")),
         "mirror_table.h": mirror_header(os.path.join(args.ucd, "BidiMirroring.txt")),
+        "character_record_table.h": record_header(
+            bidi, joining_types(os.path.join(args.ucd, "ArabicShaping.txt"), category),
+            combining, mappings),
     }
     os.makedirs(args.out, exist_ok=True)
     for name, text in files.items():

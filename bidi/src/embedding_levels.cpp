@@ -31,14 +31,20 @@ void AssignExplicitLevels(std::vector<CharData>& data, const std::u16string& tex
   DirectionalOverrideStatus status = DirectionalOverrideStatus::NoOverride;
   std::int32_t sum = 0;
 
+  const std::size_t lengths = charLengths.size();
   for (std::size_t j = 0; j < text.size(); ++j) {
     const char16_t c = text[j];
     CharData& entry = data[j];
     entry._char = c;
     entry.BidiCharType = UnicodeCharacterDataResolver::GetBidiCharacterType(c);
     entry._idx = sum;
-    if (j < charLengths.size()) sum += charLengths[j];
+    if (j < lengths) sum += charLengths[j];
 
+    // One range test keeps ordinary characters away from the control cases.
+    if ((c < 0x202A || c > 0x202E) && status == DirectionalOverrideStatus::NoOverride) {
+      entry.prevLevel = level;
+      continue;
+    }
     if (c == 0x202B || c == 0x202E) {  // RLE, RLO
       if (level < kRightToLeftLimit) {
         levelStack[depth] = level;
@@ -75,12 +81,20 @@ void AssignExplicitLevels(std::vector<CharData>& data, const std::u16string& tex
 }  // namespace
 
 void TParagraph::RecalculateCharactersEmbeddingLevels() {
-  _textIsolated = PerformArabicShaping(_text);
-  if (FPerformArabicIsolatedForm && _hasArabic) _text = _textIsolated;
+  const bool useShaped = FPerformArabicIsolatedForm && _hasArabic;
+  if (!_visualTextOnly) {
+    _textIsolated = PerformArabicShaping(_text);
+  } else if (useShaped) {
+    // Nothing else reads the unshaped text.
+    detail::ShapeText(_text.data(), _text.data(), _text.size());
+  }
+  // The shaped text replaces the working text only as the source of the entries, which are
+  // built from it directly.
+  const std::u16string& source = useShaped && !_visualTextOnly ? _textIsolated : _text;
 
-  const std::size_t n = _text.size();
+  const std::size_t n = source.size();
   _text_data.assign(n, CharData{});
-  AssignExplicitLevels(_text_data, _text, _char_lengths, _embedding_level);
+  AssignExplicitLevels(_text_data, source, _char_lengths, _embedding_level);
 
   // The working text is not read again: its buffer takes the visual text, and the working
   // text is left empty. One more unit of room for the separator the entry points append.
@@ -97,7 +111,7 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
     while (s < n) {
       std::size_t e = s + 1;
       while (e < n && _text_data[e].prevLevel == _text_data[s].prevLevel) ++e;
-      walks.Walk(_text_data, s, e, _hasArabic);
+      walks.WalkEarlierRuns(_text_data, s, _hasArabic);
       detail::ApplyWeakRules(_text_data, s, e, _hasArabic, _hasNSMs);
       detail::ApplyNeutralRuleAndImplicitLevels(_text_data, s, e);
       s = e;
@@ -108,6 +122,7 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
     detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, _bidi_text);
   }
 
+  if (_visualTextOnly) return;
   _bidi_indexes.resize(n);
   for (std::size_t k = 0; k < n; ++k) _bidi_indexes[k] = _text_data[k]._idx;
 }

@@ -27,14 +27,23 @@ void TParagraph::ResolvePersianRules(bool mirror) {
   };
 
   // No rule below creates an L after the position it looks from, so whether an L follows a
-  // position is known from the last L before the walk.
+  // position is known from the last L before the walk. It is looked for only when a space
+  // after an L asks (text without Latin never does).
   std::size_t lastL = n;  // n: none
-  for (std::size_t k = n; k-- > 0;) {
-    if (data[k].BidiCharType == T::L) {
-      lastL = k;
-      break;
+  bool lastLKnown = false;
+  const auto latinFollows = [&](std::size_t i) {
+    if (!lastLKnown) {
+      for (std::size_t k = n; k-- > 0;) {
+        if (data[k].BidiCharType == T::L) {
+          lastL = k;
+          break;
+        }
+      }
+      lastLKnown = true;
     }
-  }
+    return lastL != n && lastL > i;
+  };
+  bool anyArabicNumber = false;
 
   // An Arabic-number run followed directly by a Latin letter joins it as European numbers; a
   // space after a Latin letter with more Latin text later becomes L.
@@ -42,6 +51,7 @@ void TParagraph::ResolvePersianRules(bool mirror) {
     const T t = data[i].BidiCharType;
     if (t == T::AN) {
       // Every AN inside this AN/AL run ends at the same entry, so the run is decided at once.
+      anyArabicNumber = true;
       mirrorEntry(data[i]);
       std::size_t j = i + 1;
       while (j < n && (data[j].BidiCharType == T::AN || data[j].BidiCharType == T::AL)) {
@@ -55,12 +65,14 @@ void TParagraph::ResolvePersianRules(bool mirror) {
       continue;
     }
     mirrorEntry(data[i]);
-    if (t == T::WS && i > 0 && i + 1 < n && data[i - 1].BidiCharType == T::L && lastL != n &&
-        lastL > i) {
+    if (t == T::WS && i > 0 && i + 1 < n && data[i - 1].BidiCharType == T::L && latinFollows(i)) {
       data[i].BidiCharType = T::L;
     }
     ++i;
   }
+
+  // The rule below changes Arabic numbers only, and the walk above made none.
+  if (!anyArabicNumber) return;
 
   // An Arabic number in a space-delimited word that holds Latin text or a European number is a
   // European number. The word of position j runs from the last space at or before j to the

@@ -8,6 +8,23 @@
 
 namespace velorin {
 
+namespace {
+
+// The position of the first paragraph separator (class B), or npos.
+std::size_t FindParagraphSeparator(std::u16string_view text) noexcept {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Every class-B code unit is U+0085 or below, or U+2029: the table is read for those only.
+    const char16_t c = text[i];
+    if ((c <= 0x0085 || c == 0x2029) &&
+        UnicodeCharacterDataResolver::GetBidiCharacterType(c) == BidiCharacterType::B) {
+      return i;
+    }
+  }
+  return std::u16string_view::npos;
+}
+
+}  // namespace
+
 arTparagraph NBidi::SplitParagraphs(std::u16string_view text, bool ArabicShaping, bool ForceMode,
                                     bool LTRmode, bool Kamel, bool FixMirror, bool WordMode,
                                     bool ConvertToOneChar) {
@@ -44,6 +61,18 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
                                       bool WordMode, arrint& BidiIndex, arrint& CharLengths,
                                       bool ConvertToOneChar) {
   if (logicalString.empty()) return {};
+  // Nearly every subtitle line is one paragraph: it is resolved where it stands, without the
+  // list of paragraphs, and its results move out.
+  const std::size_t separator = FindParagraphSeparator(logicalString);
+  if (separator == std::u16string_view::npos || separator + 1 == logicalString.size()) {
+    TParagraph paragraph(logicalString.substr(0, separator), ArabicShaping, ForceMode, LTRmode,
+                         Kamel, FixMirror, WordMode, ConvertToOneChar);
+    std::u16string result = std::move(paragraph._bidi_text);
+    if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
+    BidiIndex = std::move(paragraph._bidi_indexes);
+    CharLengths = std::move(paragraph._char_lengths);
+    return result;
+  }
   arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel,
                                             FixMirror, WordMode, ConvertToOneChar);
   std::u16string result;
@@ -90,6 +119,17 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, arrint&
 std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool ArabicShaping,
                                       bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
                                       bool ConvertToOneChar) {
+  if (logicalString.empty()) return {};
+  // One paragraph (the usual case) is resolved without the arrays that are thrown away here.
+  const std::size_t separator = FindParagraphSeparator(logicalString);
+  if (separator == std::u16string_view::npos || separator + 1 == logicalString.size()) {
+    TParagraph paragraph(TParagraph::VisualTextOnly{}, logicalString.substr(0, separator),
+                         ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, false,
+                         ConvertToOneChar);
+    std::u16string result = std::move(paragraph._bidi_text);
+    if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
+    return result;
+  }
   arrint indexes;
   arrint lengths;
   return LogicalToVisual(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, false,
@@ -98,6 +138,11 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
 
 std::u16string NBidi::PerformArabicShaping(std::u16string_view str) {
   if (str.empty()) return {};
+  const std::size_t separator = FindParagraphSeparator(str);
+  if (separator == std::u16string_view::npos || separator + 1 == str.size()) {
+    TParagraph paragraph(str.substr(0, separator), true, false, true, false, false, false, false);
+    return std::move(paragraph._textIsolated);
+  }
   arTparagraph paragraphs = SplitParagraphs(str, true, false, true, false, false, false, false);
   if (paragraphs.size() == 1) return std::move(paragraphs.front()._textIsolated);
   std::u16string result;

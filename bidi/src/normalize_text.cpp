@@ -11,6 +11,7 @@
 #include "velorin/bidi/letter_substitution.h"
 #include "velorin/bidi/paragraph.h"
 #include "velorin/unicode_data/character_data_resolver.h"
+#include "velorin/unicode_data/character_record.h"
 
 namespace velorin {
 
@@ -65,14 +66,19 @@ class CanonicalWriter {
   void Append(char16_t u) {
     const UnicodeCanonicalClass cls = Data::GetUnicodeCanonicalClass(u);
     if (cls == 0) {
-      Finish();
-      out_.push_back(u);
-      runStart_ = out_.size();
+      AppendStarter(u);
       return;
     }
     if (cls < lastClass_) runSorted_ = false;
     lastClass_ = cls;
     out_.push_back(u);
+  }
+
+  // Append for a unit known to have canonical class 0.
+  void AppendStarter(char16_t u) {
+    Finish();
+    out_.push_back(u);
+    runStart_ = out_.size();
   }
 
   // Sorts the open run of marks, if it needs it.
@@ -107,12 +113,16 @@ class CanonicalWriter {
 }  // namespace
 
 void TParagraph::NormalizeText() {
+  const std::u16string input = std::move(_text);
+  Normalize(input);
+}
+
+void TParagraph::Normalize(std::u16string_view input) {
   _hasArabic = false;
   _hasNSMs = false;
 
-  // The substituted input is read in place; the expanded text is built beside it.
-  for (char16_t& c : _text) c = SubstituteLetter(c);
-  const std::u16string& input = _text;
+  // The letter substitution is applied to each unit as it is read.
+  const auto unit = [input](std::size_t i) { return SubstituteLetter(input[i]); };
 
   std::u16string output;
   output.reserve(input.size() + input.size() / 4 + 8);
@@ -123,10 +133,19 @@ void TParagraph::NormalizeText() {
   std::int32_t lengthsSum = 0;
 
   for (std::size_t i = 0; i < input.size(); ++i) {
-    const char16_t c = input[i];
-    const BidiCharacterType type = Data::GetBidiCharacterType(c);
+    const char16_t c = unit(i);
+    const CharacterRecord record = CharacterRecord::Of(c);
+    const BidiCharacterType type = record.BidiClass();
     if (type == BidiCharacterType::AL || type == BidiCharacterType::AN) _hasArabic = true;
     if (type == BidiCharacterType::NSM) _hasNSMs = true;
+
+    // Nearly every character neither decomposes nor combines: it stands for itself, as a
+    // starter (a separated presentation form always decomposes, so no space comes before it).
+    if (!record.Decomposes() && !record.Combining()) {
+      lengths.push_back(0);
+      writer.AppendStarter(c);
+      continue;
+    }
 
     expansion.clear();
     ExpandCharacter(c, FConvertToOneChar, expansion);
@@ -134,10 +153,10 @@ void TParagraph::NormalizeText() {
     // The first character has nothing before it and never gets the space.
     if (c >= 0xFB50 && i > 0) {
       std::size_t p = i - 1;  // the previous character, counted from 0
-      if (p > 0 && IsVowelMark(input[p])) --p;
+      if (p > 0 && IsVowelMark(unit(p))) --p;
       const UnicodeDecompositionType tag = Data::GetUnicodeDecompositionType(c);
       if ((tag == UnicodeDecompositionType::final || tag == UnicodeDecompositionType::isolated) &&
-          !IsVowelMark(input[p]) && input[p] != u' ' && !expansion.empty() &&
+          !IsVowelMark(unit(p)) && unit(p) != u' ' && !expansion.empty() &&
           IsSeparableLetter(expansion.front())) {
         expansion.insert(expansion.begin(), u' ');
       }
@@ -153,7 +172,7 @@ void TParagraph::NormalizeText() {
 
   _char_lengths = std::move(lengths);
   _char_lengthsSum = lengthsSum;
-  _text.swap(output);
+  _text = std::move(output);
 }
 
 }  // namespace velorin

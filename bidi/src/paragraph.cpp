@@ -1,6 +1,7 @@
 // Construction of a paragraph, the text setter and the removal of directional controls.
 #include "velorin/bidi/paragraph.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "velorin/unicode_data/character_data_resolver.h"
@@ -18,12 +19,28 @@ constexpr char16_t kLRM = 0x200E;
 constexpr char16_t kRLM = 0x200F;
 
 constexpr bool IsDirectionalControl(char16_t c) noexcept {
+  // One range test first: all seven lie in U+200E..U+202E, where little else is written.
+  if (c < kLRM || c > kRLO) return false;
   return c == kRLM || c == kRLE || c == kRLO || c == kLRM || c == kLRE || c == kLRO || c == kPDF;
 }
 
 }  // namespace
 
 TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
+                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
+  SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
+  ResolveText();
+}
+
+TParagraph::TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated, bool ForceMode,
+                       bool LTRmode, bool Kamel, bool FixMirror, bool AWordMode,
+                       bool AConvertToOneChar)
+    : _visualTextOnly(true) {
+  SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
+  ResolveText();
+}
+
+void TParagraph::SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
                        bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
   FConvertToOneChar = AConvertToOneChar;
   // The prefixed text is built where the text property keeps it, saving a copy.
@@ -44,7 +61,6 @@ TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode
   _embedding_level = 0;
   UnicodeCharacterDataResolver::create();
   _paragraph_separator = kNoSeparator;
-  ResolveText();
 }
 
 void TParagraph::SetText(std::u16string_view value) {
@@ -53,8 +69,8 @@ void TParagraph::SetText(std::u16string_view value) {
 }
 
 void TParagraph::ResolveText() {
-  _text = _original_text;
-  NormalizeText();
+  // Normalisation reads the text property directly rather than a copy of it.
+  Normalize(_original_text);
   RecalculateParagraphEmbeddingLevel();
   RecalculateCharactersEmbeddingLevels();
   RemoveDirectionalControls();
@@ -83,19 +99,42 @@ void TParagraph::RecalculateParagraphEmbeddingLevel() {
 // arrays. Removing them one by one from the shrinking text is the same as dropping the entries
 // at the controls' original positions, which one compaction pass does.
 void TParagraph::RemoveDirectionalControls() {
-  std::size_t kept = 0;
   const std::size_t size = _bidi_text.size();
-  for (std::size_t q = 0; q < size; ++q) {
-    const char16_t c = _bidi_text[q];
-    if (IsDirectionalControl(c)) continue;
-    _bidi_text[kept] = c;
-    if (q < _bidi_indexes.size() && kept < _bidi_indexes.size()) {
+  if (_visualTextOnly) {
+    // Only the text is kept.
+    _bidi_text.erase(std::remove_if(_bidi_text.begin(), _bidi_text.end(), IsDirectionalControl),
+                     _bidi_text.end());
+    return;
+  }
+  // Nothing moves before the first control.
+  std::size_t q = 0;
+  while (q < size && !IsDirectionalControl(_bidi_text[q])) ++q;
+  if (q == size) return;
+
+  std::size_t kept = q;
+  if (_bidi_indexes.size() == size && _char_lengths.size() == size) {
+    // The usual case: one array entry for every character, so no position needs a check.
+    for (; q < size; ++q) {
+      const char16_t c = _bidi_text[q];
+      if (IsDirectionalControl(c)) continue;
+      _bidi_text[kept] = c;
       _bidi_indexes[kept] = _bidi_indexes[q];
-    }
-    if (q < _char_lengths.size() && kept < _char_lengths.size()) {
       _char_lengths[kept] = _char_lengths[q];
+      ++kept;
     }
-    ++kept;
+  } else {
+    for (; q < size; ++q) {
+      const char16_t c = _bidi_text[q];
+      if (IsDirectionalControl(c)) continue;
+      _bidi_text[kept] = c;
+      if (q < _bidi_indexes.size() && kept < _bidi_indexes.size()) {
+        _bidi_indexes[kept] = _bidi_indexes[q];
+      }
+      if (q < _char_lengths.size() && kept < _char_lengths.size()) {
+        _char_lengths[kept] = _char_lengths[q];
+      }
+      ++kept;
+    }
   }
   const std::size_t removed = size - kept;
   _bidi_text.resize(kept);

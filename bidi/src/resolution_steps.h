@@ -25,23 +25,47 @@ namespace velorin::detail {
 class PreparationWalks {
  public:
   explicit PreparationWalks(std::size_t n);
-  // The walk made for the run [s, e); runs come in order.
-  void Walk(std::vector<CharData>& data, std::size_t s, std::size_t e, bool hasArabic);
+  // The part before s of the walk made for the run [s, e); runs come in order, and
+  // ApplyWeakRules walks the run itself.
+  void WalkEarlierRuns(std::vector<CharData>& data, std::size_t s, bool hasArabic);
 
  private:
+  // Records a space for the next walk.
+  void Defer(std::int32_t k);
+
+  // A pending space stands before an R or AL, so no two pending positions are adjacent.
+  std::size_t capacity_;
   std::size_t previousRunStart_ = 0;
   std::vector<std::int32_t> pending_;
   std::vector<std::int32_t> nextPending_;
 };
 
-// Weak rules after the preparation (marks, numbers after Arabic letters, AL to R, separators,
-// terminators, leftovers to ON, numbers after L) on the run [s, e).
+// One step of a preparation walk that ends at e: an EN becomes AN (when the paragraph holds
+// Arabic), a WS before an R or AL becomes R. Entry k + 1 is read as it was before the walk.
+inline void PrepareEntry(std::vector<CharData>& data, std::size_t k, std::size_t e,
+                         bool hasArabic) {
+  CharData& entry = data[k];
+  if (entry.BidiCharType == BidiCharacterType::EN) {
+    if (hasArabic) entry.BidiCharType = BidiCharacterType::AN;
+  } else if (entry.BidiCharType == BidiCharacterType::WS && k + 2 <= e &&
+             (data[k + 1].BidiCharType == BidiCharacterType::R ||
+              data[k + 1].BidiCharType == BidiCharacterType::AL)) {
+    entry.BidiCharType = BidiCharacterType::R;
+  }
+}
+
+// The preparation walk over the run [s, e) itself, then the weak rules (marks, numbers after
+// Arabic letters, AL to R, separators, terminators) on it.
 void ApplyWeakRules(std::vector<CharData>& data, std::size_t s, std::size_t e, bool hasArabic,
                     bool hasNSMs);
-// The first entry of each neutral run takes the class that surrounds the run (numbers count as
-// R), or R when the two sides differ; then the implicit levels of the run, which no longer
-// influence the visual order.
+// The last weak rule (leftover separators and terminators to ON, numbers after L), then the
+// neutral rule: the first entry of each neutral run takes the class that surrounds the run
+// (numbers count as R), or R when the two sides differ; then the implicit levels of the run,
+// which no longer influence the visual order.
 void ApplyNeutralRuleAndImplicitLevels(std::vector<CharData>& data, std::size_t s, std::size_t e);
+
+// Contextual presentation forms of the n units at `text` into `shaped`, which may be `text`.
+void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n);
 
 // Both builders append the visual text through the letter substitution.
 //

@@ -1,4 +1,5 @@
 // Building the visual text from the resolved classes, in both modes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,6 +56,11 @@ class RightToLeftWriter {
         l_(n_ - 1) {}
 
   void Run() {
+    // Every entry is written once: the text is sized for all of them at the start and written
+    // through a cursor, and trimmed to what was written at the end.
+    const std::size_t start = out_.size();
+    pos_ = start;
+    out_.resize(pos_ + static_cast<std::size_t>(n_));
     while (l_ >= 0) {
       WriteSingleCharacter();
       WriteMark();
@@ -64,6 +70,8 @@ class RightToLeftWriter {
       WriteReversedRun(T::WS);
       WriteReversedRun(T::R);
     }
+    out_.resize(pos_);
+    for (std::size_t k = start; k < pos_; ++k) out_[k] = SubstituteLetter(out_[k]);
   }
 
  private:
@@ -80,6 +88,14 @@ class RightToLeftWriter {
 
   // Entries l + c down to l + 1 get N - p - M; M grows by their char lengths.
   void NumberRunEntries(std::int64_t count) {
+    if (l_ + count < static_cast<std::int64_t>(charLengths_.size())) {
+      // Every entry of the run has its char length: no position needs a check.
+      for (std::int64_t p = l_ + count; p > l_; --p) {
+        At(p)._idx = static_cast<std::int32_t>(n_ - p - m_);
+        m_ += std::max(charLengths_[static_cast<std::size_t>(p)], std::int32_t{0});
+      }
+      return;
+    }
     for (std::int64_t p = l_ + count; p > l_; --p) {
       At(p)._idx = static_cast<std::int32_t>(n_ - p - m_);
       const std::size_t q = static_cast<std::size_t>(p);
@@ -88,8 +104,15 @@ class RightToLeftWriter {
     }
   }
 
-  // The visual text goes out through the letter substitution as it is written.
-  void Emit(char16_t c) { out_.push_back(SubstituteLetter(c)); }
+  // The letter substitution is applied to the whole text at the end.
+  void Emit(char16_t c) {
+    if (pos_ < out_.size()) {
+      out_[pos_] = c;
+    } else {
+      out_.push_back(c);
+    }
+    ++pos_;
+  }
 
   void WriteSingleCharacter() {
     if (!Fits(IsSingleCharacterClass)) return;
@@ -152,6 +175,18 @@ class RightToLeftWriter {
 
   void WriteReversedRun(T cls) {
     if (l_ < 0 || ClassAt(l_) != cls) return;
+    if (l_ < static_cast<std::int64_t>(charLengths_.size())) {
+      // Writing and numbering both go from l down, so one loop does both; every entry has its
+      // char length.
+      while (l_ >= 0 && ClassAt(l_) == cls) {
+        CharData& entry = At(l_);
+        Emit(entry._char);
+        entry._idx = static_cast<std::int32_t>(n_ - l_ - m_);
+        m_ += std::max(charLengths_[static_cast<std::size_t>(l_)], std::int32_t{0});
+        --l_;
+      }
+      return;
+    }
     const std::int64_t last = l_;
     while (l_ >= 0 && ClassAt(l_) == cls) {
       Emit(At(l_)._char);
@@ -167,6 +202,7 @@ class RightToLeftWriter {
   const std::int64_t n_;
   std::int64_t l_;
   std::int64_t m_ = 0;
+  std::size_t pos_ = 0;  // where the next unit of the visual text goes
 };
 
 }  // namespace

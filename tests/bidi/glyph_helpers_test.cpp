@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "velorin/bidi/letter_substitution.h"
 #include "velorin/bidi/nbidi.h"
 
 namespace velorin {
@@ -35,6 +36,19 @@ TEST(GlyphHelpers, CharacterMaps) {
   EXPECT_EQ(NBidi::GetUnicodeFromIsolated(0x0041), u"A");
   EXPECT_EQ(NBidi::GetUnicodeFromIsolated(0xFEF5), u"\u0644\u0622");
   EXPECT_EQ(NBidi::GetUnicodeFromIsolated(0xFE91), u"\u0628");
+}
+
+// The substitution takes shortcuts by range and by table; over every code unit it must still
+// be the listed cases and nothing else (31 units change).
+TEST(GlyphHelpers, LetterSubstitutionShortcutsKeepTheListedCases) {
+  int changed = 0;
+  for (int i = 0; i <= 0xFFFF; ++i) {
+    const auto c = static_cast<char16_t>(i);
+    ASSERT_EQ(SubstituteLetter(c), letter_substitution_detail::ListedSubstitution(c))
+        << std::hex << i;
+    changed += SubstituteLetter(c) != c ? 1 : 0;
+  }
+  EXPECT_EQ(changed, 31);
 }
 
 TEST(GlyphHelpers, Ligatures) {

@@ -3,9 +3,15 @@
 // glyph codes of vowel signs). Every other code unit maps to itself.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace velorin {
 
-constexpr char16_t SubstituteLetter(char16_t c) noexcept {
+namespace letter_substitution_detail {
+
+// The substitution as a list of cases.
+constexpr char16_t ListedSubstitution(char16_t c) noexcept {
   switch (c) {
     case 0x0629: return 0x0647;
     case 0x0643: return 0x06A9;
@@ -32,6 +38,25 @@ constexpr char16_t SubstituteLetter(char16_t c) noexcept {
     case 0xF004: return 0x002C;
     default: return c;
   }
+}
+
+// The cases of U+0629..U+06CC as a table: Persian text is mostly made of these letters.
+inline constexpr std::array<char16_t, 0x06CC - 0x0629 + 1> kArabicLetters = [] {
+  std::array<char16_t, 0x06CC - 0x0629 + 1> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = ListedSubstitution(static_cast<char16_t>(0x0629 + i));
+  }
+  return table;
+}();
+
+}  // namespace letter_substitution_detail
+
+constexpr char16_t SubstituteLetter(char16_t c) noexcept {
+  // Every listed unit lies in U+0629..U+06CC or U+E818..U+FBFF.
+  if (c < 0x0629) return c;
+  if (c <= 0x06CC) return letter_substitution_detail::kArabicLetters[c - 0x0629];
+  if (c < 0xE818 || c > 0xFBFF) return c;
+  return letter_substitution_detail::ListedSubstitution(c);
 }
 
 }  // namespace velorin

@@ -117,8 +117,20 @@ class TParagraph {
   // The entry points hand the results on without copying them.
   friend class NBidi;
 
+  // For the entry points that keep only the visual text: the index array and the shaped text
+  // are not kept (shaping then works in the working text's own buffer), saving their buffers
+  // and walks. Everything else is resolved as by the public constructor.
+  struct VisualTextOnly {};
+  TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated, bool ForceMode,
+             bool LTRmode, bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar);
+
+  // Stores the text with its prefix control and the flags.
+  void SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode, bool Kamel,
+             bool FixMirror, bool AWordMode, bool AConvertToOneChar);
   // Normalises and resolves `_original_text`, then removes the directional controls.
   void ResolveText();
+  // NormalizeText with `input` (which must not be `_text`) as the working text.
+  void Normalize(std::u16string_view input);
   // Mirroring (when asked) followed by MyResolver, in the same walks.
   void ResolvePersianRules(bool mirror);
   void RemoveDirectionalControls();
@@ -141,6 +153,7 @@ class TParagraph {
   std::u16string _textIsolated;
   std::vector<CharData> _text_data;
   std::uint8_t _embedding_level = 0;
+  bool _visualTextOnly = false;
 };
 
 }  // namespace velorin

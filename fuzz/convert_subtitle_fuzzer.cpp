@@ -1,0 +1,77 @@
+// Fuzz target: the bytes-to-bytes subtitle conversion on arbitrary source bytes, in the mode
+// chosen at build time (VELORIN_FUZZ_MODE 0 full reversal, 1 shaping only, 2 reverse only).
+//
+// Decoding is the only failure that may reach the caller. The cue walk swallows a failing
+// line, which would hide an engine fault, so the text is also walked with a converter that
+// lets no failure pass, and both results must be the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "velorin/app/convert_subtitle.h"
+#include "velorin/app/cp1256.h"
+#include "velorin/app/cue_walk.h"
+#include "velorin/app/source_file.h"
+#include "velorin/app/text_line.h"
+
+namespace {
+
+using velorin::fuzz::Fail;
+using velorin::fuzz::Require;
+
+constexpr std::string_view kName = "fuzz.srt";
+
+constexpr velorin::ConvertOptions OptionsOf(int mode) {
+  velorin::ConvertOptions options;
+  options.chkReverse = mode == 0;
+  options.chkJustReverse = mode == 2;
+  return options;
+}
+constexpr velorin::ConvertOptions kOptions = OptionsOf(VELORIN_FUZZ_MODE);
+
+std::string FileBytes(const std::u16string& out) {
+  if (kOptions.chkJustReverse) return velorin::UnicodeTo1256(out);
+  std::string bytes = "\xFF\xFE";
+  bytes.reserve(2 + 2 * out.size());
+  for (char16_t c : out) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view source(reinterpret_cast<const char*>(data), size);
+  std::string converted;
+  try {
+    converted = velorin::ConvertSubtitleBytes(source, kOptions, kName);
+  } catch (const std::runtime_error& e) {
+    const std::string_view message = e.what();
+    Require(message.starts_with("Cannot read file \"fuzz.srt\". The text is not valid UTF-"),
+            "unexpected conversion failure", message);
+    return 0;
+  } catch (const std::exception& e) {
+    Fail("unexpected exception type from ConvertSubtitleBytes", e.what());
+  }
+
+  const std::u16string text = velorin::DecodeSubtitleText(source, kName);
+  std::u16string out;
+  velorin::WalkCues(
+      text,
+      [](std::u16string_view line, std::u16string& sink) {
+        try {
+          velorin::AppendConvertedTextLine(line, kOptions, sink);
+        } catch (const std::exception& e) {
+          Fail("a subtitle text line failed to convert", e.what());
+        }
+      },
+      out);
+  Require(converted == FileBytes(out), "the bytes-to-bytes form differs from the cue walk");
+  return 0;
+}

@@ -1,0 +1,196 @@
+// Files that vanish and writes that fail while a conversion runs, through the library's seams:
+// the batch observer, called before each file, and the write function of the final write.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+#include "velorin/app/batch.h"
+#include "velorin/app/convert_subtitle.h"
+
+namespace velorin {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+constexpr ConvertOptions kFull{};
+constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// A source big enough that its conversion is written in several pieces.
+std::string LargeSource() {
+  std::string source;
+  for (int i = 0; i < 400; ++i) source += Fixture("structure.srt") + "\n";
+  return source;
+}
+
+TEST(FileSystemFaults, SourceVanishesBetweenListingAndConversion) {
+  ScratchDir dir;
+  for (const char* name : {"a.srt", "b.srt", "c.srt"}) {
+    WriteBytes(dir / name, Fixture("structure.srt"));
+  }
+  std::vector<std::string> messages, seen;
+  std::string removed;
+  ConvertAll(
+      dir / "a.srt", kReverse,
+      [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); },
+      [&](const std::string& source, const std::string&, std::size_t index, std::size_t) {
+        seen.push_back(source);
+        if (index == 1) {  // the file about to be converted disappears
+          removed = source;
+          fs::remove(source);
+        }
+      });
+  ASSERT_EQ(seen.size(), 3u);
+  // Reported like any missing source; the batch goes on with the next file.
+  EXPECT_EQ(messages, std::vector<std::string>{"subtitle is not exist: " + removed});
+  EXPECT_FALSE(fs::exists(removed));
+  for (const std::string& file : {seen[0], seen[2]}) {
+    EXPECT_EQ(ReadBytes(file), Fixture("structure.reverse.expected")) << file;
+  }
+  EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file left behind
+}
+
+TEST(FileSystemFaults, TargetFolderRemovedBeforeTheWrite) {
+  ScratchDir dir;
+  const std::string source = LargeSource();
+  WriteBytes(dir / "film.srt", source);
+  const std::string folder = dir / "out";
+  const std::string target = folder + "/film.srt";
+  const struct {
+    const char* what;
+    void (*change)(const std::string& folder);
+    const char* reason;
+    std::set<std::string> names;  // what the scratch folder holds afterwards
+  } cases[] = {
+      {"removed",
+       [](const std::string& f) { fs::remove_all(f); },
+       "No such file or directory",
+       {"film.srt"}},
+      {"replaced by a file",
+       [](const std::string& f) {
+         fs::remove_all(f);
+         WriteBytes(f, "a file");
+       },
+       nullptr,
+       {"film.srt", "out"}},
+  };
+  for (const auto& c : cases) {
+    for (const ConvertOptions& options : {kFull, kReverse}) {
+      fs::create_directory(folder);
+      WriteBytes(target, "old target");
+      bool changed = false;
+      const WriteFunction changeFirst = [&](int fd, const char* data, std::size_t size) {
+        if (!changed) c.change(folder);
+        changed = true;
+        return ::write(fd, data, size);
+      };
+      const std::string error =
+          ErrorOf([&] { ConvertSubtitle(dir / "film.srt", target, options, {}, changeFirst); });
+      EXPECT_TRUE(error.starts_with("Cannot write file \"" + target + "\". ")) << c.what << error;
+      if (c.reason != nullptr) {
+        EXPECT_TRUE(error.ends_with(c.reason)) << c.what << error;
+      }
+      EXPECT_EQ(ReadBytes(dir / "film.srt"), source) << c.what;
+      EXPECT_EQ(dir.Names(), c.names) << c.what;
+      if (fs::is_regular_file(folder)) {
+        EXPECT_EQ(ReadBytes(folder), "a file");
+      }
+      fs::remove_all(folder);
+    }
+  }
+}
+
+TEST(FileSystemFaults, WriteFailingMidway) {
+  ScratchDir dir;
+  const std::string source = LargeSource();
+  WriteBytes(dir / "film.srt", source);
+  struct Case {
+    const char* what;
+    // The write function's answer to its n-th call; `forward` passes the call on.
+    ssize_t (*answer)(int call, int fd, const char* data, std::size_t size);
+    const char* error;  // nullptr: the conversion succeeds
+  };
+  const Case cases[] = {
+      {"disk full after a partial write",
+       [](int call, int fd, const char* data, std::size_t size) {
+         if (call == 0) return ::write(fd, data, std::max<std::size_t>(1, size / 3));
+         errno = ENOSPC;
+         return ssize_t{-1};
+       },
+       "No space left on device"},
+      {"input/output error on the first write",
+       [](int, int, const char*, std::size_t) {
+         errno = EIO;
+         return ssize_t{-1};
+       },
+       "Input/output error"},
+      {"no progress",
+       [](int call, int fd, const char* data, std::size_t size) {
+         return call == 0 ? ::write(fd, data, size / 2) : ssize_t{0};
+       },
+       "Input/output error"},
+      {"interrupted, then written",
+       [](int call, int fd, const char* data, std::size_t size) {
+         if (call % 2 == 0) {
+           errno = EINTR;
+           return ssize_t{-1};
+         }
+         return ::write(fd, data, size);
+       },
+       nullptr},
+      {"short writes of at most 4 KiB",
+       [](int, int fd, const char* data, std::size_t size) {
+         return ::write(fd, data, std::min<std::size_t>(size, 4096));
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const ConvertOptions& options : {kFull, kReverse}) {
+      const std::string expected = ConvertSubtitleBytes(source, options, "film.srt");
+      for (const std::string& target : {dir / "target.srt", dir / "film.srt"}) {
+        WriteBytes(dir / "target.srt", "old target");
+        WriteBytes(dir / "film.srt", source);
+        int calls = 0;
+        const WriteFunction write = [&](int fd, const char* data, std::size_t size) {
+          return c.answer(calls++, fd, data, size);
+        };
+        const std::string error =
+            ErrorOf([&] { ConvertSubtitle(dir / "film.srt", target, options, {}, write); });
+        if (c.error == nullptr) {
+          EXPECT_EQ(error, "(no error)") << c.what;
+          EXPECT_TRUE(ReadBytes(target) == expected) << c.what;
+        } else {
+          EXPECT_EQ(error, "Cannot write file \"" + target + "\". " + c.error) << c.what;
+          EXPECT_EQ(ReadBytes(dir / "target.srt"), "old target") << c.what;
+          EXPECT_TRUE(ReadBytes(dir / "film.srt") == source) << c.what;
+        }
+        EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "target.srt"})) << c.what;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velorin

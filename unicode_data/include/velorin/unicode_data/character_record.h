@@ -1,0 +1,35 @@
+// The properties the engine reads for every character, fetched together with one table lookup:
+// the same answers as the separate resolvers give, in a form cheap enough for the hot loops.
+#pragma once
+
+#include <cstdint>
+
+#include "velorin/unicode_data/types.h"
+
+namespace velorin {
+
+class CharacterRecord {
+ public:
+  // The record of code unit `c`.
+  static CharacterRecord Of(char16_t c) noexcept;
+
+  // UnicodeCharacterDataResolver::GetBidiCharacterType.
+  BidiCharacterType BidiClass() const noexcept {
+    return static_cast<BidiCharacterType>(bits_ & 0x1F);
+  }
+  // UnicodeArabicShapingResolver::GetArabicShapeJoiningType.
+  ArabicShapeJoiningType JoiningType() const noexcept {
+    return static_cast<ArabicShapeJoiningType>((bits_ >> 5) & 0x7);
+  }
+  // UnicodeCharacterDataResolver::GetUnicodeDecompositionMappingView is not empty.
+  bool Decomposes() const noexcept { return (bits_ & 0x100) != 0; }
+  // UnicodeCharacterDataResolver::GetUnicodeCanonicalClass is not 0.
+  bool Combining() const noexcept { return (bits_ & 0x200) != 0; }
+
+ private:
+  explicit CharacterRecord(std::uint16_t bits) noexcept : bits_(bits) {}
+
+  std::uint16_t bits_;
+};
+
+}  // namespace velorin
