@@ -25,6 +25,8 @@ using velorin::fuzz::Require;
 
 constexpr std::string_view kName = "fuzz.srt";
 
+static_assert(VELORIN_FUZZ_MODE >= 0 && VELORIN_FUZZ_MODE <= 2, "VELORIN_FUZZ_MODE is 0, 1 or 2");
+
 constexpr velorin::ConvertOptions OptionsOf(int mode) {
   velorin::ConvertOptions options;
   options.chkReverse = mode == 0;

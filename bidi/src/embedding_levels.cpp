@@ -119,7 +119,8 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
     // Mirroring comes between the level runs and MyResolver; MyResolver's first walk does it
     // as it goes.
     ResolvePersianRules(FFixMirror);
-    detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, _bidi_text);
+    detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, !_visualTextOnly,
+                                 _bidi_text);
   }
 
   if (_visualTextOnly) return;

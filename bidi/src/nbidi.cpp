@@ -25,25 +25,17 @@ std::size_t FindParagraphSeparator(std::u16string_view text) noexcept {
 
 }  // namespace
 
-arTparagraph NBidi::SplitParagraphs(std::u16string_view text, bool ArabicShaping, bool ForceMode,
-                                    bool LTRmode, bool Kamel, bool FixMirror, bool WordMode,
-                                    bool ConvertToOneChar) {
-  arTparagraph paragraphs;
+template <typename Visit>
+void NBidi::ForEachParagraph(std::u16string_view text, Visit&& visit) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (UnicodeCharacterDataResolver::GetBidiCharacterType(c) != BidiCharacterType::B) continue;
-    paragraphs.emplace_back(text.substr(start, i - start), ArabicShaping, ForceMode, LTRmode, Kamel,
-                            FixMirror, WordMode, ConvertToOneChar);
     // The separator is not part of the paragraph's text; it is attached once it is resolved.
-    paragraphs.back().SetParagraphSeparator(c);
+    visit(text.substr(start, i - start), c);
     start = i + 1;
   }
-  if (start < text.size()) {
-    paragraphs.emplace_back(text.substr(start), ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror,
-                            WordMode, ConvertToOneChar);
-  }
-  return paragraphs;
+  if (start < text.size()) visit(text.substr(start), TParagraph::kNoSeparator);
 }
 
 namespace {
@@ -73,44 +65,37 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
     CharLengths = std::move(paragraph._char_lengths);
     return result;
   }
-  arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel,
-                                            FixMirror, WordMode, ConvertToOneChar);
+  // Each paragraph is resolved, appended and released before the next, so a text of many
+  // paragraphs holds one at a time. Each paragraph's arrays replace the previous one's, so the
+  // caller gets the last one's.
   std::u16string result;
-  if (paragraphs.size() == 1) {
-    // The only paragraph's visual text becomes the result without a copy.
-    result = std::move(paragraphs.front()._bidi_text);
-    if (paragraphs.front()._paragraph_separator != TParagraph::kNoSeparator) {
-      result.push_back(paragraphs.front()._paragraph_separator);
-    }
-  } else {
-    result.reserve(logicalString.size() + paragraphs.size());
-    for (const TParagraph& paragraph : paragraphs) {
-      AppendBidiText(result, paragraph._bidi_text, paragraph._paragraph_separator);
-    }
-  }
-  // Each paragraph's arrays replace the previous one's, so the caller gets the last one's;
-  // the paragraphs are released here, so the arrays move out.
-  BidiIndex = std::move(paragraphs.back()._bidi_indexes);
-  CharLengths = std::move(paragraphs.back()._char_lengths);
+  result.reserve(logicalString.size() + 1);
+  ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    TParagraph paragraph(piece, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, WordMode,
+                         ConvertToOneChar);
+    AppendBidiText(result, paragraph._bidi_text, separator);
+    BidiIndex = std::move(paragraph._bidi_indexes);
+    CharLengths = std::move(paragraph._char_lengths);
+  });
   return result;
 }
 
 std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, arrint& indexes,
                                       arrint& lengths, bool ArabicShaping, bool ForceMode,
                                       bool LTRmode, bool Kamel, bool FixMirror, bool WordMode) {
-  const arTparagraph paragraphs = SplitParagraphs(logicalString, ArabicShaping, ForceMode, LTRmode,
-                                                  Kamel, FixMirror, WordMode, false);
   std::u16string result;
   arrint allIndexes;
   arrint allLengths;
-  for (const TParagraph& paragraph : paragraphs) {
-    AppendBidiText(result, paragraph._bidi_text, paragraph._paragraph_separator);
+  ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    const TParagraph paragraph(piece, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, WordMode,
+                               false);
+    AppendBidiText(result, paragraph._bidi_text, separator);
     // Values stay as each paragraph gives them, not shifted by its place in the text.
     allIndexes.insert(allIndexes.end(), paragraph._bidi_indexes.begin(),
                       paragraph._bidi_indexes.end());
     allLengths.insert(allLengths.end(), paragraph._char_lengths.begin(),
                       paragraph._char_lengths.end());
-  }
+  });
   indexes = std::move(allIndexes);
   lengths = std::move(allLengths);
   return result;
@@ -130,10 +115,14 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
     if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
     return result;
   }
-  arrint indexes;
-  arrint lengths;
-  return LogicalToVisual(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, false,
-                         indexes, lengths, ConvertToOneChar);
+  std::u16string result;
+  result.reserve(logicalString.size() + 1);
+  ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    const TParagraph paragraph(TParagraph::VisualTextOnly{}, piece, ArabicShaping, ForceMode,
+                               LTRmode, Kamel, FixMirror, false, ConvertToOneChar);
+    AppendBidiText(result, paragraph._bidi_text, separator);
+  });
+  return result;
 }
 
 std::u16string NBidi::PerformArabicShaping(std::u16string_view str) {
@@ -143,13 +132,14 @@ std::u16string NBidi::PerformArabicShaping(std::u16string_view str) {
     TParagraph paragraph(str.substr(0, separator), true, false, true, false, false, false, false);
     return std::move(paragraph._textIsolated);
   }
-  arTparagraph paragraphs = SplitParagraphs(str, true, false, true, false, false, false, false);
-  if (paragraphs.size() == 1) return std::move(paragraphs.front()._textIsolated);
   std::u16string result;
   result.reserve(str.size());
   // Separators are not part of any paragraph's shaped text, so the lines join with nothing
   // between them.
-  for (const TParagraph& paragraph : paragraphs) result += paragraph._textIsolated;
+  ForEachParagraph(str, [&](std::u16string_view piece, char16_t) {
+    const TParagraph paragraph(piece, true, false, true, false, false, false, false);
+    result += paragraph._textIsolated;
+  });
   return result;
 }
 

@@ -55,13 +55,16 @@ void ExpandCharacter(char16_t x, bool oneChar, std::u16string& out) {
   }
 }
 
-// Appends units in canonical order. Marks inserted one by one behind the last mark of a class
-// not greater than their own end up stably sorted by class within each maximal run of
+// Writes units in canonical order through a cursor into a buffer that the caller keeps large
+// enough (no capacity check per unit). Marks inserted one by one behind the last mark of a
+// class not greater than their own end up stably sorted by class within each maximal run of
 // non-zero classes; sorting a run once it ends gives the same text in O(m log m), and runs that
 // arrive in order (nearly all) are left alone.
 class CanonicalWriter {
  public:
   explicit CanonicalWriter(std::u16string& out) : out_(out) {}
+
+  std::size_t size() const noexcept { return pos_; }
 
   void Append(char16_t u) {
     const UnicodeCanonicalClass cls = Data::GetUnicodeCanonicalClass(u);
@@ -71,14 +74,14 @@ class CanonicalWriter {
     }
     if (cls < lastClass_) runSorted_ = false;
     lastClass_ = cls;
-    out_.push_back(u);
+    out_[pos_++] = u;
   }
 
   // Append for a unit known to have canonical class 0.
   void AppendStarter(char16_t u) {
     Finish();
-    out_.push_back(u);
-    runStart_ = out_.size();
+    out_[pos_++] = u;
+    runStart_ = pos_;
   }
 
   // Sorts the open run of marks, if it needs it.
@@ -92,63 +95,52 @@ class CanonicalWriter {
   void SortRun() {
     // Key: class, then position (keeps equal classes in order), then the unit itself.
     keys_.clear();
-    for (std::size_t k = runStart_; k < out_.size(); ++k) {
+    for (std::size_t k = runStart_; k < pos_; ++k) {
       keys_.push_back((std::uint64_t{Data::GetUnicodeCanonicalClass(out_[k])} << 48) |
                       (std::uint64_t{static_cast<std::uint32_t>(k - runStart_)} << 16) |
                       std::uint64_t{out_[k]});
     }
     std::sort(keys_.begin(), keys_.end());
-    for (std::size_t k = runStart_; k < out_.size(); ++k) {
+    for (std::size_t k = runStart_; k < pos_; ++k) {
       out_[k] = static_cast<char16_t>(keys_[k - runStart_] & 0xFFFF);
     }
   }
 
   std::u16string& out_;
+  std::size_t pos_ = 0;
   std::size_t runStart_ = 0;
   UnicodeCanonicalClass lastClass_ = 0;
   bool runSorted_ = true;
   std::vector<std::uint64_t> keys_;  // reused across runs
 };
 
-}  // namespace
-
-void TParagraph::NormalizeText() {
-  const std::u16string input = std::move(_text);
-  Normalize(input);
+constexpr std::uint32_t Bit(BidiCharacterType t) noexcept {
+  return std::uint32_t{1} << static_cast<unsigned>(t);
 }
 
-void TParagraph::Normalize(std::u16string_view input) {
-  _hasArabic = false;
-  _hasNSMs = false;
+// The normalised units of `prefix` followed by `input`, and with kLengths the char length
+// array (same length) and its sum; `classes` collects the bidi classes met, one bit each.
+template <bool kLengths>
+void NormalizeUnits(std::u16string_view prefix, std::u16string_view input, bool oneChar,
+                    std::u16string& output, arrint& lengths, std::int32_t& lengthsSum,
+                    std::uint32_t& classes) {
+  // Positions count from the prefix.
+  const std::size_t total = prefix.size() + input.size();
+  const auto unit = [prefix, input](std::size_t i) {
+    return SubstituteLetter(i < prefix.size() ? prefix[i] : input[i - prefix.size()]);
+  };
 
-  // The letter substitution is applied to each unit as it is read.
-  const auto unit = [input](std::size_t i) { return SubstituteLetter(input[i]); };
-
-  std::u16string output;
-  output.reserve(input.size() + input.size() / 4 + 8);
-  arrint lengths;
-  lengths.reserve(output.capacity());
+  // Every character writes at least one unit, so room for one unit per character still to
+  // come is kept at all times; only an expansion can need more, and it checks.
+  output.assign(total + total / 4 + 8, u'\0');
+  if constexpr (kLengths) lengths.assign(output.size(), 0);
   CanonicalWriter writer(output);
   std::u16string expansion;
-  std::int32_t lengthsSum = 0;
 
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    const char16_t c = unit(i);
-    const CharacterRecord record = CharacterRecord::Of(c);
-    const BidiCharacterType type = record.BidiClass();
-    if (type == BidiCharacterType::AL || type == BidiCharacterType::AN) _hasArabic = true;
-    if (type == BidiCharacterType::NSM) _hasNSMs = true;
-
-    // Nearly every character neither decomposes nor combines: it stands for itself, as a
-    // starter (a separated presentation form always decomposes, so no space comes before it).
-    if (!record.Decomposes() && !record.Combining()) {
-      lengths.push_back(0);
-      writer.AppendStarter(c);
-      continue;
-    }
-
+  // A character that decomposes or combines, at position i.
+  const auto expand = [&](std::size_t i, char16_t c) {
     expansion.clear();
-    ExpandCharacter(c, FConvertToOneChar, expansion);
+    ExpandCharacter(c, oneChar, expansion);
 
     // The first character has nothing before it and never gets the space.
     if (c >= 0xFB50 && i > 0) {
@@ -162,14 +154,64 @@ void TParagraph::Normalize(std::u16string_view input) {
       }
     }
 
+    const std::size_t needed = writer.size() + expansion.size() + (total - i - 1);
+    if (needed > output.size()) {
+      output.resize(needed + needed / 4);
+      if constexpr (kLengths) lengths.resize(output.size());
+    }
     for (std::size_t k = 0; k < expansion.size(); ++k) {
-      lengths.push_back(static_cast<std::int32_t>(k));
-      lengthsSum += static_cast<std::int32_t>(k);
+      if constexpr (kLengths) {
+        lengths[writer.size()] = static_cast<std::int32_t>(k);
+        lengthsSum += static_cast<std::int32_t>(k);
+      }
       writer.Append(expansion[k]);
     }
-  }
+  };
+
+  // The common case stays in the loop; only the rare one is a call.
+  const auto walk = [&](std::u16string_view part, std::size_t offset) {
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      const char16_t c = SubstituteLetter(part[i]);
+      const CharacterRecord record = CharacterRecord::Of(c);
+      classes |= Bit(record.BidiClass());
+      // Nearly every character neither decomposes nor combines: it stands for itself, as a
+      // starter (a separated presentation form always decomposes, so no space comes before
+      // it), with char length 0 (already there).
+      if (!record.Decomposes() && !record.Combining()) {
+        writer.AppendStarter(c);
+      } else {
+        expand(offset + i, c);
+      }
+    }
+  };
+  walk(prefix, 0);
+  walk(input, prefix.size());
   writer.Finish();
 
+  output.resize(writer.size());
+  if constexpr (kLengths) lengths.resize(writer.size());
+}
+
+}  // namespace
+
+void TParagraph::NormalizeText() {
+  const std::u16string input = std::move(_text);
+  Normalize({}, input);
+}
+
+void TParagraph::Normalize(std::u16string_view prefix, std::u16string_view input) {
+  std::u16string output;
+  arrint lengths;
+  std::int32_t lengthsSum = 0;
+  std::uint32_t classes = 0;
+  // The entry points that keep only the visual text never read the char length array.
+  if (_visualTextOnly) {
+    NormalizeUnits<false>(prefix, input, FConvertToOneChar, output, lengths, lengthsSum, classes);
+  } else {
+    NormalizeUnits<true>(prefix, input, FConvertToOneChar, output, lengths, lengthsSum, classes);
+  }
+  _hasArabic = (classes & (Bit(BidiCharacterType::AL) | Bit(BidiCharacterType::AN))) != 0;
+  _hasNSMs = (classes & Bit(BidiCharacterType::NSM)) != 0;
   _char_lengths = std::move(lengths);
   _char_lengthsSum = lengthsSum;
   _text = std::move(output);

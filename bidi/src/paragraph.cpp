@@ -29,7 +29,7 @@ constexpr bool IsDirectionalControl(char16_t c) noexcept {
 TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
                        bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
   SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
-  ResolveText();
+  ResolveText({}, _original_text);
 }
 
 TParagraph::TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated, bool ForceMode,
@@ -37,22 +37,26 @@ TParagraph::TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated
                        bool AConvertToOneChar)
     : _visualTextOnly(true) {
   SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
-  ResolveText();
+  // The text property is never read here, so the text is resolved where it stands, without
+  // the prefixed copy.
+  const char16_t prefix = PrefixControl(LTRmode, Kamel);
+  ResolveText(ForceMode ? std::u16string_view(&prefix, 1) : std::u16string_view(), text);
+}
+
+char16_t TParagraph::PrefixControl(bool LTRmode, bool Kamel) noexcept {
+  if (LTRmode) return Kamel ? kLRO : kLRE;
+  return Kamel ? kRLO : kRLE;
 }
 
 void TParagraph::SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
                        bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
   FConvertToOneChar = AConvertToOneChar;
-  // The prefixed text is built where the text property keeps it, saving a copy.
-  _original_text.reserve(text.size() + 1);
-  if (ForceMode) {
-    if (LTRmode) {
-      _original_text.push_back(Kamel ? kLRO : kLRE);
-    } else {
-      _original_text.push_back(Kamel ? kRLO : kRLE);
-    }
+  if (!_visualTextOnly) {
+    // The prefixed text is built where the text property keeps it, saving a copy.
+    _original_text.reserve(text.size() + 1);
+    if (ForceMode) _original_text.push_back(PrefixControl(LTRmode, Kamel));
+    _original_text.append(text);
   }
-  _original_text.append(text);
   FLTRmode = LTRmode;
   FWordMode = AWordMode;
   FFixMirror = FixMirror;
@@ -65,12 +69,12 @@ void TParagraph::SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode
 
 void TParagraph::SetText(std::u16string_view value) {
   _original_text.assign(value);
-  ResolveText();
+  ResolveText({}, _original_text);
 }
 
-void TParagraph::ResolveText() {
-  // Normalisation reads the text property directly rather than a copy of it.
-  Normalize(_original_text);
+void TParagraph::ResolveText(std::u16string_view prefix, std::u16string_view text) {
+  // Normalisation reads the text where it stands rather than a copy of it.
+  Normalize(prefix, text);
   RecalculateParagraphEmbeddingLevel();
   RecalculateCharactersEmbeddingLevels();
   RemoveDirectionalControls();
@@ -101,8 +105,10 @@ void TParagraph::RecalculateParagraphEmbeddingLevel() {
 void TParagraph::RemoveDirectionalControls() {
   const std::size_t size = _bidi_text.size();
   if (_visualTextOnly) {
-    // Only the text is kept.
-    _bidi_text.erase(std::remove_if(_bidi_text.begin(), _bidi_text.end(), IsDirectionalControl),
+    // Only the text is kept. A lambda rather than the function itself, so that the test is
+    // inlined instead of called through a pointer for every unit.
+    const auto control = [](char16_t c) { return IsDirectionalControl(c); };
+    _bidi_text.erase(std::remove_if(_bidi_text.begin(), _bidi_text.end(), control),
                      _bidi_text.end());
     return;
   }

@@ -73,8 +73,9 @@ void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n);
 // logical order and R runs reversed. `_idx` stays as the explicit pass set it.
 void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out);
 // Right-to-left mode: the text built from the last entry backwards, left-to-right and number
-// runs as blocks in logical order; the entries' `_idx` receive the index values.
+// runs as blocks in logical order; with `withIndexes` the entries' `_idx` receive the index
+// values (from `charLengths`), without it neither is touched nor read.
 void BuildRightToLeftText(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
-                          std::u16string& out);
+                          bool withIndexes, std::u16string& out);
 
 }  // namespace velorin::detail

@@ -43,7 +43,9 @@ constexpr char16_t ToArabicIndicDigit(char16_t c) noexcept {
   return (c >= u'0' && c <= u'9') ? static_cast<char16_t>(c - u'0' + 0x0660) : c;
 }
 
-// Walks the visual text from the logical end and assigns the index values as it goes.
+// Walks the visual text from the logical end and, with kIndexes, assigns the index values as
+// it goes (the entry points that keep only the text skip that bookkeeping).
+template <bool kIndexes>
 class RightToLeftWriter {
  public:
   RightToLeftWriter(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
@@ -88,6 +90,7 @@ class RightToLeftWriter {
 
   // Entries l + c down to l + 1 get N - p - M; M grows by their char lengths.
   void NumberRunEntries(std::int64_t count) {
+    if constexpr (!kIndexes) return;
     if (l_ + count < static_cast<std::int64_t>(charLengths_.size())) {
       // Every entry of the run has its char length: no position needs a check.
       for (std::int64_t p = l_ + count; p > l_; --p) {
@@ -118,7 +121,7 @@ class RightToLeftWriter {
     if (!Fits(IsSingleCharacterClass)) return;
     CharData& entry = At(l_);
     Emit(entry._char == 0 ? u' ' : entry._char);
-    entry._idx = 1;
+    if constexpr (kIndexes) entry._idx = 1;
     --l_;
   }
 
@@ -129,7 +132,7 @@ class RightToLeftWriter {
     entry.BidiCharType = adopted;
     if (IsCollectedByRunStep(adopted)) return;
     Emit(entry._char);
-    entry._idx = static_cast<std::int32_t>(n_ - l_ - m_);
+    if constexpr (kIndexes) entry._idx = static_cast<std::int32_t>(n_ - l_ - m_);
     --l_;
   }
 
@@ -139,8 +142,10 @@ class RightToLeftWriter {
     const std::int64_t last = l_;
     const std::int64_t first = TakeRun(isLeftToRight);
     const std::int64_t length = last - first + 1;
-    for (std::int64_t p = first; p <= last; ++p) {
-      At(p)._idx = static_cast<std::int32_t>(n_ - 2 * l_ - length - 1 + p);
+    if constexpr (kIndexes) {
+      for (std::int64_t p = first; p <= last; ++p) {
+        At(p)._idx = static_cast<std::int32_t>(n_ - 2 * l_ - length - 1 + p);
+      }
     }
     std::int64_t count = length;
     if (!wordMode_) {
@@ -175,6 +180,13 @@ class RightToLeftWriter {
 
   void WriteReversedRun(T cls) {
     if (l_ < 0 || ClassAt(l_) != cls) return;
+    if (!kIndexes) {
+      while (l_ >= 0 && ClassAt(l_) == cls) {
+        Emit(At(l_)._char);
+        --l_;
+      }
+      return;
+    }
     if (l_ < static_cast<std::int64_t>(charLengths_.size())) {
       // Writing and numbering both go from l down, so one loop does both; every entry has its
       // char length.
@@ -235,8 +247,12 @@ void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out) {
 }
 
 void BuildRightToLeftText(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
-                          std::u16string& out) {
-  RightToLeftWriter(data, charLengths, wordMode, out).Run();
+                          bool withIndexes, std::u16string& out) {
+  if (withIndexes) {
+    RightToLeftWriter<true>(data, charLengths, wordMode, out).Run();
+  } else {
+    RightToLeftWriter<false>(data, charLengths, wordMode, out).Run();
+  }
 }
 
 }  // namespace velorin::detail

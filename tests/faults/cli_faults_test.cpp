@@ -446,7 +446,7 @@ std::string Repeated(std::string_view unit, std::size_t bytes) {
 
 // Every paragraph of a piece is kept alive until the piece is done, each with its own
 // buffers: a line of next-line characters (U+0085, class B) is half a million paragraphs.
-TEST(CliFaults, DISABLED_ManyParagraphsInOneLine) {
+TEST(CliFaults, ManyParagraphsInOneLine) {
   ConvertOneLongLine("one Arabic letter and 512K U+0085", "\xD8\xA8" + Repeated("\xC2\x85", kMiB));
 }
 

@@ -43,12 +43,12 @@ class NBidi {
   static bool HasArabic(std::u16string_view str) noexcept;
 
  private:
-  // One paragraph per piece between class-B characters, each constructed with the seven flags;
-  // a paragraph that ended at a separator carries it. A trailing separator makes no empty
-  // paragraph after it.
-  static arTparagraph SplitParagraphs(std::u16string_view text, bool ArabicShaping,
-                                      bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
-                                      bool WordMode, bool ConvertToOneChar);
+  // Calls `visit(piece, separator)` for each piece between class-B characters, in text order;
+  // `separator` is the class-B character that ended the piece, or TParagraph::kNoSeparator. A
+  // trailing separator makes no empty piece after it. The callers resolve one paragraph per
+  // call and release it before the next, so a text of many paragraphs holds one at a time.
+  template <typename Visit>
+  static void ForEachParagraph(std::u16string_view text, Visit&& visit);
 
  public:
   // --- Persian glyph helpers ------------------------------------------------------------

@@ -127,10 +127,13 @@ class TParagraph {
   // Stores the text with its prefix control and the flags.
   void SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode, bool Kamel,
              bool FixMirror, bool AWordMode, bool AConvertToOneChar);
-  // Normalises and resolves `_original_text`, then removes the directional controls.
-  void ResolveText();
-  // NormalizeText with `input` (which must not be `_text`) as the working text.
-  void Normalize(std::u16string_view input);
+  // Normalises and resolves `prefix` followed by `text`, then removes the directional controls.
+  void ResolveText(std::u16string_view prefix, std::u16string_view text);
+  // NormalizeText with `prefix` followed by `input` (neither may be `_text`) as the working
+  // text, read where they stand.
+  void Normalize(std::u16string_view prefix, std::u16string_view input);
+  // The control that ForceMode puts before the text, for the flags given.
+  static char16_t PrefixControl(bool LTRmode, bool Kamel) noexcept;
   // Mirroring (when asked) followed by MyResolver, in the same walks.
   void ResolvePersianRules(bool mirror);
   void RemoveDirectionalControls();
