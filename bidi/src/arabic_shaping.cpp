@@ -1,4 +1,5 @@
 // Contextual shaping: each character becomes the presentation form of its joining position.
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -13,13 +14,37 @@ namespace {
 
 using Joining = ArabicShapeJoiningType;
 
-constexpr bool JoinsBackward(Joining t) noexcept {
-  return t == Joining::RightJoining || t == Joining::DualJoining || t == Joining::JoinCausing;
+constexpr unsigned Bit(Joining t) noexcept {
+  return 1U << static_cast<unsigned>(t);
 }
 
-constexpr bool JoinsForward(Joining t) noexcept {
-  return t == Joining::LeftJoining || t == Joining::DualJoining || t == Joining::JoinCausing;
+// Joining types that join the character before them, and the character after them.
+constexpr unsigned kJoinsBackward =
+    Bit(Joining::RightJoining) | Bit(Joining::DualJoining) | Bit(Joining::JoinCausing);
+constexpr unsigned kJoinsForward =
+    Bit(Joining::LeftJoining) | Bit(Joining::DualJoining) | Bit(Joining::JoinCausing);
+
+constexpr bool In(unsigned set, Joining t) noexcept {
+  return ((set >> static_cast<unsigned>(t)) & 1U) != 0;
 }
+
+// The form of a non-transparent character of joining type t, from whether it joins the one
+// before it and whether the next one joins it: a final form turns medial only for a
+// dual-joining letter, an isolated one initial only for a dual- or left-joining letter.
+constexpr std::size_t kTypes = 6;
+constexpr std::array<std::array<std::array<ArabicLetterForm, kTypes>, 2>, 2> kForms = [] {
+  std::array<std::array<std::array<ArabicLetterForm, kTypes>, 2>, 2> forms{};
+  for (std::size_t t = 0; t < kTypes; ++t) {
+    const auto type = static_cast<Joining>(t);
+    const bool dual = type == Joining::DualJoining;
+    const bool opens = dual || type == Joining::LeftJoining;
+    forms[0][0][t] = ArabicLetterForm::Isolated;
+    forms[0][1][t] = opens ? ArabicLetterForm::Initial : ArabicLetterForm::Isolated;
+    forms[1][0][t] = ArabicLetterForm::Final;
+    forms[1][1][t] = dual ? ArabicLetterForm::Medial : ArabicLetterForm::Final;
+  }
+  return forms;
+}();
 
 char16_t Form(char16_t c, ArabicLetterForm form) noexcept {
   return UnicodeArabicShapingResolver::GetArabicCharacterByLetterForm(c, form);
@@ -30,39 +55,35 @@ char16_t Form(char16_t c, ArabicLetterForm form) noexcept {
 namespace detail {
 
 void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n) {
-  // Forms are written out as they are chosen; joining a later letter changes only the form of
-  // the last non-transparent character, which is then written again (from its own unit, kept
-  // aside because `shaped` may be `text`). Transparent marks between two letters do not break
-  // their joining.
+  // Whether a letter joins the next one is data that no branch predictor guesses well in
+  // Persian text, so no branch depends on it: the form of each non-transparent character is
+  // looked up once its successor is known, and written then (from its own unit, kept aside
+  // because `shaped` may be `text`). Transparent marks between two letters do not break their
+  // joining; they take the isolated form at once.
+  if (n == 0) return;
+  // A non-joining stand-in before the text: its pending write puts the isolated form of the
+  // first unit at 0, which the first unit's own writes replace or repeat.
   Joining lastType = Joining::NonJoining;
-  ArabicLetterForm lastForm = ArabicLetterForm::Isolated;
+  bool lastJoinsBefore = false;
   std::size_t lastPos = 0;
-  char16_t lastChar = 0;
+  char16_t lastChar = text[0];
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
     const Joining t = CharacterRecord::Of(c).JoiningType();
-    if (JoinsBackward(t) && JoinsForward(lastType)) {
-      if (lastForm == ArabicLetterForm::Isolated &&
-          (lastType == Joining::DualJoining || lastType == Joining::LeftJoining)) {
-        shaped[lastPos] = Form(lastChar, ArabicLetterForm::Initial);
-      } else if (lastForm == ArabicLetterForm::Final && lastType == Joining::DualJoining) {
-        shaped[lastPos] = Form(lastChar, ArabicLetterForm::Medial);
-      }
-      shaped[i] = Form(c, ArabicLetterForm::Final);
-      lastForm = ArabicLetterForm::Final;
-      lastType = t;
-      lastPos = i;
-      lastChar = c;
-    } else {
+    if (t == Joining::Transparent) {
       shaped[i] = Form(c, ArabicLetterForm::Isolated);
-      if (t != Joining::Transparent) {
-        lastForm = ArabicLetterForm::Isolated;
-        lastType = t;
-        lastPos = i;
-        lastChar = c;
-      }
+      continue;
     }
+    const bool joins = In(kJoinsBackward, t) & In(kJoinsForward, lastType);
+    shaped[lastPos] =
+        Form(lastChar, kForms[lastJoinsBefore][joins][static_cast<std::size_t>(lastType)]);
+    lastType = t;
+    lastJoinsBefore = joins;
+    lastPos = i;
+    lastChar = c;
   }
+  shaped[lastPos] =
+      Form(lastChar, kForms[lastJoinsBefore][false][static_cast<std::size_t>(lastType)]);
 }
 
 }  // namespace detail

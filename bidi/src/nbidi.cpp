@@ -2,6 +2,7 @@
 #include "velorin/bidi/nbidi.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "velorin/unicode_data/character_data_resolver.h"
@@ -10,15 +11,21 @@ namespace velorin {
 
 namespace {
 
+// The class-B code units are U+000A, U+000D, U+001C..U+001E, U+0085 and U+2029. They are
+// tested with bit operations: a range test in front of the class table is taken and not taken
+// in turn by spaces and letters, and mispredicted often.
+constexpr std::uint64_t kLowSeparators =
+    (std::uint64_t{1} << 0x0A) | (std::uint64_t{1} << 0x0D) | (std::uint64_t{7} << 0x1C);
+
+constexpr bool IsParagraphSeparator(char16_t c) noexcept {
+  const bool low = ((kLowSeparators >> (c & 63U)) & std::uint64_t{c < 64}) != 0;
+  return low | (c == 0x0085) | (c == 0x2029);
+}
+
 // The position of the first paragraph separator (class B), or npos.
 std::size_t FindParagraphSeparator(std::u16string_view text) noexcept {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // Every class-B code unit is U+0085 or below, or U+2029: the table is read for those only.
-    const char16_t c = text[i];
-    if ((c <= 0x0085 || c == 0x2029) &&
-        UnicodeCharacterDataResolver::GetBidiCharacterType(c) == BidiCharacterType::B) {
-      return i;
-    }
+    if (IsParagraphSeparator(text[i])) return i;
   }
   return std::u16string_view::npos;
 }
@@ -30,7 +37,7 @@ void NBidi::ForEachParagraph(std::u16string_view text, Visit&& visit) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (UnicodeCharacterDataResolver::GetBidiCharacterType(c) != BidiCharacterType::B) continue;
+    if (!IsParagraphSeparator(c)) continue;
     // The separator is not part of the paragraph's text; it is attached once it is resolved.
     visit(text.substr(start, i - start), c);
     start = i + 1;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace velorin {
 
@@ -40,11 +41,38 @@ constexpr char16_t ListedSubstitution(char16_t c) noexcept {
   }
 }
 
-// The cases of U+0629..U+06CC as a table: Persian text is mostly made of these letters.
-inline constexpr std::array<char16_t, 0x06CC - 0x0629 + 1> kArabicLetters = [] {
-  std::array<char16_t, 0x06CC - 0x0629 + 1> table{};
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    table[i] = ListedSubstitution(static_cast<char16_t>(0x0629 + i));
+// The substitution as a two-stage table of deltas (result minus unit, modulo 2^16): Persian
+// text alternates letters, spaces, punctuation and presentation forms, so range tests and the
+// switch above mispredict often; two loads and an add do not branch at all. Blocks without a
+// listed unit share block 0, whose deltas are all 0.
+inline constexpr unsigned kBlockShift = 7;
+inline constexpr std::size_t kBlockSize = std::size_t{1} << kBlockShift;
+inline constexpr std::size_t kBlockCount = 0x10000 >> kBlockShift;
+inline constexpr std::size_t kMaxBlocks = 8;  // block 0 plus the five blocks with listed units
+
+struct DeltaTable {
+  std::array<std::uint8_t, kBlockCount> index{};
+  std::array<std::uint16_t, kMaxBlocks * kBlockSize> deltas{};
+};
+
+inline constexpr DeltaTable kDeltaTable = [] {
+  DeltaTable table{};
+  std::size_t used = 1;
+  // Every listed unit lies in U+0629..U+06CC or U+E818..U+FBFF; only those blocks are scanned.
+  for (std::size_t block = 0; block < kBlockCount; ++block) {
+    const std::size_t first = block << kBlockShift;
+    const bool candidate = (first + kBlockSize > 0x0629 && first <= 0x06CC) ||
+                           (first + kBlockSize > 0xE818 && first <= 0xFBFF);
+    if (!candidate) continue;
+    bool listed = false;
+    for (std::size_t k = 0; k < kBlockSize; ++k) {
+      const auto c = static_cast<char16_t>(first + k);
+      const auto delta = static_cast<std::uint16_t>(ListedSubstitution(c) - c);
+      // More than kMaxBlocks blocks would index past the array, which fails to compile.
+      table.deltas[used * kBlockSize + k] = delta;
+      listed = listed || delta != 0;
+    }
+    if (listed) table.index[block] = static_cast<std::uint8_t>(used++);
   }
   return table;
 }();
@@ -52,11 +80,11 @@ inline constexpr std::array<char16_t, 0x06CC - 0x0629 + 1> kArabicLetters = [] {
 }  // namespace letter_substitution_detail
 
 constexpr char16_t SubstituteLetter(char16_t c) noexcept {
-  // Every listed unit lies in U+0629..U+06CC or U+E818..U+FBFF.
-  if (c < 0x0629) return c;
-  if (c <= 0x06CC) return letter_substitution_detail::kArabicLetters[c - 0x0629];
-  if (c < 0xE818 || c > 0xFBFF) return c;
-  return letter_substitution_detail::ListedSubstitution(c);
+  using letter_substitution_detail::kBlockShift;
+  using letter_substitution_detail::kDeltaTable;
+  const std::size_t block = kDeltaTable.index[c >> kBlockShift];
+  const std::size_t k = c & (letter_substitution_detail::kBlockSize - 1);
+  return static_cast<char16_t>(c + kDeltaTable.deltas[(block << kBlockShift) | k]);
 }
 
 }  // namespace velorin
