@@ -74,7 +74,9 @@ void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n) {
       shaped[i] = Form(c, ArabicLetterForm::Isolated);
       continue;
     }
-    const bool joins = In(kJoinsBackward, t) & In(kJoinsForward, lastType);
+    // Bitwise on purpose: both tests are cheap, and a branch here mispredicts on real text.
+    const bool joins =
+        (unsigned{In(kJoinsBackward, t)} & unsigned{In(kJoinsForward, lastType)}) != 0;
     shaped[lastPos] =
         Form(lastChar, kForms[lastJoinsBefore][joins][static_cast<std::size_t>(lastType)]);
     lastType = t;

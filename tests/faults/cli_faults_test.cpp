@@ -428,12 +428,15 @@ TEST(CliFaults, NulInsideLines) {
 
 // Known faults of the engine's memory use, disabled until the engine is mended: one text line
 // of about 1 MB that the full conversion turns into one piece for the engine.
-void ConvertOneLongLine(const std::string& what, const std::string& line) {
+// `expansion`: how many code units the engine holds per input byte at most, for inputs whose
+// characters decompose into several; time and memory are budgeted against the expanded size.
+void ConvertOneLongLine(const std::string& what, const std::string& line,
+                        std::size_t expansion = 1) {
   ScratchDir dir;
   const std::string source = "1\n" + std::string(kTiming) + "\n" + line + "\n";
   WriteBytes(dir / "line.srt", source);
   const ChildResult r =
-      RunVelorin(what, source.size(), {"convert", dir / "line.srt", "-o", dir / "out.srt"}, dir);
+      RunVelorin(what, source.size() * expansion, {"convert", dir / "line.srt", "-o", dir / "out.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.err, "");
 }
@@ -450,17 +453,18 @@ TEST(CliFaults, ManyParagraphsInOneLine) {
   ConvertOneLongLine("one Arabic letter and 512K U+0085", "\xD8\xA8" + Repeated("\xC2\x85", kMiB));
 }
 
-// About two dozen bytes per character of a paragraph: a Latin line that the engine must
-// take because of one Arabic letter costs more than 20 times its UTF-8 size.
-TEST(CliFaults, DISABLED_LatinLineWithOneArabicLetter) {
+// A Latin line that the engine must take because of one Arabic letter: every byte is a
+// character of the paragraph, the densest input there is without decompositions.
+TEST(CliFaults, LatinLineWithOneArabicLetter) {
   ConvertOneLongLine("one Arabic letter and 1 MB of Latin",
                      "\xD8\xA8 " + Repeated("abc def ", kMiB));
 }
 
 // U+FDFA decomposes into 18 characters, so the paragraph is six times the UTF-8 size in
-// characters (the UTF-16 output alone is 12 times the input).
-TEST(CliFaults, DISABLED_ExpandingLigatures) {
-  ConvertOneLongLine("1 MB of U+FDFA", Repeated("\xEF\xB7\xBA", kMiB));
+// characters (the UTF-16 output alone is 12 times the input): its budget is that of the
+// expanded text.
+TEST(CliFaults, ExpandingLigatures) {
+  ConvertOneLongLine("1 MB of U+FDFA", Repeated("\xEF\xB7\xBA", kMiB), 6);
 }
 
 }  // namespace
