@@ -25,7 +25,6 @@ DECOMPOSITION_TAGS = ["", "font", "noBreak", "initial", "medial", "final", "isol
                       "fraction", "compat"]
 POSITIONAL_FORMS = {"initial": 0, "medial": 1, "final": 2, "isolated": 3}
 JOINING_TYPES = {"R": 0, "L": 1, "D": 2, "C": 3, "U": 4, "T": 5}
-NOT_LISTED = 0xFF
 CN = CATEGORIES.index("Cn")
 
 # Persian changes of the decomposition map (the composition map keeps the standard mappings).
@@ -144,13 +143,19 @@ def two_stage_header(title, prefix, values):
     return header(title, body)
 
 
-def decomposition_header(mappings):
+def held_mappings(mappings):
+    """The decomposition map with the Persian changes applied."""
     held = dict(mappings)
     for cp, mapping in DECOMPOSITION_OVERRIDES.items():
         if mapping is None:
             held.pop(cp, None)
         else:
             held[cp] = mapping
+    return held
+
+
+def decomposition_header(mappings):
+    held = held_mappings(mappings)
     pool, entries, entry_of = [], [(0, 0)], [0] * 0x10000
     for cp in sorted(held):
         mapping = held[cp]
@@ -210,28 +215,6 @@ def letter_form_header(mappings, tag):
     return header("Arabic letter forms.", body)
 
 
-def joining_header(path):
-    table = [NOT_LISTED] * 0x300
-    extra = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.split("#")[0].strip()
-            if not line:
-                continue
-            fields = [x.strip() for x in line.split(";")]
-            cp, jt = int(fields[0], 16), JOINING_TYPES[fields[2]]
-            if 0x0600 <= cp <= 0x08FF:
-                table[cp - 0x0600] = jt
-            elif cp == 0x200C:  # the only entry kept outside the Arabic-script blocks
-                extra.append((cp, jt))
-    body = ("// Explicit joining types of U+0600..U+08FF; 0xFF means not listed.\n"
-            + c_array("std::uint8_t", "kJoiningTypes", table, per_line=32) + "\n\n"
-            + "".join(f"inline constexpr char16_t kJoiningExtraChar = 0x{cp:04X};\n"
-                      f"inline constexpr std::uint8_t kJoiningExtraType = {jt};\n"
-                      for cp, jt in extra))
-    return header("Arabic joining types from ArabicShaping.txt.", body)
-
-
 def mirror_header(path):
     delta = [0] * 0x10000
     count = 0
@@ -283,12 +266,7 @@ def joining_types(path, category):
 
 
 def record_header(bidi, joining, combining, mappings):
-    held = dict(mappings)
-    for cp, mapping in DECOMPOSITION_OVERRIDES.items():
-        if mapping is None:
-            held.pop(cp, None)
-        else:
-            held[cp] = mapping
+    held = held_mappings(mappings)
     records = []
     for c in range(0x10000):
         # A mapping trimmed of spaces and controls down to nothing counts as none.
@@ -330,7 +308,6 @@ def main():
     rows = read_unicode_data(os.path.join(args.ucd, "UnicodeData.txt"))
     bidi, category, combining, tag, mappings = build_property_arrays(rows)
     files = {
-        "bidi_class_table.h": two_stage_header("Bidi_Class of every BMP code unit.", "BidiClass", bidi),
         "general_category_table.h": two_stage_header(
             "General_Category; range interiors and unassigned code points are Cn.",
             "GeneralCategory", category),
@@ -341,7 +318,6 @@ def main():
         "decomposition_table.h": decomposition_header(mappings),
         "composition_table.h": composition_header(mappings),
         "letter_form_table.h": letter_form_header(mappings, tag),
-        "joining_type_table.h": joining_header(os.path.join(args.ucd, "ArabicShaping.txt")),
         "mirror_table.h": mirror_header(os.path.join(args.ucd, "BidiMirroring.txt")),
         "character_record_table.h": record_header(
             bidi, joining_types(os.path.join(args.ucd, "ArabicShaping.txt"), category),

@@ -1,26 +1,15 @@
 #include "velorin/unicode_data/arabic_shaping_resolver.h"
 
-#include "velorin/unicode_data/character_data_resolver.h"
+#include "velorin/unicode_data/character_record.h"
 
-#include "generated/joining_type_table.h"
 #include "generated/letter_form_table.h"
 
 namespace velorin {
 
 ArabicShapeJoiningType UnicodeArabicShapingResolver::GetArabicShapeJoiningType(
     char16_t c) noexcept {
-  using namespace generated;
-  if (c >= 0x0600 && c <= 0x08FF && kJoiningTypes[c - 0x0600] != 0xFF)
-    return static_cast<ArabicShapeJoiningType>(kJoiningTypes[c - 0x0600]);
-  if (c == kJoiningExtraChar) return static_cast<ArabicShapeJoiningType>(kJoiningExtraType);
-  switch (UnicodeCharacterDataResolver::GetUnicodeGeneralCategory(c)) {
-    case UnicodeGeneralCategory::Mn:
-    case UnicodeGeneralCategory::Me:
-    case UnicodeGeneralCategory::Cf:
-      return ArabicShapeJoiningType::Transparent;
-    default:
-      return ArabicShapeJoiningType::NonJoining;
-  }
+  // The generator resolves the explicit lists and the category fallback into the record.
+  return CharacterRecord::Of(c).JoiningType();
 }
 
 char16_t UnicodeArabicShapingResolver::GetArabicCharacterByLetterForm(

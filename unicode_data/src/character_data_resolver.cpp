@@ -1,6 +1,7 @@
 #include "velorin/unicode_data/character_data_resolver.h"
 
-#include "generated/bidi_class_table.h"
+#include "velorin/unicode_data/character_record.h"
+
 #include "generated/canonical_class_table.h"
 #include "generated/decomposition_table.h"
 #include "generated/decomposition_type_table.h"
@@ -32,8 +33,7 @@ constexpr bool IsSpaceOrControl(char16_t c) {
 }  // namespace
 
 BidiCharacterType UnicodeCharacterDataResolver::GetBidiCharacterType(char16_t c) noexcept {
-  return static_cast<BidiCharacterType>(
-      TwoStage<kBidiClassBlockShift, kBidiClassBlockMask>(kBidiClassIndex, kBidiClassBlocks, c));
+  return CharacterRecord::Of(c).BidiClass();
 }
 
 UnicodeGeneralCategory UnicodeCharacterDataResolver::GetUnicodeGeneralCategory(

@@ -1,5 +1,6 @@
-// The properties the engine reads for every character, fetched together with one table lookup:
-// the same answers as the separate resolvers give, in a form cheap enough for the hot loops.
+// The properties the engine reads for every character, fetched together with one table lookup.
+// It is the one store of the bidi class and the joining type (the resolvers answer from it),
+// and it carries whether the decomposition and canonical-class queries have anything to say.
 #pragma once
 
 #include <cstdint>
