@@ -4,15 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "velorin/app/cp1256.h"
 #include "velorin/app/cue_walk.h"
+#include "velorin/app/output_encoding.h"
 #include "velorin/app/source_file.h"
 #include "velorin/app/text_line.h"
 
 namespace velorin {
 namespace {
-
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 // The output text: every line followed by CR LF, as the cue walk builds it.
 std::u16string ConvertDecoded(std::u16string_view text, const ConvertOptions& options) {
@@ -27,23 +25,12 @@ std::u16string ConvertDecoded(std::u16string_view text, const ConvertOptions& op
   return out;
 }
 
-std::string Utf16LeBytes(std::u16string_view text) {
-  std::string bytes(text.size() * 2, '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
                                  std::string_view name) {
   const std::u16string out = ConvertDecoded(DecodeSubtitleText(sourceBytes, name), options);
-  // The output encoding follows chkJustReverse alone.
-  if (options.chkJustReverse) return UnicodeTo1256(out);
-  return std::string(kUtf16LeMark) + Utf16LeBytes(out);
+  return EncodeFile(out, OutputEncodingOf(options));
 }
 
 void ConvertSubtitle(const std::string& source, const std::string& target,
@@ -65,19 +52,17 @@ void ConvertSubtitle(const std::string& source, const std::string& target,
     std::u16string text = DecodeSubtitleText(ReadWholeFile(source), source);
     out = ConvertDecoded(text, options);
   }
-  if (options.chkJustReverse) {
-    const std::string bytes = UnicodeTo1256(out);
-    std::u16string().swap(out);
-    const std::string_view chunks[] = {bytes};
-    WriteFileAtomically(target, chunks, write);
-  } else if constexpr (std::endian::native == std::endian::little) {
+  const OutputEncoding encoding = OutputEncodingOf(options);
+  if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {
-        kUtf16LeMark, {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(char16_t)}};
+        ByteOrderMark(encoding),
+        {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(char16_t)}};
     WriteFileAtomically(target, chunks, write);
   } else {
-    const std::string bytes = std::string(kUtf16LeMark) + Utf16LeBytes(out);
-    const std::string_view chunks[] = {bytes};
+    const std::string body = EncodeText(out, encoding);
+    std::u16string().swap(out);
+    const std::string_view chunks[] = {ByteOrderMark(encoding), body};
     WriteFileAtomically(target, chunks, write);
   }
 }

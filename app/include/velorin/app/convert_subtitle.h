@@ -9,14 +9,9 @@
 #include <string_view>
 
 #include "velorin/app/atomic_file.h"
+#include "velorin/app/convert_options.h"
 
 namespace velorin {
-
-// The two check boxes that drive a conversion.
-struct ConvertOptions {
-  bool chkReverse = true;       // full reversal (shaping + visual order)
-  bool chkJustReverse = false;  // reverse only; wins over chkReverse
-};
 
 // Receives the user-facing notices of a conversion ("subtitle is not exist") with the path
 // they concern. The window shows a box; the command line prints to standard error.
@@ -34,8 +29,9 @@ void ConvertSubtitle(const std::string& source, const std::string& target,
                      const WriteFunction& write);
 
 // The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
-// decoding error messages. Output: FF FE and UTF-16 LE, or Windows-1256 without a mark in
-// reverse-only mode; CR LF after every line.
+// decoding error messages. Output in the encoding the options choose (output_encoding.h): by
+// default FF FE and UTF-16 LE, or Windows-1256 without a mark in reverse-only mode; CR LF after
+// every line.
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
                                  std::string_view name);
 
