@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "conversion_options.h"
 #include "text_filter.h"
 #include "velorin/app/batch.h"
 #include "velorin/app/convert_subtitle.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
-
-velorin::ConvertOptions OptionsOf(const std::string& mode) {
-  velorin::ConvertOptions options;
-  options.chkReverse = mode == "full";
-  options.chkJustReverse = mode == "reverse";
-  return options;
-}
 
 // The batch lists the folder part of its field; a bare folder name or a file name without a
 // folder gets one here, so that "velorin convert-all subs" and "... film.srt" both work.
@@ -92,16 +86,11 @@ int main(int argc, char** argv) {
       "velorin"};
   app.set_version_flag("--version", "velorin " VELORIN_VERSION);
   app.require_subcommand(1);
+  app.footer(
+      "convert, convert-all and text take --mode, --encoding, --letters, --digits and "
+      "--lam-alef; see \"velorin convert --help\".");
 
-  std::string mode = "full";
-  const auto addMode = [&mode](CLI::App* command) {
-    command
-        ->add_option("--mode", mode,
-                     "full: shaping and visual order (UTF-16 output); shape: shaping only "
-                     "(UTF-16 output); reverse: reversed text (Windows-1256 output)")
-        ->check(CLI::IsMember({"full", "shape", "reverse"}))
-        ->capture_default_str();
-  };
+  velorin::cli::OptionValues values;
 
   std::string source, target;
   CLI::App* convert =
@@ -109,25 +98,26 @@ int main(int argc, char** argv) {
   convert->add_option("SOURCE", source, "The subtitle file to convert")->required();
   const CLI::Option* output =
       convert->add_option("-o,--output", target, "Write the result here instead of over SOURCE");
-  addMode(convert);
+  velorin::cli::AddConversionOptions(*convert, values, false);
 
   std::string batchPath;
   CLI::App* convertAll = app.add_subcommand(
       "convert-all", "Convert every *.srt file directly in a folder, each in place");
   convertAll->add_option("PATH", batchPath, "The folder, or any file in it")->required();
-  addMode(convertAll);
+  velorin::cli::AddConversionOptions(*convertAll, values, false);
 
   CLI::App* text = app.add_subcommand(
       "text", "Convert UTF-8 lines from standard input to standard output, line by line");
-  addMode(text);
+  velorin::cli::AddConversionOptions(*text, values, true);
 
+  velorin::ConvertOptions options;
   try {
     app.parse(argc, argv);
+    options = velorin::cli::ToConvertOptions(values);
   } catch (const CLI::ParseError& e) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
 
-  const velorin::ConvertOptions options = OptionsOf(mode);
   Reporter reporter;
   try {
     if (*convert) {
@@ -138,7 +128,8 @@ int main(int argc, char** argv) {
       velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(), reporter.Progress());
       reporter.BatchDone();
     } else if (*text) {
-      velorin::cli::FilterLines(std::cin, std::cout, options);
+      velorin::cli::FilterLines(std::cin, std::cout, options,
+                                velorin::cli::TextOutputEncoding(values, options));
     }
   } catch (const std::exception& e) {
     reporter.Error(e);

@@ -114,6 +114,59 @@ TEST(Cli, TextConvertsStandardInputLineByLine) {
   EXPECT_EQ(r.err, "velorin: Cannot read standard input. Line 2 is not valid UTF-8\n");
 }
 
+TEST(Cli, EncodingOption) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\nab\n");
+  const std::string body = "1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n";
+  const std::string reversed = "1\r\n00:00:01,000 --> 00:00:02,000\r\nba \r\n\r\n";
+  struct Case {
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"--encoding utf16",
+       testing::MarkedUtf16Le(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n")},
+      {"--encoding utf8-bom", "\xEF\xBB\xBF" + body},
+      {"--encoding utf8 --mode shape", body},
+      {"--mode reverse", reversed},
+      {"--mode reverse --encoding cp1256", reversed},
+      {"--mode reverse --encoding utf8-bom", "\xEF\xBB\xBF" + reversed},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunVelorin("convert " + c.args + " " + Quoted(dir / "film.srt") + " -o " +
+                                Quoted(dir / "out.srt"));
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(ReadBytes(dir / "out.srt"), c.expected) << c.args;
+  }
+  // Windows-1256 lacks the letter forms of full and shape: a usage error, nothing written.
+  const std::string film = " " + Quoted(dir / "film.srt");
+  for (const std::string& args :
+       {"convert --encoding cp1256" + film, "convert --mode shape --encoding cp1256" + film,
+        "convert-all --encoding cp1256" + film, std::string("text --encoding cp1256")}) {
+    const Result r = RunVelorin(args, "ab\n");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find("cp1256 is only for --mode reverse"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), "1\n00:00:01,000 --> 00:00:02,000\nab\n");
+  for (const char* args : {"convert --encoding latin1", "convert --letters greek",
+                           "convert --digits roman", "convert --lam-alef joined"}) {
+    EXPECT_EQ(RunVelorin(std::string(args) + " " + Quoted(dir / "film.srt")).status, 2) << args;
+  }
+
+  // text: UTF-8 without a mark unless --encoding says otherwise; the mark comes once.
+  EXPECT_EQ(RunVelorin("text --mode reverse", "ab\ncd").out, "ba \ndc ");
+  EXPECT_EQ(RunVelorin("text --encoding utf8-bom", "ab\ncd").out,
+            "\xEF\xBB\xBF"
+            "ab\ncd");
+  EXPECT_EQ(RunVelorin("text --encoding utf16", "ab\r\n").out, testing::MarkedUtf16Le(u"ab\r\n"));
+  EXPECT_EQ(RunVelorin("text --encoding utf16", "").out, "");
+  // U+202B, which Windows-1256 lacks, is dropped; U+06CC becomes U+064A (0xED).
+  EXPECT_EQ(
+      RunVelorin("text --mode reverse --encoding cp1256", "\xE2\x80\xAB\xD9\x85\xDB\x8C\n").out,
+      "\xED\xE3 \n");
+}
+
 TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   ScratchDir dir;
   const auto fill = [&dir] {
