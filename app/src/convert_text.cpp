@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "velorin/app/lam_alef.h"
 #include "velorin/bidi/nbidi.h"
 
 namespace velorin {
@@ -10,6 +11,24 @@ namespace velorin {
 ConvertMode ModeOf(const ConvertOptions& options) noexcept {
   if (options.chkJustReverse) return ConvertMode::ReverseOnly;
   return options.chkReverse ? ConvertMode::FullReversal : ConvertMode::ShapingOnly;
+}
+
+OutputStyle StyleOf(const ConvertOptions& options) noexcept {
+  OutputStyle style;
+  style.substituteLetters = options.letters == LetterStyle::kPersian;
+  switch (options.digits) {
+    case DigitStyle::kArabicIndic:
+      style.digitZero = u'\u0660';
+      break;
+    case DigitStyle::kPersian:
+      style.digitZero = u'\u06F0';
+      break;
+    case DigitStyle::kKeep:
+      style.digitZero = u'0';
+      break;
+  }
+  style.lamAlefLigature = options.lamAlef == LamAlefStyle::kLigature;
+  return style;
 }
 
 bool IsDirectionalFormatting(char16_t c) noexcept {
@@ -34,13 +53,19 @@ std::u16string ConvertText(std::u16string_view text, const ConvertOptions& optio
       result.push_back(u' ');
       return result;
     }
-    case ConvertMode::FullReversal:
+    case ConvertMode::FullReversal: {
       if (!NBidi::HasArabic(text)) return std::u16string(text);
-      return NBidi::LogicalToVisual(text, /*ArabicShaping=*/true, /*ForceMode=*/true,
-                                    /*LTRmode=*/false, /*Kamel=*/false, /*FixMirror=*/true,
-                                    /*ConvertToOneChar=*/false);
-    case ConvertMode::ShapingOnly:
-      return NBidi::PerformArabicShaping(text);
+      std::u16string visual = NBidi::LogicalToVisual(
+          text, /*ArabicShaping=*/true, /*ForceMode=*/true, /*LTRmode=*/false, /*Kamel=*/false,
+          /*FixMirror=*/true, StyleOf(options));
+      if (options.lamAlef == LamAlefStyle::kLigature) JoinLamAlef(visual, /*visualOrder=*/true);
+      return visual;
+    }
+    case ConvertMode::ShapingOnly: {
+      std::u16string shaped = NBidi::PerformArabicShaping(text, StyleOf(options));
+      if (options.lamAlef == LamAlefStyle::kLigature) JoinLamAlef(shaped, /*visualOrder=*/false);
+      return shaped;
+    }
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "velorin/app/convert_options.h"
+#include "velorin/bidi/output_style.h"
 
 namespace velorin {
 
@@ -13,6 +14,9 @@ enum class ConvertMode { FullReversal, ShapingOnly, ReverseOnly };
 
 // chkJustReverse wins over chkReverse; both clear means shaping only.
 ConvertMode ModeOf(const ConvertOptions& options) noexcept;
+
+// The engine's output style for the letters, digits and lam-alef of `options`.
+OutputStyle StyleOf(const ConvertOptions& options) noexcept;
 
 // The directional formatting characters: U+200E, U+200F and U+202A..U+202E.
 bool IsDirectionalFormatting(char16_t c) noexcept;
@@ -23,8 +27,11 @@ bool IsDirectionalFormatting(char16_t c) noexcept;
 //   ReverseOnly:  U+06CC becomes U+064A, the code units are reversed (surrogate pairs are not
 //                 kept together) and one U+0020 is appended.
 //   FullReversal: when NBidi::HasArabic finds Arabic script, the engine's visual order with
-//                 shaping (ForceMode, FixMirror, right-to-left); otherwise the text unchanged.
-//   ShapingOnly:  NBidi::PerformArabicShaping (shaped, logical order).
+//                 shaping (ForceMode, FixMirror, right-to-left) in StyleOf(options); otherwise
+//                 the text unchanged.
+//   ShapingOnly:  NBidi::PerformArabicShaping in StyleOf(options) (shaped, logical order).
+// With the lam-alef ligature, the shaped lam-alef pairs of those two modes are joined
+// (JoinLamAlef); the engine keeps typed ligature characters whole.
 // Engine failures propagate to the caller.
 std::u16string ConvertText(std::u16string_view text, const ConvertOptions& options);
 
