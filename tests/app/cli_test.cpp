@@ -167,6 +167,49 @@ TEST(Cli, EncodingOption) {
       "\xED\xE3 \n");
 }
 
+// Each device option reaches the conversion of every command.
+TEST(Cli, LetterDigitAndLamAlefOptions) {
+  // "يلا 12" shaped only: yeh initial, lam medial, alef final, then the digits.
+  const std::string line = "\xD9\x8A\xD9\x84\xD8\xA7 12\n";
+  struct Case {
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--letters arabic", "\xEF\xBB\xB3\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--digits persian", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xDB\xB1\xDB\xB2\n"},
+      {"--digits keep", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E 12\n"},
+      {"--lam-alef ligature", "\xEF\xAF\xBE\xEF\xBB\xBC \xD9\xA1\xD9\xA2\n"},
+  };
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
+  for (const Case& c : cases) {
+    const Result text = RunVelorin("text --mode shape " + c.args, line);
+    EXPECT_EQ(text.status, 0) << c.args;
+    EXPECT_EQ(text.out, c.expected) << c.args;
+    const std::string expectedFile =
+        "\xEF\xBB\xBF"
+        "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+        c.expected.substr(0, c.expected.size() - 1) + "\r\n\r\n";
+    EXPECT_EQ(RunVelorin("convert --mode shape --encoding utf8-bom " + c.args + " " +
+                         Quoted(dir / "film.srt") + " -o " + Quoted(dir / "out.srt"))
+                  .status,
+              0);
+    EXPECT_EQ(ReadBytes(dir / "out.srt"), expectedFile) << c.args;
+  }
+  // convert-all passes them on too.
+  fs::create_directories(dir.path() / "all");
+  WriteBytes(dir / "all/a.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
+  EXPECT_EQ(
+      RunVelorin("convert-all --mode shape --encoding utf8 --digits keep --lam-alef ligature " +
+                 Quoted(dir / "all"))
+          .status,
+      0);
+  EXPECT_EQ(ReadBytes(dir / "all/a.srt"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xEF\xAF\xBE\xEF\xBB\xBC 12\r\n\r\n");
+}
+
 TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   ScratchDir dir;
   const auto fill = [&dir] {
