@@ -8,7 +8,9 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,12 +20,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
 #include "velorin/app/batch.h"
 #include "velorin/app/paths.h"
+#include "velorin/gui/option_settings.h"
+#include "velorin/gui/options_dialog.h"
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 
@@ -36,11 +41,13 @@ class FakePrompter final : public velorin::Prompter {
  public:
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
+  std::deque<velorin::ConvertOptions> optionAnswers;
   QStringList log;
 
   void Reset() {
     openAnswers.clear();
     saveAnswers.clear();
+    optionAnswers.clear();
     log.clear();
   }
 
@@ -59,6 +66,13 @@ class FakePrompter final : public velorin::Prompter {
   std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget*, int total) override {
     log << QString("progress of %1").arg(total);
     return std::make_unique<Progress>(log);
+  }
+  bool EditOptions(QWidget*, velorin::ConvertOptions& options) override {
+    log << "options " + velorin::OptionsSummary(options);
+    if (optionAnswers.empty()) return false;
+    options = optionAnswers.front();
+    optionAnswers.pop_front();
+    return true;
   }
 
  private:
@@ -119,6 +133,7 @@ class TForm1Test : public QObject {
   FakePrompter prompter_;
   std::unique_ptr<velorin::TForm1> form_;
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QTemporaryDir> settingsDir_;
 
   template <typename T>
   T* Control(const char* name) {
@@ -132,7 +147,20 @@ class TForm1Test : public QObject {
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
  private slots:
+  // The window remembers its options in the user's settings: every test uses a scratch store.
+  void initTestCase() {
+    settingsDir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(settingsDir_->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_->path());
+  }
+
   void init() {
+    {
+      QSettings settings = velorin::OptionSettings();
+      QVERIFY2(settings.fileName().startsWith(settingsDir_->path()),
+               qPrintable(settings.fileName()));
+      settings.clear();
+    }
     prompter_.Reset();
     form_ = std::make_unique<velorin::TForm1>(prompter_);
     dir_ = std::make_unique<QTemporaryDir>();
@@ -487,6 +515,142 @@ class TForm1Test : public QObject {
              accepted ? QString::fromStdString(velorin::DefaultTargetPath(path.toStdString()))
                       : QString("before"));
     QVERIFY(prompter_.log.isEmpty());
+  }
+
+  // "Options…" and its status line sit in the free space: no described control is covered and
+  // everything stays inside the 522 x 150 window.
+  void optionsControlsUseTheFreeSpace() {
+    auto* button = Control<QPushButton>("butOptions");
+    auto* summary = Control<QLabel>("lblOptions");
+    QCOMPARE(button->geometry(), QRect(200, 70, 75, 25));
+    QCOMPARE(button->text(), QString::fromUtf16(u"Options\u2026"));
+    QCOMPARE(summary->geometry(), QRect(8, 100, 282, 44));
+    for (const char* name : {"ButOpen", "EdtSrt", "EdtSave", "ButConvert", "ButSave", "chkReverse",
+                             "chkDelSub", "butConveretAll", "chkJustReverse"}) {
+      const QRect described = Control<QWidget>(name)->geometry();
+      QVERIFY2(!described.intersects(button->geometry()), name);
+      QVERIFY2(!described.intersects(summary->geometry()), name);
+    }
+    const QRect client(0, 0, 522, 150);
+    QVERIFY(client.contains(button->geometry()));
+    QVERIFY(client.contains(summary->geometry()));
+  }
+
+  // The status line says what a conversion writes, following the check boxes.
+  void summaryFollowsTheMode() {
+    auto* summary = Control<QLabel>("lblOptions");
+    const QString full = QString::fromUtf16(
+        u"Writes UTF-16 LE\nPersian letters, digits \u0660\u0661\u0662, lam-alef apart");
+    QCOMPARE(summary->text(), full);
+    Control<QCheckBox>("chkJustReverse")->setChecked(true);
+    QCOMPARE(summary->text(), QString("Writes Windows-1256, text reversed only"));
+    Control<QCheckBox>("chkJustReverse")->setChecked(false);
+    Control<QCheckBox>("chkReverse")->setChecked(false);
+    QCOMPARE(summary->text(), full);
+  }
+
+  // Confirmed options reach every conversion, show in the status line and come back in the next
+  // run of the window.
+  void optionsAreUsedAndRemembered() {
+    const velorin::ConvertOptions chosen{.encoding = velorin::UnicodeEncoding::kUtf8,
+                                         .reverseOnlyWindows1256 = false,
+                                         .letters = velorin::LetterStyle::kArabic,
+                                         .digits = velorin::DigitStyle::kPersian,
+                                         .lamAlef = velorin::LamAlefStyle::kLigature};
+    const QString summary = QString::fromUtf16(
+        u"Writes UTF-8\nArabic letters, digits \u06F0\u06F1\u06F2, lam-alef joined");
+    prompter_.optionAnswers = {chosen};
+    Click("butOptions");
+    QCOMPARE(prompter_.log.size(), 1);
+    QVERIFY(prompter_.log[0].startsWith("options Writes UTF-16 LE\n"));
+    QCOMPARE(Control<QLabel>("lblOptions")->text(), summary);
+
+    // "سلام 12": shaped only, lam-alef joined, Persian digits, UTF-8 without a mark.
+    const QString expected = QString::fromUtf16(u"\uFEB3\uFEFC\uFEE1 \u06F1\u06F2");
+    const auto convert = [&] {
+      WriteFile(Path("film.srt"), Subtitle(QString::fromUtf16(u"\u0633\u0644\u0627\u0645 12")));
+      Src()->setText(Path("film.srt"));
+      Save()->setText(Path("out.srt"));
+      Control<QCheckBox>("chkReverse")->setChecked(false);
+      Click("ButConvert");
+      return QString::fromUtf8(ReadFile(Path("out.srt")));
+    };
+    QCOMPARE(convert(), "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + expected + "\r\n\r\n");
+
+    // Reverse only now writes UTF-8 too.
+    Control<QCheckBox>("chkJustReverse")->setChecked(true);
+    QCOMPARE(Control<QLabel>("lblOptions")->text(), QString("Writes UTF-8, text reversed only"));
+
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(Control<QLabel>("lblOptions")->text(), summary);
+    QVERIFY(!Control<QCheckBox>("chkJustReverse")->isChecked());  // the mode is not remembered
+    QCOMPARE(convert(), "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + expected + "\r\n\r\n");
+    QVERIFY(QFile::exists(velorin::OptionSettings().fileName()));
+  }
+
+  void cancellingTheOptionsChangesNothing() {
+    Click("butOptions");
+    QCOMPARE(prompter_.log.size(), 1);
+    QVERIFY(prompter_.log[0].startsWith("options "));
+    QVERIFY(Control<QLabel>("lblOptions")->text().startsWith("Writes UTF-16 LE\nPersian letters"));
+    QVERIFY(velorin::OptionSettings().allKeys().isEmpty());
+  }
+
+  // Unknown stored values fall back to the defaults; known ones are taken.
+  void storedOptionsAreReadLeniently() {
+    {
+      QSettings settings = velorin::OptionSettings();
+      settings.setValue("options/encoding", "latin1");
+      settings.setValue("options/digits", "keep");
+      settings.setValue("options/lamAlef", 7);
+    }
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(Control<QLabel>("lblOptions")->text(),
+             QString("Writes UTF-16 LE\nPersian letters, digits as typed, lam-alef apart"));
+  }
+
+  // The real options dialog shows the given choices, gives back the chosen ones with the mode
+  // untouched, and restores the defaults on request.
+  void realOptionsDialog() {
+    const velorin::ConvertOptions current{.chkReverse = false,
+                                          .chkJustReverse = true,
+                                          .encoding = velorin::UnicodeEncoding::kUtf8Bom,
+                                          .reverseOnlyWindows1256 = false,
+                                          .digits = velorin::DigitStyle::kKeep};
+    velorin::OptionsDialog dialog(current, form_.get());
+    auto* encoding = dialog.findChild<QComboBox*>("cmbEncoding");
+    auto* windows1256 = dialog.findChild<QCheckBox*>("chkReverseOnly1256");
+    auto* letters = dialog.findChild<QComboBox*>("cmbLetters");
+    auto* digits = dialog.findChild<QComboBox*>("cmbDigits");
+    auto* lamAlef = dialog.findChild<QComboBox*>("cmbLamAlef");
+    QVERIFY(encoding && windows1256 && letters && digits && lamAlef);
+    QCOMPARE(encoding->currentIndex(), 1);
+    QVERIFY(!windows1256->isChecked());
+    QCOMPARE(digits->currentIndex(), 2);
+    QCOMPARE(encoding->count(), 3);  // no Windows-1256 for full reversal and shaping only
+    QCOMPARE(letters->count(), 2);
+    QCOMPARE(digits->count(), 3);
+    QCOMPARE(lamAlef->count(), 2);
+
+    letters->setCurrentIndex(1);
+    lamAlef->setCurrentIndex(1);
+    velorin::ConvertOptions chosen = dialog.Chosen(current);
+    QVERIFY(!chosen.chkReverse && chosen.chkJustReverse);
+    QCOMPARE(chosen.encoding, velorin::UnicodeEncoding::kUtf8Bom);
+    QVERIFY(!chosen.reverseOnlyWindows1256);
+    QCOMPARE(chosen.letters, velorin::LetterStyle::kArabic);
+    QCOMPARE(chosen.digits, velorin::DigitStyle::kKeep);
+    QCOMPARE(chosen.lamAlef, velorin::LamAlefStyle::kLigature);
+
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
+    chosen = dialog.Chosen(current);
+    const velorin::ConvertOptions defaults;
+    QCOMPARE(chosen.encoding, defaults.encoding);
+    QCOMPARE(chosen.reverseOnlyWindows1256, defaults.reverseOnlyWindows1256);
+    QCOMPARE(chosen.letters, defaults.letters);
+    QCOMPARE(chosen.digits, defaults.digits);
+    QCOMPARE(chosen.lamAlef, defaults.lamAlef);
+    QVERIFY(chosen.chkJustReverse);
   }
 
   // The real progress dialog: modal, counting, not dismissable, gone with its owner.

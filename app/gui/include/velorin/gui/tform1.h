@@ -6,6 +6,10 @@
 // EdtSave, ButConvert, ButSave, chkReverse, chkDelSub, butConveretAll, chkJustReverse), which is
 // how tests and the screenshot find them.
 //
+// Beyond those, in the window's free space: "Options…" (butOptions) opens the device options
+// dialog, and a status line (lblOptions) says what a conversion will write. The device options
+// are remembered between runs (option_settings.h); the check boxes are not.
+//
 // Every command runs on the window's thread to its end. A failure escaping a command is shown in
 // the Prompter's error box with its own message and ends only that command.
 #pragma once
@@ -20,6 +24,7 @@
 #include "velorin/gui/prompter.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -53,6 +58,8 @@ class TForm1 : public QWidget {
   // "Convert All Path": converts every *.srt of EdtSrt's folder onto itself, the fields
   // following the file in work, then "Covert All Is Finish".
   void butConveretAllClick();
+  // "Options…": the device options dialog; confirmed choices are used and remembered.
+  void butOptionsClick();
 
   // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file.
   void OpenSubtitle(const QString& path);
@@ -66,10 +73,12 @@ class TForm1 : public QWidget {
   // Runs one command and turns any failure escaping it into the error box.
   void RunCommand(const std::function<void()>& command);
   ConvertOptions Options() const;
+  void ShowOptionsSummary();
   MessageSink Sink();
 
   Prompter& prompter_;
   bool centred_ = false;
+  ConvertOptions deviceOptions_;  // the check boxes' fields are not used
 
   QPushButton* ButOpen;
   QLineEdit* EdtSrt;
@@ -80,6 +89,8 @@ class TForm1 : public QWidget {
   QCheckBox* chkDelSub;
   QPushButton* butConveretAll;
   QCheckBox* chkJustReverse;
+  QPushButton* butOptions;
+  QLabel* lblOptions;
 };
 
 }  // namespace velorin
