@@ -596,6 +596,18 @@ class TForm1Test : public QObject {
     QVERIFY(velorin::OptionSettings().allKeys().isEmpty());
   }
 
+  // Options that cannot be stored still apply; the error box says why they are not remembered.
+  void unwritableSettingsShowAnError() {
+    const QString file = velorin::OptionSettings().fileName();
+    QVERIFY(QDir().mkpath(file));  // a folder where the settings file should be
+    prompter_.optionAnswers = {{.digits = velorin::DigitStyle::kKeep}};
+    Click("butOptions");
+    QVERIFY(QDir(file).removeRecursively());
+    QCOMPARE(prompter_.log.size(), 2);
+    QCOMPARE(prompter_.log[1], "error Cannot save the options in \"" + file + "\".");
+    QVERIFY(Control<QLabel>("lblOptions")->text().contains("digits as typed"));
+  }
+
   // Unknown stored values fall back to the defaults; known ones are taken.
   void storedOptionsAreReadLeniently() {
     {

@@ -1,6 +1,9 @@
 #include "velorin/gui/option_settings.h"
 
+#include <stdexcept>
 #include <string>
+
+#include <QCoreApplication>
 
 namespace velorin {
 namespace {
@@ -42,6 +45,12 @@ void SaveDeviceOptions(QSettings& settings, const ConvertOptions& options) {
   Save(settings, "options/digits", kDigitNames, options.digits);
   Save(settings, "options/lamAlef", kLamAlefNames, options.lamAlef);
   settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    throw std::runtime_error(
+        QCoreApplication::translate("OptionSettings", "Cannot save the options in \"%1\".")
+            .arg(settings.fileName())
+            .toStdString());
+  }
 }
 
 }  // namespace velorin

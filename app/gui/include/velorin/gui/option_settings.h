@@ -18,6 +18,7 @@ QSettings OptionSettings();
 ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options);
 
 // Remembers the device options of `options` (under the command line's names of the choices).
+// Throws std::runtime_error naming the settings file when it cannot be written.
 void SaveDeviceOptions(QSettings& settings, const ConvertOptions& options);
 
 }  // namespace velorin

@@ -58,7 +58,8 @@ class TForm1 : public QWidget {
   // "Convert All Path": converts every *.srt of EdtSrt's folder onto itself, the fields
   // following the file in work, then "Covert All Is Finish".
   void butConveretAllClick();
-  // "Options…": the device options dialog; confirmed choices are used and remembered.
+  // "Options…": the device options dialog; confirmed choices are used and remembered (the error
+  // box says so when they cannot be stored; they still apply until the window closes).
   void butOptionsClick();
 
   // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file.
