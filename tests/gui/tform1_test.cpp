@@ -599,6 +599,7 @@ class TForm1Test : public QObject {
   // Options that cannot be stored still apply; the error box says why they are not remembered.
   void unwritableSettingsShowAnError() {
     const QString file = velorin::OptionSettings().fileName();
+    QFile::remove(file);
     QVERIFY(QDir().mkpath(file));  // a folder where the settings file should be
     prompter_.optionAnswers = {{.digits = velorin::DigitStyle::kKeep}};
     Click("butOptions");

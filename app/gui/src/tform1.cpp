@@ -201,9 +201,9 @@ void TForm1::butOptionsClick() {
     ConvertOptions options = deviceOptions_;
     if (!prompter_.EditOptions(this, options)) return;
     deviceOptions_ = options;
+    ShowOptionsSummary();
     QSettings settings = OptionSettings();
     SaveDeviceOptions(settings, deviceOptions_);
-    ShowOptionsSummary();
   });
 }
 
