@@ -1,6 +1,7 @@
 // The `velorin text` filter: UTF-8 lines in, each converted like a subtitle text line, out.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 
@@ -14,7 +15,9 @@ namespace velorin::cli {
 // CR LF, or none for a last line without a break); the encoding's byte-order mark, if any,
 // comes before the first line (so empty input gives empty output). A UTF-8 byte-order mark at
 // the very start of the input is skipped. Throws std::runtime_error naming the line when the
-// input is not valid UTF-8.
+// input is not valid UTF-8, or when a line is longer than kMaxLineBytes (endless input without
+// a line break stops there).
+inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
 void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options,
                  OutputEncoding encoding = OutputEncoding::kUtf8);
 

@@ -42,12 +42,14 @@ class FakePrompter final : public velorin::Prompter {
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
   std::deque<velorin::ConvertOptions> optionAnswers;
+  std::deque<bool> askAnswers;  // an empty queue answers No, the default
   QStringList log;
 
   void Reset() {
     openAnswers.clear();
     saveAnswers.clear();
     optionAnswers.clear();
+    askAnswers.clear();
     log.clear();
   }
 
@@ -60,7 +62,17 @@ class FakePrompter final : public velorin::Prompter {
     return Next(saveAnswers);
   }
   void Message(QWidget*, MessageKind kind, const QString& text) override {
-    log << (kind == MessageKind::kNotice ? "notice " : "completion ") + text;
+    log << (kind == MessageKind::kNotice    ? "notice "
+            : kind == MessageKind::kWarning ? "warning "
+                                            : "completion ") +
+               text;
+  }
+  bool Ask(QWidget*, const QString& text) override {
+    log << "ask " + text;
+    if (askAnswers.empty()) return false;
+    const bool answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
   }
   void Error(QWidget*, const QString& text) override { log << "error " + text; }
   std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget*, int total) override {
