@@ -57,14 +57,10 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent) : Q
   reverseOnly1256_ = new QCheckBox(tr("Reverse only writes Windows-1256"), this);
   reverseOnly1256_->setObjectName(QStringLiteral("chkReverseOnly1256"));
   reverseOnly1256_->setToolTip(tr("Otherwise reverse only writes the output encoding above."));
-  letters_ =
-      Choices(this, "cmbLetters",
-              {tr("Persian (\u06CC \u06A9)"), tr("Arabic, as typed (\u064A \u0643 \u0629)")});
+  letters_ = Choices(this, "cmbLetters", {tr("Persian (ی ک)"), tr("Arabic, as typed (ي ك ة)")});
   digits_ = Choices(this, "cmbDigits",
-                    {tr("Arabic-Indic (\u0660\u0661\u0662\u0663)"),
-                     tr("Persian (\u06F0\u06F1\u06F2\u06F3)"), tr("As typed (0123)")});
-  lamAlef_ =
-      Choices(this, "cmbLamAlef", {tr("Two letters (\u0644 \u0627)"), tr("One ligature (\uFEFB)")});
+                    {tr("Arabic-Indic (٠١٢٣)"), tr("Persian (۰۱۲۳)"), tr("As typed (0123)")});
+  lamAlef_ = Choices(this, "cmbLamAlef", {tr("Two letters (ل ا)"), tr("One ligature (ﻻ)")});
 
   auto* form = new QFormLayout;
   form->addRow(tr("Output encoding:"), encoding_);
@@ -72,9 +68,8 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent) : Q
   form->addRow(tr("Letters:"), letters_);
   form->addRow(tr("Digits:"), digits_);
   form->addRow(tr("Lam-alef:"), lamAlef_);
-  auto* note = new QLabel(tr("Letters, digits and lam-alef apply to full reversal and shaping "
-                             "only; reverse only keeps them as typed."),
-                          this);
+  auto* note =
+      new QLabel(tr("Letters, digits and lam-alef apply to full reversal and shaping only."), this);
   note->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(
@@ -118,10 +113,10 @@ QString OptionsSummary(const ConvertOptions& options) {
   QString digits;
   switch (options.digits) {
     case DigitStyle::kArabicIndic:
-      digits = OptionsDialog::tr("digits \u0660\u0661\u0662");
+      digits = OptionsDialog::tr("digits ٠١٢");
       break;
     case DigitStyle::kPersian:
-      digits = OptionsDialog::tr("digits \u06F0\u06F1\u06F2");
+      digits = OptionsDialog::tr("digits ۰۱۲");
       break;
     case DigitStyle::kKeep:
       digits = OptionsDialog::tr("digits as typed");

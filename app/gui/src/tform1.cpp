@@ -128,7 +128,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
 
   // The device options, in the free space left of the check boxes.
   butOptions = Place<QPushButton>(this, "butOptions", {200, 70, 75, 25}, kLtr);
-  butOptions->setText(tr("Options\u2026"));
+  butOptions->setText(tr("Options…"));
   lblOptions = Place<QLabel>(this, "lblOptions", {8, 100, 282, 44}, kLtr);
   lblOptions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblOptions->setWordWrap(true);
