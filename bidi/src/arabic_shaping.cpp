@@ -46,15 +46,17 @@ constexpr std::array<std::array<std::array<ArabicLetterForm, kTypes>, 2>, 2> kFo
   return forms;
 }();
 
+// kDigits: ASCII digits become Arabic-Indic digits (they only ever take the isolated form).
+template <bool kDigits>
 char16_t Form(char16_t c, ArabicLetterForm form) noexcept {
+  if constexpr (!kDigits) {
+    if (c >= u'0' && c <= u'9') return c;
+  }
   return UnicodeArabicShapingResolver::GetArabicCharacterByLetterForm(c, form);
 }
 
-}  // namespace
-
-namespace detail {
-
-void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n) {
+template <bool kDigits>
+void Shape(const char16_t* text, char16_t* shaped, std::size_t n) {
   // Whether a letter joins the next one is data that no branch predictor guesses well in
   // Persian text, so no branch depends on it: the form of each non-transparent character is
   // looked up once its successor is known, and written then (from its own unit, kept aside
@@ -71,21 +73,33 @@ void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n) {
     const char16_t c = text[i];
     const Joining t = CharacterRecord::Of(c).JoiningType();
     if (t == Joining::Transparent) {
-      shaped[i] = Form(c, ArabicLetterForm::Isolated);
+      shaped[i] = Form<kDigits>(c, ArabicLetterForm::Isolated);
       continue;
     }
     // Bitwise on purpose: both tests are cheap, and a branch here mispredicts on real text.
     const bool joins =
         (unsigned{In(kJoinsBackward, t)} & unsigned{In(kJoinsForward, lastType)}) != 0;
     shaped[lastPos] =
-        Form(lastChar, kForms[lastJoinsBefore][joins][static_cast<std::size_t>(lastType)]);
+        Form<kDigits>(lastChar, kForms[lastJoinsBefore][joins][static_cast<std::size_t>(lastType)]);
     lastType = t;
     lastJoinsBefore = joins;
     lastPos = i;
     lastChar = c;
   }
   shaped[lastPos] =
-      Form(lastChar, kForms[lastJoinsBefore][false][static_cast<std::size_t>(lastType)]);
+      Form<kDigits>(lastChar, kForms[lastJoinsBefore][false][static_cast<std::size_t>(lastType)]);
+}
+
+}  // namespace
+
+namespace detail {
+
+void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n) {
+  Shape<true>(text, shaped, n);
+}
+
+void ShapeTextKeepingDigits(const char16_t* text, char16_t* shaped, std::size_t n) {
+  Shape<false>(text, shaped, n);
 }
 
 }  // namespace detail

@@ -27,15 +27,22 @@ constexpr bool IsDirectionalControl(char16_t c) noexcept {
 }  // namespace
 
 TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
-                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
+                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar)
+    : TParagraph(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode,
+                 AConvertToOneChar, OutputStyle{}) {}
+
+TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
+                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar,
+                       const OutputStyle& style)
+    : _style(style) {
   SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
   ResolveText({}, _original_text);
 }
 
 TParagraph::TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated, bool ForceMode,
                        bool LTRmode, bool Kamel, bool FixMirror, bool AWordMode,
-                       bool AConvertToOneChar)
-    : _visualTextOnly(true) {
+                       bool AConvertToOneChar, const OutputStyle& style)
+    : _visualTextOnly(true), _style(style) {
   SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
   // The text property is never read here, so the text is resolved where it stands, without
   // the prefixed copy.

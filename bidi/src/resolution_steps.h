@@ -66,16 +66,19 @@ void ApplyNeutralRuleAndImplicitLevels(std::vector<CharData>& data, std::size_t 
 
 // Contextual presentation forms of the n units at `text` into `shaped`, which may be `text`.
 void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n);
+// The same with ASCII digits left as they are (every other unit as ShapeText writes it).
+void ShapeTextKeepingDigits(const char16_t* text, char16_t* shaped, std::size_t n);
 
-// Both builders append the visual text through the letter substitution.
+// Both builders append the visual text, through the letter substitution when it is asked for.
 //
 // Left-to-right mode: entries reclassified as L or R, then the text built from L runs in
 // logical order and R runs reversed. `_idx` stays as the explicit pass set it.
-void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out);
+void BuildLeftToRightText(std::vector<CharData>& data, bool substituteLetters, std::u16string& out);
 // Right-to-left mode: the text built from the last entry backwards, left-to-right and number
-// runs as blocks in logical order; with `withIndexes` the entries' `_idx` receive the index
-// values (from `charLengths`), without it neither is touched nor read.
+// runs as blocks in logical order, the ASCII digits that become Arabic-Indic digits written
+// from `style.digitZero`; with `withIndexes` the entries' `_idx` receive the index values
+// (from `charLengths`), without it neither is touched nor read.
 void BuildRightToLeftText(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
-                          bool withIndexes, std::u16string& out);
+                          bool withIndexes, const OutputStyle& style, std::u16string& out);
 
 }  // namespace velorin::detail
