@@ -11,6 +11,21 @@
 
 namespace velorin::detail {
 
+inline constexpr char16_t kLRE = 0x202A;
+inline constexpr char16_t kRLE = 0x202B;
+inline constexpr char16_t kPDF = 0x202C;
+inline constexpr char16_t kLRO = 0x202D;
+inline constexpr char16_t kRLO = 0x202E;
+inline constexpr char16_t kLRM = 0x200E;
+inline constexpr char16_t kRLM = 0x200F;
+
+// The directional controls, which the visual text leaves out.
+constexpr bool IsDirectionalControl(char16_t c) noexcept {
+  // One range test first: all seven lie in U+200E..U+202E, where little else is written.
+  if (c < kLRM || c > kRLO) return false;
+  return c == kRLM || c == kRLE || c == kRLO || c == kLRM || c == kLRE || c == kLRO || c == kPDF;
+}
+
 // The preparation of the weak rules, run once for every level run [s, e), visits every entry
 // from the start of the paragraph up to e - 1: an EN becomes AN (when the paragraph holds
 // Arabic), and a WS before an R or AL becomes R. Because earlier runs are visited again, a run

@@ -1,0 +1,131 @@
+// The common subtitle line's visual text in three walks over a buffer on the stack.
+#include "common_line.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "resolution_steps.h"
+#include "velorin/bidi/letter_substitution.h"
+#include "velorin/unicode_data/character_data_resolver.h"
+#include "velorin/unicode_data/character_record.h"
+#include "velorin/unicode_data/mirror_resolver.h"
+
+namespace velorin::detail {
+
+namespace {
+
+using T = BidiCharacterType;
+using Data = UnicodeCharacterDataResolver;
+
+constexpr std::uint32_t Bit(T t) noexcept {
+  return std::uint32_t{1} << static_cast<unsigned>(t);
+}
+
+// Longer paragraphs take the general path; subtitle lines are far shorter.
+constexpr std::size_t kMaxUnits = 256;
+
+// The classes a common line's shaped units may have. With an Arabic letter or number in the
+// paragraph, European numbers all become Arabic numbers, no rule creates a European number or
+// a Latin letter, and every class here but the numbers is written one unit at a time from the
+// end, so the rules that tell these classes apart do not change the visual text.
+constexpr std::uint32_t kCommonClasses = Bit(T::AL) | Bit(T::R) | Bit(T::AN) | Bit(T::EN) |
+                                         Bit(T::CS) | Bit(T::ES) | Bit(T::ET) | Bit(T::WS) |
+                                         Bit(T::ON) | Bit(T::BN) | Bit(T::RLE);
+constexpr std::uint32_t kNumbers = Bit(T::AN) | Bit(T::EN);
+
+// What the normalisation writes for substituted unit `c`, which decomposes or combines, when
+// that is one starter; 0xFFFF when it is anything else (several units, a mark, a separated
+// presentation form that may get a space before it).
+char16_t SingleStarter(char16_t c, CharacterRecord record) noexcept {
+  constexpr char16_t kNone = 0xFFFF;
+  if (record.Combining() || c >= 0xFB50) return kNone;
+  const std::u16string_view d = Data::GetUnicodeDecompositionMappingView(c);
+  if (d.size() != 1) return kNone;
+  const char16_t u = d[0];
+  const CharacterRecord target = CharacterRecord::Of(u);
+  if (target.Combining()) return kNone;
+  // A tagged mapping is written once as it is, a canonical one expanded further; a canonical
+  // mapping onto the character itself stays.
+  if (Data::GetUnicodeDecompositionType(c) != UnicodeDecompositionType::none || u == c) return u;
+  return target.Decomposes() ? kNone : u;
+}
+
+}  // namespace
+
+bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::u16string& out) {
+  const std::size_t n = paragraph.size();
+  if (n == 0 || n > kMaxUnits) return false;
+  std::array<char16_t, kMaxUnits> units;  // normalised, then shaped in place
+  std::array<bool, kMaxUnits> number;
+
+  // Normalisation: the letter substitution, and the one unit a character decomposes into.
+  // The last unit that decomposed, and its starter: yeh decomposes, and recurs.
+  std::uint32_t textClasses = 0;
+  char16_t lastDecomposed = 0;
+  char16_t lastStarter = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    char16_t c = SubstituteLetter(paragraph[i]);
+    const CharacterRecord record = CharacterRecord::Of(c);
+    textClasses |= Bit(record.BidiClass());
+    if (record.Decomposes() || record.Combining()) {
+      if (c != lastDecomposed) {
+        const char16_t starter = SingleStarter(c, record);
+        if (starter == 0xFFFF) return false;
+        lastDecomposed = c;
+        lastStarter = starter;
+      }
+      c = lastStarter;
+    }
+    units[i] = c;
+  }
+  // Shaping applies only with an Arabic letter or number, and the rules above need one.
+  if ((textClasses & (Bit(T::AL) | Bit(T::AN))) == 0) return false;
+  ShapeText(units.data(), units.data(), n);
+
+  // The resolution sees the shaped units.
+  std::uint32_t classes = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const T t = CharacterRecord::Of(units[i]).BidiClass();
+    classes |= Bit(t);
+    number[i] = ((kNumbers >> static_cast<unsigned>(t)) & 1U) != 0;
+  }
+  if ((classes & ~kCommonClasses) != 0) return false;
+  // A common separator between two numbers joins them (never the first or the last unit).
+  if ((classes & Bit(T::CS)) != 0) {
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+      if (!number[i] && number[i - 1] && number[i + 1] &&
+          CharacterRecord::Of(units[i]).BidiClass() == T::CS) {
+        number[i] = true;
+      }
+    }
+  }
+
+  // From the last unit back: number runs in logical order, every other unit on its own.
+  const std::size_t start = out.size();
+  out.reserve(start + n + 1);
+  out.resize(start + n);
+  char16_t* const visual = out.data() + start;
+  std::size_t written = 0;
+  const auto emit = [&](char16_t c) {
+    if (fixMirror) c = BidiCharacterMirrorResolver::GetBidiCharacterMirror(c);
+    // A NUL is written as a space.
+    c = SubstituteLetter(c == 0 ? u' ' : c);
+    visual[written] = c;
+    written += IsDirectionalControl(c) ? 0 : 1;
+  };
+  for (std::size_t i = n; i-- > 0;) {
+    if (!number[i]) {
+      emit(units[i]);
+      continue;
+    }
+    std::size_t first = i;
+    while (first > 0 && number[first - 1]) --first;
+    for (std::size_t k = first; k <= i; ++k) emit(units[k]);
+    i = first;
+  }
+  out.resize(start + written);
+  return true;
+}
+
+}  // namespace velorin::detail
