@@ -64,8 +64,9 @@ const std::uint16_t* Deltas(char16_t c) noexcept {
   return UnicodeArabicShapingResolver::LetterFormDeltas(c);
 }
 
-template <bool kDigits>
-void Shape(const char16_t* text, char16_t* shaped, std::size_t n) {
+// `typeOf(i, c)` gives the joining type of unit c at i.
+template <bool kDigits, typename TypeOf>
+void Shape(const char16_t* text, char16_t* shaped, std::size_t n, TypeOf typeOf) {
   // Whether a letter joins the next one is data that no branch predictor guesses well in
   // Persian text, so no branch depends on it: the form of each non-transparent character is
   // picked once its successor is known, and written then (from its own unit, kept aside
@@ -82,7 +83,7 @@ void Shape(const char16_t* text, char16_t* shaped, std::size_t n) {
   unsigned lastJoinsForward = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
-    const Joining t = CharacterRecord::Of(c).JoiningType();
+    const Joining t = typeOf(i, c);
     const std::uint16_t* deltas = Deltas<kDigits>(c);
     if (t == Joining::Transparent) {
       shaped[i] = static_cast<char16_t>(c + deltas[kIsolated]);
@@ -104,12 +105,25 @@ void Shape(const char16_t* text, char16_t* shaped, std::size_t n) {
 
 namespace detail {
 
+namespace {
+
+Joining JoiningTypeOf(std::size_t, char16_t c) noexcept {
+  return CharacterRecord::Of(c).JoiningType();
+}
+
+}  // namespace
+
 void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n) {
-  Shape<true>(text, shaped, n);
+  Shape<true>(text, shaped, n, JoiningTypeOf);
+}
+
+void ShapeText(const char16_t* text, const ArabicShapeJoiningType* types, char16_t* shaped,
+               std::size_t n) {
+  Shape<true>(text, shaped, n, [types](std::size_t i, char16_t) { return types[i]; });
 }
 
 void ShapeTextKeepingDigits(const char16_t* text, char16_t* shaped, std::size_t n) {
-  Shape<false>(text, shaped, n);
+  Shape<false>(text, shaped, n, JoiningTypeOf);
 }
 
 }  // namespace detail

@@ -1,4 +1,4 @@
-// The common subtitle line's visual text in three walks over a buffer on the stack.
+// The common subtitle line's visual text in three walks over buffers on the stack.
 #include "common_line.h"
 
 #include <array>
@@ -51,22 +51,40 @@ char16_t SingleStarter(char16_t c, CharacterRecord record) noexcept {
   return target.Decomposes() ? kNone : u;
 }
 
+// What the visual text needs to know of a unit besides its shaped form.
+enum Kind : std::uint8_t { kOther = 0, kNumber = 1, kCommonSeparator = 2 };
+
+constexpr std::array<std::uint8_t, 32> kKinds = [] {
+  std::array<std::uint8_t, 32> kinds{};
+  kinds[static_cast<std::size_t>(T::EN)] = kNumber;
+  kinds[static_cast<std::size_t>(T::AN)] = kNumber;
+  kinds[static_cast<std::size_t>(T::CS)] = kCommonSeparator;
+  return kinds;
+}();
+
 }  // namespace
 
 bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::u16string& out) {
   const std::size_t n = paragraph.size();
   if (n == 0 || n > kMaxUnits) return false;
   std::array<char16_t, kMaxUnits> units;  // normalised, then shaped in place
-  std::array<bool, kMaxUnits> number;
+  std::array<ArabicShapeJoiningType, kMaxUnits> types;
+  std::array<std::uint8_t, kMaxUnits> kinds;
 
   // Normalisation: the letter substitution, and the one unit a character decomposes into.
-  // The last unit that decomposed, and its starter: yeh decomposes, and recurs.
+  // Shaping turns letters into presentation forms of the same class (AL) and ASCII digits
+  // (EN) into Arabic-Indic ones (AN), so the classes the rules see are known from here: the
+  // tests hold the letter forms to that. `textClasses` are the classes the paragraph is
+  // checked for Arabic with (those of the substituted units), `classes` those of the units.
   std::uint32_t textClasses = 0;
+  std::uint32_t classes = 0;
+  // The last unit that decomposed, and its starter: yeh decomposes, and recurs.
   char16_t lastDecomposed = 0;
   char16_t lastStarter = 0;
+  CharacterRecord lastStarterRecord = CharacterRecord::Of(0);
   for (std::size_t i = 0; i < n; ++i) {
     char16_t c = SubstituteLetter(paragraph[i]);
-    const CharacterRecord record = CharacterRecord::Of(c);
+    CharacterRecord record = CharacterRecord::Of(c);
     textClasses |= Bit(record.BidiClass());
     if (record.Decomposes() || record.Combining()) {
       if (c != lastDecomposed) {
@@ -74,29 +92,26 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
         if (starter == 0xFFFF) return false;
         lastDecomposed = c;
         lastStarter = starter;
+        lastStarterRecord = CharacterRecord::Of(starter);
       }
       c = lastStarter;
+      record = lastStarterRecord;
     }
     units[i] = c;
+    types[i] = record.JoiningType();
+    kinds[i] = kKinds[static_cast<std::size_t>(record.BidiClass())];
+    classes |= Bit(record.BidiClass());
   }
   // Shaping applies only with an Arabic letter or number, and the rules above need one.
   if ((textClasses & (Bit(T::AL) | Bit(T::AN))) == 0) return false;
-  ShapeText(units.data(), units.data(), n);
-
-  // The resolution sees the shaped units.
-  std::uint32_t classes = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const T t = CharacterRecord::Of(units[i]).BidiClass();
-    classes |= Bit(t);
-    number[i] = ((kNumbers >> static_cast<unsigned>(t)) & 1U) != 0;
-  }
   if ((classes & ~kCommonClasses) != 0) return false;
+  ShapeText(units.data(), types.data(), units.data(), n);
+
   // A common separator between two numbers joins them (never the first or the last unit).
   if ((classes & Bit(T::CS)) != 0) {
     for (std::size_t i = 1; i + 1 < n; ++i) {
-      if (!number[i] && number[i - 1] && number[i + 1] &&
-          CharacterRecord::Of(units[i]).BidiClass() == T::CS) {
-        number[i] = true;
+      if (kinds[i] == kCommonSeparator && kinds[i - 1] == kNumber && kinds[i + 1] == kNumber) {
+        kinds[i] = kNumber;
       }
     }
   }
@@ -115,12 +130,12 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
     written += IsDirectionalControl(c) ? 0 : 1;
   };
   for (std::size_t i = n; i-- > 0;) {
-    if (!number[i]) {
+    if (kinds[i] != kNumber) {
       emit(units[i]);
       continue;
     }
     std::size_t first = i;
-    while (first > 0 && number[first - 1]) --first;
+    while (first > 0 && kinds[first - 1] == kNumber) --first;
     for (std::size_t k = first; k <= i; ++k) emit(units[k]);
     i = first;
   }

@@ -81,6 +81,9 @@ void ApplyNeutralRuleAndImplicitLevels(std::vector<CharData>& data, std::size_t 
 
 // Contextual presentation forms of the n units at `text` into `shaped`, which may be `text`.
 void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n);
+// The same with the joining types of the units given (types[i] that of text[i]).
+void ShapeText(const char16_t* text, const ArabicShapeJoiningType* types, char16_t* shaped,
+               std::size_t n);
 // The same with ASCII digits left as they are (every other unit as ShapeText writes it).
 void ShapeTextKeepingDigits(const char16_t* text, char16_t* shaped, std::size_t n);
 
