@@ -27,11 +27,12 @@ constexpr std::size_t kMaxUnits = 256;
 
 // The classes a common line's shaped units may have. With an Arabic letter or number in the
 // paragraph, European numbers all become Arabic numbers, no rule creates a European number or
-// a Latin letter, and every class here but the numbers is written one unit at a time from the
-// end, so the rules that tell these classes apart do not change the visual text.
+// a Latin letter, a mark takes the class before it, and every class here but the numbers is
+// written one unit at a time from the end, so the rules that tell these classes apart do not
+// change the visual text.
 constexpr std::uint32_t kCommonClasses = Bit(T::AL) | Bit(T::R) | Bit(T::AN) | Bit(T::EN) |
                                          Bit(T::CS) | Bit(T::ES) | Bit(T::ET) | Bit(T::WS) |
-                                         Bit(T::ON) | Bit(T::BN) | Bit(T::RLE);
+                                         Bit(T::ON) | Bit(T::BN) | Bit(T::RLE) | Bit(T::NSM);
 constexpr std::uint32_t kNumbers = Bit(T::AN) | Bit(T::EN);
 
 // What the normalisation writes for substituted unit `c`, which decomposes or combines, when
@@ -52,13 +53,14 @@ char16_t SingleStarter(char16_t c, CharacterRecord record) noexcept {
 }
 
 // What the visual text needs to know of a unit besides its shaped form.
-enum Kind : std::uint8_t { kOther = 0, kNumber = 1, kCommonSeparator = 2 };
+enum Kind : std::uint8_t { kOther = 0, kNumber = 1, kCommonSeparator = 2, kMark = 3 };
 
 constexpr std::array<std::uint8_t, 32> kKinds = [] {
   std::array<std::uint8_t, 32> kinds{};
   kinds[static_cast<std::size_t>(T::EN)] = kNumber;
   kinds[static_cast<std::size_t>(T::AN)] = kNumber;
   kinds[static_cast<std::size_t>(T::CS)] = kCommonSeparator;
+  kinds[static_cast<std::size_t>(T::NSM)] = kMark;
   return kinds;
 }();
 
@@ -82,20 +84,27 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
   char16_t lastDecomposed = 0;
   char16_t lastStarter = 0;
   CharacterRecord lastStarterRecord = CharacterRecord::Of(0);
+  bool marks = false;  // units with a canonical class, whose order is checked below
   for (std::size_t i = 0; i < n; ++i) {
     char16_t c = SubstituteLetter(paragraph[i]);
     CharacterRecord record = CharacterRecord::Of(c);
     textClasses |= Bit(record.BidiClass());
     if (record.Decomposes() || record.Combining()) {
-      if (c != lastDecomposed) {
-        const char16_t starter = SingleStarter(c, record);
-        if (starter == 0xFFFF) return false;
-        lastDecomposed = c;
-        lastStarter = starter;
-        lastStarterRecord = CharacterRecord::Of(starter);
+      if (record.Combining()) {
+        // A mark stands for itself.
+        if (record.Decomposes() || c >= 0xFB50) return false;
+        marks = true;
+      } else {
+        if (c != lastDecomposed) {
+          const char16_t starter = SingleStarter(c, record);
+          if (starter == 0xFFFF) return false;
+          lastDecomposed = c;
+          lastStarter = starter;
+          lastStarterRecord = CharacterRecord::Of(starter);
+        }
+        c = lastStarter;
+        record = lastStarterRecord;
       }
-      c = lastStarter;
-      record = lastStarterRecord;
     }
     units[i] = c;
     types[i] = record.JoiningType();
@@ -105,6 +114,21 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
   // Shaping applies only with an Arabic letter or number, and the rules above need one.
   if ((textClasses & (Bit(T::AL) | Bit(T::AN))) == 0) return false;
   if ((classes & ~kCommonClasses) != 0) return false;
+  if (marks) {
+    // Each run of marks must be in canonical order already (the normalisation would sort it).
+    UnicodeCanonicalClass last = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const UnicodeCanonicalClass markClass = Data::GetUnicodeCanonicalClass(units[i]);
+      if (markClass != 0 && markClass < last) return false;
+      last = markClass;
+    }
+  }
+  if ((classes & Bit(T::NSM)) != 0) {
+    // A mark (NSM) takes the class of the unit before it, the start counting as R.
+    for (std::size_t i = 0; i < n; ++i) {
+      if (kinds[i] == kMark) kinds[i] = i > 0 ? kinds[i - 1] : std::uint8_t{kOther};
+    }
+  }
   ShapeText(units.data(), types.data(), units.data(), n);
 
   // A common separator between two numbers joins them (never the first or the last unit).

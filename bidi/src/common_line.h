@@ -1,10 +1,11 @@
 // A shortcut for the common subtitle line: the complete-reversal conversion's visual text
 // (shaping, ForceMode, right-to-left, no Kamel, the default output style) of a paragraph made
-// only of Arabic-script letters, spaces, digits and punctuation, without marks, Latin letters,
-// separators or controls other than RLE and RLM.
+// only of Arabic-script letters and marks (in canonical order), spaces, digits and
+// punctuation, without Latin letters, separators or controls other than RLE and RLM.
 //
 // For such a paragraph the rules reduce to this: after normalisation and shaping every
-// character keeps its place, numbers (digits, and a common separator between two numbers) are
+// character keeps its place, numbers (digits, marks after them, and a common separator between
+// two numbers) are
 // written in logical order as blocks, everything else is written in reverse, mirrored when
 // asked, through the letter substitution, without its directional controls. The result is the
 // general path's, byte for byte; the fuzz target common_line_fuzzer checks exactly that.
