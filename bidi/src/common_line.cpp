@@ -146,22 +146,36 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
   out.resize(start + n);
   char16_t* const visual = out.data() + start;
   std::size_t written = 0;
-  const auto emit = [&](char16_t c) {
-    if (fixMirror) c = BidiCharacterMirrorResolver::GetBidiCharacterMirror(c);
-    // A NUL is written as a space.
-    c = SubstituteLetter(c == 0 ? u' ' : c);
-    visual[written] = c;
-    written += IsDirectionalControl(c) ? 0 : 1;
-  };
-  for (std::size_t i = n; i-- > 0;) {
-    if (kinds[i] != kNumber) {
-      emit(units[i]);
-      continue;
+  // Directional controls are left out. Only RLE and RLM (class R) can be among the units:
+  // neither mirroring nor the substitution makes one.
+  const auto write = [&]<bool kMirror, bool kControls>() {
+    const auto emit = [&](char16_t c) {
+      if constexpr (kMirror) c = BidiCharacterMirrorResolver::GetBidiCharacterMirror(c);
+      // A NUL is written as a space.
+      c = SubstituteLetter(c == 0 ? u' ' : c);
+      visual[written] = c;
+      if constexpr (kControls) {
+        written += IsDirectionalControl(c) ? 0 : 1;
+      } else {
+        ++written;
+      }
+    };
+    for (std::size_t i = n; i-- > 0;) {
+      if (kinds[i] != kNumber) {
+        emit(units[i]);
+        continue;
+      }
+      std::size_t first = i;
+      while (first > 0 && kinds[first - 1] == kNumber) --first;
+      for (std::size_t k = first; k <= i; ++k) emit(units[k]);
+      i = first;
     }
-    std::size_t first = i;
-    while (first > 0 && kinds[first - 1] == kNumber) --first;
-    for (std::size_t k = first; k <= i; ++k) emit(units[k]);
-    i = first;
+  };
+  const bool controls = (classes & (Bit(T::RLE) | Bit(T::R))) != 0;
+  if (fixMirror) {
+    controls ? write.operator()<true, true>() : write.operator()<true, false>();
+  } else {
+    controls ? write.operator()<false, true>() : write.operator()<false, false>();
   }
   out.resize(start + written);
   return true;
