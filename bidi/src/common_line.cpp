@@ -33,7 +33,6 @@ constexpr std::size_t kMaxUnits = 256;
 constexpr std::uint32_t kCommonClasses = Bit(T::AL) | Bit(T::R) | Bit(T::AN) | Bit(T::EN) |
                                          Bit(T::CS) | Bit(T::ES) | Bit(T::ET) | Bit(T::WS) |
                                          Bit(T::ON) | Bit(T::BN) | Bit(T::RLE) | Bit(T::NSM);
-constexpr std::uint32_t kNumbers = Bit(T::AN) | Bit(T::EN);
 
 // What the normalisation writes for substituted unit `c`, which decomposes or combines, when
 // that is one starter; 0xFFFF when it is anything else (several units, a mark, a separated
