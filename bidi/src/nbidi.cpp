@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common_line.h"
 #include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
@@ -143,12 +144,26 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
   CheckStyle(style);
   if (logicalString.empty()) return {};
   const bool oneChar = style.lamAlefLigature;
+  // The conversion's flags and style: a common line is written by the shortcut (lam-alef
+  // ligatures never reach it, so that choice does not matter).
+  const bool shortcut = ArabicShaping && ForceMode && !LTRmode && !Kamel &&
+                        style.substituteLetters && style.digitZero == OutputStyle{}.digitZero;
+  // A common line holds no paragraph separator, so it needs no search for one.
+  if (std::u16string result;
+      shortcut && detail::AppendCommonLineVisual(logicalString, FixMirror, result)) {
+    return result;
+  }
   // One paragraph (the usual case) is resolved without the arrays that are thrown away here.
   const std::size_t separator = FindParagraphSeparator(logicalString);
   if (separator == std::u16string_view::npos || separator + 1 == logicalString.size()) {
-    TParagraph paragraph(TParagraph::VisualTextOnly{}, logicalString.substr(0, separator),
-                         ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, false, oneChar,
-                         style);
+    const std::u16string_view piece = logicalString.substr(0, separator);
+    if (std::u16string result; shortcut && separator != std::u16string_view::npos &&
+                               detail::AppendCommonLineVisual(piece, FixMirror, result)) {
+      result.push_back(logicalString[separator]);
+      return result;
+    }
+    TParagraph paragraph(TParagraph::VisualTextOnly{}, piece, ArabicShaping, ForceMode, LTRmode,
+                         Kamel, FixMirror, false, oneChar, style);
     std::u16string result = std::move(paragraph._bidi_text);
     if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
     return result;
@@ -156,6 +171,10 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
   std::u16string result;
   result.reserve(logicalString.size() + 1);
   ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    if (shortcut && detail::AppendCommonLineVisual(piece, FixMirror, result)) {
+      if (separator != TParagraph::kNoSeparator) result.push_back(separator);
+      return;
+    }
     const TParagraph paragraph(TParagraph::VisualTextOnly{}, piece, ArabicShaping, ForceMode,
                                LTRmode, Kamel, FixMirror, false, oneChar, style);
     AppendBidiText(result, paragraph._bidi_text, separator);
