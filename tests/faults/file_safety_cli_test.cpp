@@ -177,6 +177,11 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
   WriteBytes(dir / "film.srt", Fixture("persian.srt"));
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0666), 0);
   fs::create_directory(dir / "folder");
+  const auto kDescriptor = [](const std::string& path) {
+    return "velorin: Cannot write \"" + path +
+           "\": it stands for an open file descriptor, not a file; nothing was written. Choose a "
+           "regular file as the target (on the command line, - writes to standard output).\n";
+  };
   const struct {
     std::string target;
     std::string message;
@@ -193,11 +198,16 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
        fs::file_type::fifo},
       {dir / "folder", "velorin: Cannot create file \"" + dir / "folder" + "\". Is a directory\n",
        fs::file_type::directory},
+      // Standard output redirected to a file: that file is not replaced (nor backed up).
+      {"/dev/stdout", kDescriptor("/dev/stdout"), fs::file_type::symlink},
+      {"/dev/fd/1", kDescriptor("/dev/fd/1"), fs::file_type::symlink},
+      {"/proc/self/fd/1", kDescriptor("/proc/self/fd/1"), fs::file_type::symlink},
   };
   for (const auto& t : targets) {
     const Outcome r = Velorin({"convert", dir / "film.srt", "-o", t.target});
     EXPECT_EQ(r.status, 1) << t.target;
     EXPECT_EQ(r.err, t.message);
+    EXPECT_EQ(r.out, "") << t.target;
     EXPECT_EQ(TypeOf(t.target), t.type) << t.target;
     EXPECT_FALSE(fs::exists(t.target + ".bak")) << t.target;
   }
