@@ -1,6 +1,8 @@
 // The window, driven as a person would, with a stand-in Prompter answering its dialogs and
 // recording its boxes.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -504,6 +506,33 @@ class TForm1Test : public QObject {
       QVERIFY(IsUtf16Output(ReadFile(film)));
       QCOMPARE(QFile::exists(film + ".bak"), !ticked);
     }
+  }
+
+  // Cues behind timing lines that are not recognised are left out, and the window says how many.
+  void skippedTimingLinesAreReported() {
+    const QString film = Path("film.srt");
+    WriteFile(film, Subtitle(kPersian) + "2\r\n00:00:03.000 --> 00:00:04.000\r\nlost\r\n");
+    Src()->setText(film);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log,
+             (QStringList{"warning 1 line(s) of \"" + film +
+                              "\" looked like timing lines but were not recognised (expected "
+                              "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
+                          "completion Covert Is Finish"}));
+  }
+
+  // A named pipe as the source is refused at once: the window does not wait for a writer.
+  void namedPipeSourceIsRefusedAtOnce() {
+    const QString fifo = Path("pipe.srt");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    Src()->setText(fifo);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log, QStringList{"error \"" + fifo +
+                                        "\" is a named pipe (FIFO), not a regular file; it was "
+                                        "not read"});
+    QVERIFY(!QFile::exists(Path("out.srt")));
   }
 
   void convertAllConvertsTheFolderOnly() {
