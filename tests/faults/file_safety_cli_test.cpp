@@ -51,6 +51,7 @@ struct RunOptions {
   std::string stdinPath = "/dev/null";
   std::string cwd{};                         // empty: this process's
   std::optional<rlim_t> fileSizeLimit{};     // RLIMIT_FSIZE of the child
+  std::optional<rlim_t> memoryLimit{};       // RLIMIT_AS of the child
   std::optional<uid_t> user{};               // run as this user and group
   std::chrono::milliseconds signalAfter{0};  // send `signal` once this much time has passed
   int signal = 0;
@@ -80,6 +81,10 @@ Outcome Velorin(const std::vector<std::string>& args, const RunOptions& options 
     if (options.fileSizeLimit) {
       const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    if (options.memoryLimit) {
+      const rlimit limit{*options.memoryLimit, *options.memoryLimit};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
     }
     if (options.user && (::setgroups(0, nullptr) != 0 || ::setgid(*options.user) != 0 ||
                          ::setuid(*options.user) != 0)) {
@@ -380,6 +385,20 @@ TEST(FileSafetyCli, FileSizeLimitFailsWithAMessage) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "velorin: Cannot write file \"" + dir / "film.srt" + "\". File too large\n");
   EXPECT_TRUE(ReadBytes(dir / "film.srt") == source);
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"film.srt"});
+}
+
+// Case 8: running out of memory is said in words, and nothing is written.
+TEST(FileSafetyCli, OutOfMemorySaysSo) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers need far more address space";
+  ScratchDir dir;
+  const std::string source = LargeSource(300'000);  // about 37 MB
+  WriteBytes(dir / "film.srt", source);
+  const Outcome r = Velorin({"convert", dir / "film.srt", "-o", dir / "out.srt"},
+                            {.memoryLimit = rlim_t{64} << 20});
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: Out of memory: the file is too large to convert on this machine.\n");
   EXPECT_EQ(dir.Names(), std::set<std::string>{"film.srt"});
 }
 
