@@ -128,6 +128,7 @@ fs::file_type TypeOf(const std::string& path) {
 // Case 1: links. The batch never follows one; `convert` follows a final link that the user or
 // the folder's owner owns, and refuses one that someone else planted in a shared folder.
 TEST(FileSafetyCli, LinksInASharedStickyFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act for another user";
   ScratchDir dir, outside;
   const std::string shared = dir / "shared";
   fs::create_directory(shared);
@@ -426,6 +427,7 @@ TEST(FileSafetyCli, UsageErrors) {
 // Case 8: a folder the user may not enter is named as such (as another user: root may enter
 // any folder).
 TEST(FileSafetyCli, FolderWithoutPermissionSaysSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act for another user";
   ScratchDir dir;
   ::chmod(dir.path().c_str(), 0755);
   const std::string locked = dir / "locked";
@@ -444,6 +446,7 @@ TEST(FileSafetyCli, FolderWithoutPermissionSaysSo) {
 // Case 8: the replaced file keeps its owner, its mode with the setgid bit, and its extended
 // attributes; a path within a few bytes of PATH_MAX converts in place.
 TEST(FileSafetyCli, ReplacedFileKeepsOwnerModeAndAttributes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act for another user";
   ScratchDir dir;
   const std::string film = dir / "film.srt";
   WriteBytes(film, Fixture("persian.srt"));
