@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -183,6 +184,11 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
   WriteBytes(dir / "film.srt", Fixture("persian.srt"));
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0666), 0);
   fs::create_directory(dir / "folder");
+  // A null device of the test's own, as root: were it replaced, the system's /dev/null would
+  // not be.
+  if (::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "cannot make a device node here (needs root and a file system without nodev)";
+  }
   const auto kDescriptor = [](const std::string& path) {
     return "velorin: Cannot write \"" + path +
            "\": it stands for an open file descriptor, not a file; nothing was written. Choose a "
@@ -193,9 +199,10 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
     std::string message;
     fs::file_type type;
   } targets[] = {
-      {"/dev/null",
-       "velorin: Cannot write \"/dev/null\": it is a character device, not a regular file; "
-       "nothing was written. Choose a regular file as the target.\n",
+      {dir / "null",
+       "velorin: Cannot write \"" + dir / "null" +
+           "\": it is a character device, not a regular file; nothing was written. Choose a "
+           "regular file as the target.\n",
        fs::file_type::character},
       {dir / "fifo",
        "velorin: Cannot write \"" + dir / "fifo" +
@@ -223,7 +230,7 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, Fixture("persian.reverse.expected"));
   EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("persian.srt"));
-  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "fifo", "folder"}));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "fifo", "folder", "null"}));
 
   // Sources: a named pipe nobody writes, endless devices.
   const struct {
