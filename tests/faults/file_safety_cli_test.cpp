@@ -139,7 +139,7 @@ TEST(FileSafetyCli, LinksInASharedStickyFolder) {
   // The batch skips the link and says so; skipping is no failure.
   Outcome r = Velorin({"convert-all", shared});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "velorin: skipped \"" + shared + "/x.srt\": \"" + shared +
+  EXPECT_EQ(r.err, "velorin: skipped: \"" + shared +
                        "/x.srt\" is a symbolic link; links found in a folder are not followed\n");
   EXPECT_EQ(ReadBytes(outside / "victim.srt"), Fixture("persian.srt"));
 
@@ -255,7 +255,7 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
   r = Velorin({"convert-all", batch}, {.limit = 10s});
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "velorin: skipped \"" + batch + "/a.srt\": \"" + batch +
+  EXPECT_EQ(r.err, "velorin: skipped: \"" + batch +
                        "/a.srt\" is a named pipe (FIFO), not a regular file; it was not read\n");
   EXPECT_EQ(ReadBytes(batch + "/b.srt"), Fixture("persian.full.expected"));
   EXPECT_EQ(TypeOf(batch + "/a.srt"), fs::file_type::fifo);
@@ -320,7 +320,8 @@ TEST(FileSafetyCli, DefaultTargetThatIsAnotherFile) {
   WriteBytes(dir / "a.b.srt.srt", "another subtitle");
   Outcome r = Velorin({"convert", dir / "a.srt.b.srt"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "velorin: Not converted: the target \"" + dir / "a.b.srt.srt" +
+  EXPECT_EQ(r.err, "velorin: \"" + dir / "a.srt.b.srt" +
+                       "\" was not converted: its default target \"" + dir / "a.b.srt.srt" +
                        "\" is another file that already exists, and it was left alone. Choose "
                        "the target explicitly to replace it.\n");
   EXPECT_EQ(ReadBytes(dir / "a.b.srt.srt"), "another subtitle");

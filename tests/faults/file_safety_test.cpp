@@ -213,7 +213,8 @@ TEST(FileSafety, DefaultTargetThatIsAnotherFileIsNotOverwritten) {
   std::sort(skipped.begin(), skipped.end());
   EXPECT_EQ(skipped, (std::vector<std::string>{
                          "a.b.srt.srt converted",
-                         "a.srt.b.srt: Not converted: the target \"" + dir / "a.b.srt.srt" +
+                         "a.srt.b.srt: \"" + dir / "a.srt.b.srt" +
+                             "\" was not converted: its default target \"" + dir / "a.b.srt.srt" +
                              "\" is another file that already exists, and it was left alone. "
                              "Choose the target explicitly to replace it.",
                      }));
