@@ -105,8 +105,10 @@ int main(int argc, char** argv) {
       ->required()
       ->check(nonEmpty);
   const CLI::Option* output =
-      convert->add_option("-o,--output", target,
-                          "Write the result here instead of over SOURCE (- for standard output)");
+      convert
+          ->add_option("-o,--output", target,
+                       "Write the result here instead of over SOURCE (- for standard output)")
+          ->check(nonEmpty);
   addOptions(convert, true);
 
   std::string batchPath;

@@ -1,12 +1,15 @@
 // The window, driven as a person would, with a stand-in Prompter answering its dialogs and
 // recording its boxes.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -424,6 +428,139 @@ class TForm1Test : public QObject {
              (QStringList{"completion Covert Is Finish", "completion Covert Is Finish"}));
     QCOMPARE(ReadFile(film), Subtitle(kPersian));
     QCOMPARE(ReadFile(Path("ticked.srt")), ReadFile(Path("plain.srt")));
+  }
+
+  // A converted source: 2-Convert asks first. No (the default) leaves the source, the target and
+  // the backup as they were and shows no completion; Yes converts it again.
+  void convertingAgainAsksFirst() {
+    const QString film = Path("film.srt");
+    const QByteArray original = Subtitle(kPersian + " " + kPersian);
+    WriteFile(film, original);
+    Src()->setText(film);
+    Save()->setText(film);
+    Click("ButConvert");
+    QCOMPARE(prompter_.log, QStringList{"completion Covert Is Finish"});
+    const QByteArray converted = ReadFile(film);
+    QCOMPARE(ReadFile(film + ".bak"), original);
+
+    WriteFile(Path("out.srt"), "old target");
+    for (const QString& target : {film, Path("out.srt")}) {
+      prompter_.log.clear();
+      Save()->setText(target);
+      Click("ButConvert");  // no answer queued: No
+      QCOMPARE(prompter_.log.size(), 1);
+      QVERIFY2(prompter_.log[0].startsWith("ask \"" + film + "\" is already converted"),
+               qPrintable(prompter_.log[0]));
+      QCOMPARE(ReadFile(film), converted);
+      QCOMPARE(ReadFile(film + ".bak"), original);
+      QCOMPARE(ReadFile(Path("out.srt")), QByteArray("old target"));
+      QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+               (QStringList{"film.srt", "film.srt.bak", "out.srt"}));
+    }
+
+    prompter_.log.clear();
+    prompter_.askAnswers = {true};
+    Save()->setText(film);
+    Click("ButConvert");
+    QCOMPARE(prompter_.log.size(), 2);
+    QCOMPARE(prompter_.log[1], QString("completion Covert Is Finish"));
+    QVERIFY(ReadFile(film) != converted);
+    QCOMPARE(ReadFile(film + ".bak"), original);  // the first original is the one kept
+  }
+
+  // "Convert All Path" skips converted files and links, ends with its completion message, then
+  // lists what it left alone.
+  void convertAllSkipsConvertedFilesAndListsThem() {
+    const QByteArray original = Subtitle(kPersian + " " + kPersian);
+    WriteFile(Path("a.srt"), original);
+    WriteFile(Path("b.srt"), original);
+    Src()->setText(Path("b.srt"));
+    Save()->setText(Path("b.srt"));
+    Click("ButConvert");
+    const QByteArray converted = ReadFile(Path("b.srt"));
+    QVERIFY(QFile::link(Path("a.srt"), Path("link.srt")));
+    prompter_.log.clear();
+    Src()->setText(Path("a.srt"));
+    Click("butConveretAll");
+    QCOMPARE(prompter_.log.size(), 2);
+    QCOMPARE(prompter_.log[0], QString("completion Covert All Is Finish"));
+    const QString& warning = prompter_.log[1];
+    QVERIFY2(warning.startsWith("warning These files were left alone:\n"), qPrintable(warning));
+    QVERIFY2(warning.contains("\n" + Path("b.srt") + ": already converted"), qPrintable(warning));
+    QVERIFY2(warning.contains("\n\"" + Path("link.srt") + "\" is a symbolic link"),
+             qPrintable(warning));
+    QCOMPARE(ReadFile(Path("b.srt")), converted);
+    QCOMPARE(ReadFile(Path("b.srt.bak")), original);
+    QVERIFY(IsUtf16Output(ReadFile(Path("a.srt"))));
+    QCOMPARE(ReadFile(Path("a.srt.bak")), original);
+    QVERIFY(QFileInfo(Path("link.srt")).isSymLink());
+  }
+
+  // The RestoreOriginal action (context menu, Ctrl+Shift+Z) puts the backup back.
+  void restorePutsTheBackupBack() {
+    const QString film = Path("film.srt");
+    WriteFile(film, Subtitle(kPersian));
+    Src()->setText(film);
+    Save()->setText(film);
+    Click("ButConvert");
+    QVERIFY(ReadFile(film) != Subtitle(kPersian));
+    auto* restore = form_->findChild<QAction*>("RestoreOriginal");
+    QVERIFY(restore != nullptr);
+    QCOMPARE(restore->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    QVERIFY(form_->actions().contains(restore));
+    prompter_.log.clear();
+    restore->trigger();
+    QCOMPARE(prompter_.log,
+             QStringList{"notice \"" + film + "\" is back as it was before the conversion."});
+    QCOMPARE(ReadFile(film), Subtitle(kPersian));
+    QVERIFY(!QFile::exists(film + ".bak"));
+    prompter_.log.clear();
+    restore->trigger();
+    QCOMPARE(prompter_.log, QStringList{"error No backup of \"" + film + "\" to restore: \"" +
+                                        film + ".bak\" does not exist"});
+    QCOMPARE(ReadFile(film), Subtitle(kPersian));
+  }
+
+  // chkDelSub ticked keeps no backup of the replaced file; unticked keeps one.
+  void delSubTickedKeepsNoBackup() {
+    const QString film = Path("film.srt");
+    for (const bool ticked : {false, true}) {
+      WriteFile(film, Subtitle(kPersian));
+      QFile::remove(film + ".bak");
+      Src()->setText(film);
+      Save()->setText(film);
+      Control<QCheckBox>("chkDelSub")->setChecked(ticked);
+      Click("ButConvert");
+      QVERIFY(IsUtf16Output(ReadFile(film)));
+      QCOMPARE(QFile::exists(film + ".bak"), !ticked);
+    }
+  }
+
+  // Cues behind timing lines that are not recognised are left out, and the window says how many.
+  void skippedTimingLinesAreReported() {
+    const QString film = Path("film.srt");
+    WriteFile(film, Subtitle(kPersian) + "2\r\n00:00:03.000 --> 00:00:04.000\r\nlost\r\n");
+    Src()->setText(film);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log,
+             (QStringList{"warning 1 line(s) of \"" + film +
+                              "\" looked like timing lines but were not recognised (expected "
+                              "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
+                          "completion Covert Is Finish"}));
+  }
+
+  // A named pipe as the source is refused at once: the window does not wait for a writer.
+  void namedPipeSourceIsRefusedAtOnce() {
+    const QString fifo = Path("pipe.srt");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    Src()->setText(fifo);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log, QStringList{"error \"" + fifo +
+                                        "\" is a named pipe (FIFO), not a regular file; it was "
+                                        "not read"});
+    QVERIFY(!QFile::exists(Path("out.srt")));
   }
 
   void convertAllConvertsTheFolderOnly() {
