@@ -22,6 +22,7 @@
 #include "velorin/app/batch.h"
 #include "velorin/app/paths.h"
 #include "velorin/bidi/nbidi.h"
+#include "velorin/gui/folder_memory.h"
 
 namespace velorin {
 namespace {
@@ -57,12 +58,26 @@ std::optional<QString> DroppedSubtitle(const QMimeData* mime) {
   return std::nullopt;
 }
 
+// The subtitle of a drag or drop that the window takes, taken as a copy so that the source
+// application never deletes the dragged file; nullopt when there is none or the source offers
+// no copy.
+std::optional<QString> TakeAsCopy(QDropEvent& event) {
+  if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
+  auto path = DroppedSubtitle(event.mimeData());
+  if (path) event.setDropAction(Qt::CopyAction);
+  return path;
+}
+
+// The notices the conversion sends to the window, marked here for translation.
+[[maybe_unused]] constexpr const char* kNoticeTexts[] = {
+    QT_TRANSLATE_NOOP("velorin::TForm1", "subtitle is not exist"),
+};
+
 }  // namespace
 
 QString TForm1::Title() {
   // Every yeh is U+064A and the keheh U+06A9, as the program has always spelt its name.
-  return QStringLiteral("   ") +
-         QString::fromUtf8("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
+  return QStringLiteral("   ") + tr("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
          QStringLiteral("velorin.example.org --- v1.2   ");
 }
 
@@ -96,23 +111,23 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   constexpr Qt::LayoutDirection kLtr = Qt::LeftToRight;
   constexpr Qt::LayoutDirection kRtl = Qt::RightToLeft;
   ButOpen = Place<QPushButton>(this, "ButOpen", {442, 5, 75, 27}, kLtr);
-  ButOpen->setText(QStringLiteral("1-Open"));
+  ButOpen->setText(tr("1-Open"));
   EdtSrt = Place<QLineEdit>(this, "EdtSrt", {8, 8, 425, 22}, kLtr);
   EdtSave = Place<QLineEdit>(this, "EdtSave", {8, 41, 425, 22}, kLtr);
   ButConvert = Place<QPushButton>(this, "ButConvert", {8, 69, 75, 25}, kLtr);
-  ButConvert->setText(QStringLiteral("2-Convert"));
+  ButConvert->setText(tr("2-Convert"));
   ButSave = Place<QPushButton>(this, "ButSave", {442, 38, 75, 27}, kRtl);
-  ButSave->setText(QStringLiteral("Save"));
+  ButSave->setText(tr("Save"));
   chkReverse = Place<QCheckBox>(this, "chkReverse", {336, 73, 97, 17}, kRtl);
-  chkReverse->setText(QString::fromUtf8("برعکس کامل"));
+  chkReverse->setText(tr("برعکس کامل"));
   chkReverse->setChecked(true);
   // Shown and tickable, but no command reads it: the source file is never deleted.
   chkDelSub = Place<QCheckBox>(this, "chkDelSub", {296, 127, 137, 17}, kRtl);
-  chkDelSub->setText(QString::fromUtf8("حذف زیرنویس اصلی"));
+  chkDelSub->setText(tr("حذف زیرنویس اصلی"));
   butConveretAll = Place<QPushButton>(this, "butConveretAll", {89, 70, 105, 25}, kRtl);
-  butConveretAll->setText(QStringLiteral("Convert All Path"));
+  butConveretAll->setText(tr("Convert All Path"));
   chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
-  chkJustReverse->setText(QString::fromUtf8("فقط برعکس شود"));
+  chkJustReverse->setText(tr("فقط برعکس شود"));
 
   // Drops anywhere on the window, the fields included, open the file rather than paste its URL.
   EdtSrt->setAcceptDrops(false);
@@ -129,6 +144,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   connect(ButConvert, &QPushButton::clicked, this, &TForm1::ButConvertClick);
   connect(butConveretAll, &QPushButton::clicked, this, &TForm1::butConveretAllClick);
 
+  SetUpKeyboardAndAccessibility();
   FormCreate();
 }
 
@@ -145,14 +161,17 @@ void TForm1::ButOpenClick() {
 
 void TForm1::ButSaveClick() {
   RunCommand([this] {
-    if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) EdtSave->setText(*path);
+    if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) {
+      EdtSave->setText(*path);
+      RememberFolderOf(*path);
+    }
   });
 }
 
 void TForm1::ButConvertClick() {
   RunCommand([this] {
     ConvertSubtitle(ToStd(EdtSrt->text()), ToStd(EdtSave->text()), Options(), Sink());
-    prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert Is Finish"));
+    prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
   });
 }
 
@@ -173,13 +192,14 @@ void TForm1::butConveretAllClick() {
                  });
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the completion message appears
-    prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert All Is Finish"));
+    prompter_.Message(this, MessageKind::kCompletion, tr("Covert All Is Finish"));
   });
 }
 
 void TForm1::OpenSubtitle(const QString& path) {
   EdtSrt->setText(path);
   EdtSave->setText(FromStd(DefaultTargetPath(ToStd(path))));
+  RememberFolderOf(path);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -194,13 +214,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedSubtitle(event->mimeData())) event->acceptProposedAction();
+  if (TakeAsCopy(*event)) event->accept();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const auto path = DroppedSubtitle(event->mimeData());
+  const auto path = TakeAsCopy(*event);
   if (!path) return;
-  event->acceptProposedAction();
+  event->accept();
   RunCommand([this, &path] { OpenSubtitle(*path); });
 }
 
@@ -211,7 +231,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   } catch (const std::exception& failure) {
     prompter_.Error(this, FromStd(failure.what()));
   } catch (...) {
-    prompter_.Error(this, QStringLiteral("The command failed for an unknown reason."));
+    prompter_.Error(this, tr("The command failed for an unknown reason."));
   }
 }
 
@@ -224,7 +244,8 @@ ConvertOptions TForm1::Options() const {
 
 MessageSink TForm1::Sink() {
   return [this](const std::string& message, const std::string& /*path*/) {
-    prompter_.Message(this, MessageKind::kNotice, FromStd(message));
+    // The conversion's notices are English source texts; see kNoticeTexts for their translation.
+    prompter_.Message(this, MessageKind::kNotice, tr(message.c_str()));
   };
 }
 

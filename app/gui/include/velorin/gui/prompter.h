@@ -15,7 +15,7 @@ namespace velorin {
 // The two plain message boxes of the window.
 enum class MessageKind {
   kNotice,      // titled with the program's name ("subtitle is not exist")
-  kCompletion,  // empty title ("Covert Is Finish", "Covert All Is Finish")
+  kCompletion,  // no title ("Covert Is Finish", "Covert All Is Finish")
 };
 
 // A batch's progress while it runs; the display goes away when the object is destroyed.

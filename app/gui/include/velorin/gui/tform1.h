@@ -6,6 +6,9 @@
 // EdtSave, ButConvert, ButSave, chkReverse, chkDelSub, butConveretAll, chkJustReverse), which is
 // how tests and the screenshot find them.
 //
+// Every text is passed through tr() (context "velorin::TForm1") when the window is built; the
+// Persian translation is installed by velorin::Translation before that.
+//
 // Every command runs on the window's thread to its end. A failure escaping a command is shown in
 // the Prompter's error box with its own message and ends only that command.
 #pragma once
@@ -63,6 +66,9 @@ class TForm1 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Enter presses the focused push button; the path fields get accessible names
+  // (tform1_access.cpp).
+  void SetUpKeyboardAndAccessibility();
   // Runs one command and turns any failure escaping it into the error box.
   void RunCommand(const std::function<void()>& command);
   ConvertOptions Options() const;
