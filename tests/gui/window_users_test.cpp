@@ -46,9 +46,20 @@ class FakePrompter final : public velorin::Prompter {
  public:
   std::deque<QString> answers;
   QStringList log;
+  QString filter;  // of the last file dialog
 
-  std::optional<QString> OpenFile(QWidget*, const QString&) override { return Answer("open"); }
-  std::optional<QString> SaveFile(QWidget*, const QString&) override { return Answer("save"); }
+  std::optional<QString> OpenFile(QWidget*, const QString& dialogFilter) override {
+    filter = dialogFilter;
+    return Answer("open");
+  }
+  std::optional<QString> SaveFile(QWidget*, const QString& dialogFilter) override {
+    filter = dialogFilter;
+    return Answer("save");
+  }
+  bool Ask(QWidget*, const QString& text) override {
+    log << "ask " + text;
+    return false;
+  }
   void Message(QWidget*, MessageKind kind, const QString& text) override {
     log << (kind == MessageKind::kNotice ? "notice " : "completion ") + text;
   }
@@ -183,6 +194,9 @@ class WindowUsersTest : public QObject {
       for (const auto* edit : form.findChildren<QLineEdit*>()) {
         QVERIFY2(Marked(edit->accessibleName()), qPrintable(edit->objectName()));
       }
+      qobject_cast<QPushButton*>(Control(&form, "ButOpen"))->click();
+      QVERIFY2(Marked(prompter_.filter), qPrintable(prompter_.filter));
+      prompter_.log.clear();
       Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
       qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
       Edit(&form, "EdtSrt")->setText(Path("absent.srt"));

@@ -89,9 +89,18 @@ void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text)
   // A completion box has a blank title: a single space, because X11 and Wayland put the
   // program's name into an empty one.
   const QString title =
-      kind == MessageKind::kNotice ? QCoreApplication::applicationName() : QStringLiteral(" ");
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+      kind == MessageKind::kCompletion ? QStringLiteral(" ") : QCoreApplication::applicationName();
+  QMessageBox box(kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon, title,
+                  text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+bool QtPrompter::Ask(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtPrompter::Error(QWidget* parent, const QString& text) {

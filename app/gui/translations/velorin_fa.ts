@@ -70,5 +70,45 @@
         <source>Target file</source>
         <translation>فایل مقصد</translation>
     </message>
+    <message>
+        <source>Subtitles(*.srt)</source>
+        <translation>زیرنویس‌ها(*.srt)</translation>
+    </message>
+    <message>
+        <source>Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept as &lt;file&gt;.bak beside it.</source>
+        <translation>تیک‌خورده: زیرنویس اصلی نگه داشته نمی‌شود. بدون تیک: فایلی که جایگزین می‌شود با نام &lt;file&gt;.bak کنار آن نگه داشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>Restore the original (from .bak)</source>
+        <translation>بازگرداندن فایل اصلی (از .bak)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already converted. Converting it again would garble it.
+
+Convert it again anyway?</source>
+        <translation>«%1» قبلاً تبدیل شده است. تبدیل دوباره آن را به‌هم می‌ریزد.
+
+با این حال دوباره تبدیل شود؟</translation>
+    </message>
+    <message>
+        <source>%1: already converted</source>
+        <translation>%1: قبلاً تبدیل شده</translation>
+    </message>
+    <message>
+        <source>These files were left alone:
+%1</source>
+        <translation>این فایل‌ها دست‌نخورده ماندند:
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the conversion.</source>
+        <translation>«%1» به حالت پیش از تبدیل برگشت.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of &quot;%1&quot; looked like timing lines but were not recognised (expected &quot;00:00:01,000 --&gt; 00:00:04,000&quot;); their cues were left out.</source>
+        <translation>
+            <numerusform>%Ln سطر از «%1» شبیه سطر زمان‌بندی بود ولی شناخته نشد (قالب درست: «00:00:01,000 --&gt; 00:00:04,000»)؛ زیرنویس‌های آن‌ها کنار گذاشته شد.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
