@@ -7,7 +7,7 @@ _velorin() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      convert | convert-all | text) command=${words[i]}; break ;;
+      convert | convert-all | restore | text) command=${words[i]}; break ;;
     esac
   done
 
@@ -23,22 +23,29 @@ _velorin() {
   esac
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'convert convert-all text --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'convert convert-all restore text --help --version' -- "$cur"))
     return
   fi
   case $command in
     convert)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-o --output --mode --help' -- "$cur"))
+        COMPREPLY=($(compgen -W '-o --output --mode --force --no-backup --help' -- "$cur"))
       else
         _filedir srt
       fi
       ;;
     convert-all)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--mode --help' -- "$cur"))
+        COMPREPLY=($(compgen -W '--mode --force --no-backup --help' -- "$cur"))
       else
         _filedir
+      fi
+      ;;
+    restore)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '--help' -- "$cur"))
+      else
+        _filedir srt
       fi
       ;;
     text)
