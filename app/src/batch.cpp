@@ -106,10 +106,7 @@ class ParallelBatch {
         if (outcome.failure) failedAt_ = std::min(failedAt_, i);
         outcomes_[i] = std::move(outcome);
         outcomes_[i].done = true;
-        while (frontier_ < files_.size() && outcomes_[frontier_].done &&
-               !outcomes_[frontier_].failure) {
-          ++frontier_;
-        }
+        if (!outcomes_[i].failure) Release(i);
       }
       changed_.notify_all();
     }
@@ -123,6 +120,15 @@ class ParallelBatch {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [&] { return frontier_ == i || failedAt_ < i || stopped_; });
       if (frontier_ != i || stopped_) throw Cancelled{};
+    };
+    // Once the file has its new contents, the next one may take its turn while this one's
+    // folder is synced.
+    seams.afterCommit = [this, i] {
+      {
+        const std::lock_guard lock(mutex_);
+        Release(i);
+      }
+      changed_.notify_all();
     };
     const MessageSink notices = [&outcome](const std::string& message, const std::string& path) {
       outcome.notices.emplace_back(message, path);
@@ -190,6 +196,12 @@ class ParallelBatch {
     }
   }
 
+  // File i has succeeded: the files after it may take their turn. Called with the mutex held.
+  void Release(std::size_t i) {
+    released_[i] = true;
+    while (frontier_ < files_.size() && released_[frontier_]) ++frontier_;
+  }
+
   void StopAll() {
     {
       const std::lock_guard lock(mutex_);
@@ -204,6 +216,7 @@ class ParallelBatch {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<FileOutcome> outcomes_;
+  std::vector<bool> released_ = std::vector<bool>(files_.size());
   std::size_t next_ = 0;                                            // the next file to take
   std::size_t frontier_ = 0;                                        // all before it succeeded
   std::size_t failedAt_ = std::numeric_limits<std::size_t>::max();  // the first failure

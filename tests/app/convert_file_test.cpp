@@ -153,11 +153,11 @@ TEST(ConvertSubtitle, WriteFailingMidwayKeepsTheOldFile) {
   for (const std::string& target : {dir / "target.srt", dir / "film.srt"}) {
     for (const ConvertOptions& options : {ConvertOptions{}, kReverse}) {
       calls = 0;
-      EXPECT_EQ(
-          ErrorOf([&] {
-            ConvertSubtitle(dir / "film.srt", target, options, {}, {}, WriteSeams{diskFull, {}});
-          }),
-          "Cannot write file \"" + target + "\". No space left on device");
+      EXPECT_EQ(ErrorOf([&] {
+                  ConvertSubtitle(dir / "film.srt", target, options, {}, {},
+                                  WriteSeams{diskFull, {}, {}});
+                }),
+                "Cannot write file \"" + target + "\". No space left on device");
       EXPECT_EQ(calls, 2);
       EXPECT_EQ(Snapshot(dir), before);
     }

@@ -26,6 +26,7 @@ using WriteFunction = std::function<ssize_t(int fd, const char* data, std::size_
 struct WriteSeams {
   WriteFunction write;                 // replaces ::write
   std::function<void()> beforeCommit;  // runs when the data is on disk, before the final checks
+  std::function<void()> afterCommit;   // runs once the new contents have the target's name
 };
 
 // The file to write: a name in a folder held open, and what must stand there when the new
