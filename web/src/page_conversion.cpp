@@ -1,0 +1,116 @@
+#include "page_conversion.h"
+
+#include <bit>
+#include <exception>
+#include <stdexcept>
+
+#include "velorin/app/cp1256.h"
+#include "velorin/app/source_file.h"
+#include "velorin/app/time_line.h"
+#include "velorin/app/utf.h"
+
+namespace velorin::web {
+namespace {
+
+bool StartsWith(std::string_view bytes, std::string_view mark) {
+  return bytes.substr(0, mark.size()) == mark;
+}
+
+// The encoding DecodeSubtitleText reads `bytes` in, by the same rules: mark first, then
+// UTF-8 when valid, Windows-1256 otherwise.
+std::string EncodingOf(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (StartsWith(bytes, "\xEF\xBB\xBF"sv)) return "UTF-8 BOM";
+  if (StartsWith(bytes, "\xFF\xFE"sv)) return "UTF-16 LE";
+  if (StartsWith(bytes, "\xFE\xFF"sv)) return "UTF-16 BE";
+  std::u16string ignored;
+  return DecodeUtf8(bytes, ignored) == std::string_view::npos ? "UTF-8" : "Windows-1256";
+}
+
+// The text of a converted file: UTF-16 LE after its mark, or Windows-1256 without one.
+std::u16string DecodeConverted(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (StartsWith(bytes, "\xFF\xFE"sv)) return DecodeUtf16(bytes.substr(2), std::endian::little);
+  return AnsiTo1256(bytes);
+}
+
+// The lines of `text` (ends CR LF, LF or CR) one after another, each with its line end.
+template <typename Visit>
+void ForEachLine(std::u16string_view text, Visit visit) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(u"\r\n", start);
+    if (end == std::u16string_view::npos) {
+      end = text.size();
+    } else if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') {
+      end += 2;
+    } else {
+      end += 1;
+    }
+    if (!visit(text.substr(start, end - start))) return;
+    start = end;
+  }
+}
+
+std::u16string Head(std::u16string_view text) {
+  std::size_t size = 0;
+  int lines = 0;
+  ForEachLine(text, [&](std::u16string_view line) {
+    size += line.size();
+    return ++lines < kPreviewLines;
+  });
+  return std::u16string(text.substr(0, size));
+}
+
+int CountCues(std::u16string_view converted) {
+  int cues = 0;
+  ForEachLine(converted, [&](std::u16string_view line) {
+    if (IsTimeLine(line)) ++cues;
+    return true;
+  });
+  return cues;
+}
+
+}  // namespace
+
+ConvertOptions ToConvertOptions(const PageOptions& options) {
+  ConvertOptions converted;
+  if (options.mode == "full") {
+    converted.chkReverse = true;
+    converted.chkJustReverse = false;
+  } else if (options.mode == "shape") {
+    converted.chkReverse = false;
+    converted.chkJustReverse = false;
+  } else if (options.mode == "reverse") {
+    converted.chkReverse = false;
+    converted.chkJustReverse = true;
+  } else {
+    throw std::invalid_argument("Unknown conversion mode \"" + options.mode +
+                                "\" (expected full, shape or reverse)");
+  }
+  return converted;
+}
+
+PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
+                          const PageOptions& options) {
+  PageResult result;
+  try {
+    const ConvertOptions convertOptions = ToConvertOptions(options);
+    result.encoding = EncodingOf(sourceBytes);
+    {
+      const std::u16string source = DecodeSubtitleText(sourceBytes, name);
+      result.originalHead = Head(source);
+    }
+    result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name);
+    const std::u16string converted = DecodeConverted(result.bytes);
+    result.convertedHead = Head(converted);
+    result.cues = CountCues(converted);
+    result.ok = true;
+  } catch (const std::exception& e) {
+    result = PageResult{};
+    result.error = e.what();
+  }
+  return result;
+}
+
+}  // namespace velorin::web
