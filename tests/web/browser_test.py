@@ -8,6 +8,7 @@ reports that as skipped). Needs the built page (VELORIN_SITE_DIR) and the native
 (VELORIN_CLI); reads the real subtitles of VELORIN_CORPUS_DIR (default ../shared/corpus) when
 they are there."""
 
+import base64
 import shutil
 import sys
 import tempfile
@@ -101,6 +102,24 @@ class SameBytesAsNative(unittest.TestCase):
             with self.subTest(file=name):
                 self.assertEqual(page.item(name).get_attribute("data-encoding"), encoding)
         self.assertEqual(page.item(high.name).get_attribute("data-encoding"), "Windows-1256")
+
+
+    def test_dropped_file(self):
+        fresh_page()
+        source = FIXTURES / "enc-utf16be-crlf.srt"
+        before = page.generation()
+        page.driver.execute_script("""
+            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([bytes], arguments[1]));
+            const drop = document.getElementById('drop');
+            drop.dispatchEvent(new DragEvent('dragover', {dataTransfer: transfer, bubbles: true,
+                                                          cancelable: true}));
+            drop.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true,
+                                                      cancelable: true}));""",
+                                   base64.b64encode(source.read_bytes()).decode(), source.name)
+        page.wait(lambda d: page.generation() > before)
+        self.assertEqual(page.download(source.name), harness.native_convert(source, "full", work))
 
 
 class Reports(unittest.TestCase):
@@ -234,6 +253,19 @@ class Offline(unittest.TestCase):
         self.assertEqual(foreign, [])
         files = {"/", "/index.html", "/page.js", "/page.css", "/velorin.js", "/velorin.wasm"}
         self.assertLessEqual(set(server.requested), files)
+
+    def test_the_page_refuses_to_reach_anything_else(self):
+        fresh_page()
+        # Even code that tried would be stopped by the page's content security policy: a fetch
+        # elsewhere on this machine fails before any connection, with a policy violation.
+        outcome = page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            let violated = '';
+            document.addEventListener('securitypolicyviolation',
+                                      e => { violated = e.violatedDirective; });
+            fetch('http://127.0.0.1:9/elsewhere').then(() => done('fetched'), () =>
+                setTimeout(() => done('refused:' + violated), 100));""")
+        self.assertEqual(outcome, "refused:connect-src")
 
 
 class Corpus(unittest.TestCase):
