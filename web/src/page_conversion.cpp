@@ -1,6 +1,5 @@
 #include "page_conversion.h"
 
-#include <bit>
 #include <exception>
 #include <stdexcept>
 
@@ -27,11 +26,15 @@ std::string EncodingOf(std::string_view bytes) {
   return DecodeUtf8(bytes, ignored) == std::string_view::npos ? "UTF-8" : "Windows-1256";
 }
 
-// The text of a converted file: UTF-16 LE after its mark, or Windows-1256 without one.
-std::u16string DecodeConverted(std::string_view bytes) {
+// The text of a converted file, read back for the preview: by its mark when it has one;
+// without one, reverse-only output is Windows-1256 and anything else follows the source rules.
+std::u16string DecodeConverted(std::string_view bytes, const ConvertOptions& options,
+                               std::string_view name) {
   using namespace std::string_view_literals;
-  if (StartsWith(bytes, "\xFF\xFE"sv)) return DecodeUtf16(bytes.substr(2), std::endian::little);
-  return AnsiTo1256(bytes);
+  const bool marked = StartsWith(bytes, "\xEF\xBB\xBF"sv) || StartsWith(bytes, "\xFF\xFE"sv) ||
+                      StartsWith(bytes, "\xFE\xFF"sv);
+  if (!marked && options.chkJustReverse) return AnsiTo1256(bytes);
+  return DecodeSubtitleText(bytes, name);
 }
 
 // The lines of `text` (ends CR LF, LF or CR) one after another, each with its line end.
@@ -102,7 +105,7 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
       result.originalHead = Head(source);
     }
     result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name);
-    const std::u16string converted = DecodeConverted(result.bytes);
+    const std::u16string converted = DecodeConverted(result.bytes, convertOptions, name);
     result.convertedHead = Head(converted);
     result.cues = CountCues(converted);
     result.ok = true;
