@@ -122,6 +122,20 @@ class SameBytesAsNative(unittest.TestCase):
         self.assertEqual(page.download(source.name), harness.native_convert(source, "full", work))
 
 
+    def test_download_all_gives_each_file_under_its_own_name(self):
+        fresh_page()
+        sources = [FIXTURES / "persian.srt", FIXTURES / "structure.srt"]
+        page.choose(sources)
+        page.set_mode("reverse")
+        page.driver.find_element(By.ID, "download-all").click()
+        targets = [page.download_dir / s.name for s in sources]
+        page.wait(lambda d: all(t.exists() for t in targets)
+                  and not any(page.download_dir.glob("*.crdownload")))
+        for source, target in zip(sources, targets):
+            self.assertEqual(target.read_bytes(), harness.native_convert(source, "reverse", work))
+            target.unlink()
+
+
 class Reports(unittest.TestCase):
     def test_invalid_utf8_shows_the_error_and_offers_no_download(self):
         fresh_page()
