@@ -104,6 +104,29 @@ class SameBytesAsNative(unittest.TestCase):
         self.assertEqual(page.item(high.name).get_attribute("data-encoding"), "Windows-1256")
 
 
+    def test_device_options_in_every_mode(self):
+        fresh_page()
+        if page.driver.find_element(By.ID, "device-options").get_attribute("hidden") is not None:
+            self.skipTest("this build of the page does not apply the device options yet")
+        sources = [FIXTURES / "persian.srt", FIXTURES / "enc-cp1256-mixed.srt"]
+        page.choose(sources)
+        # (drop-down list, value, the command line's flags, the list's default)
+        cases = [("opt-encoding", v, ["--encoding", v], "") for v in
+                 ("utf16", "utf8-bom", "utf8", "cp1256")]
+        cases += [("opt-letters", "arabic", ["--letters", "arabic"], "persian"),
+                  ("opt-digits", "persian", ["--digits", "persian"], "arabic-indic"),
+                  ("opt-digits", "keep", ["--digits", "keep"], "arabic-indic"),
+                  ("opt-lam-alef", "ligature", ["--lam-alef", "ligature"], "separate")]
+        for mode in harness.MODES:
+            page.set_mode(mode)
+            for select_id, value, flags, default in cases:
+                page.select(select_id, value)
+                for source in sources:
+                    with self.subTest(mode=mode, option=flags, file=source.name):
+                        self.assertEqual(page.download(source.name),
+                                         harness.native_convert(source, mode, work, flags))
+                page.select(select_id, default)
+
     def test_dropped_file(self):
         fresh_page()
         source = FIXTURES / "enc-utf16be-crlf.srt"

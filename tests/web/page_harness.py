@@ -15,7 +15,7 @@ from pathlib import Path
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 REPO = Path(__file__).resolve().parents[2]
 MODES = ("full", "shape", "reverse")
@@ -34,11 +34,11 @@ def corpus_dir():
     return Path(env) if env else REPO.parent / "shared/corpus"
 
 
-def native_convert(source, mode, work_dir):
-    """The command line's output bytes for `source` in `mode`."""
+def native_convert(source, mode, work_dir, flags=()):
+    """The command line's output bytes for `source` in `mode` (with further `flags`)."""
     target = Path(work_dir) / f"native-{mode}-{Path(source).name}"
-    subprocess.run([str(native_cli()), "convert", str(source), "-o", str(target), "--mode", mode],
-                   check=True, capture_output=True, stdin=subprocess.DEVNULL)
+    subprocess.run([str(native_cli()), "convert", str(source), "-o", str(target), "--mode", mode,
+                    *flags], check=True, capture_output=True, stdin=subprocess.DEVNULL)
     data = target.read_bytes()
     target.unlink()
     return data
@@ -124,6 +124,15 @@ class Page:
         if not radio.is_selected():
             radio.click()
         self.wait(lambda d: d.find_element(By.ID, "results").get_attribute("data-mode") == mode)
+
+    def select(self, select_id, value):
+        """Picks `value` in a drop-down list and waits for the conversion it starts."""
+        element = Select(self.driver.find_element(By.ID, select_id))
+        if element.first_selected_option.get_attribute("value") == value:
+            return
+        before = self.generation()
+        element.select_by_value(value)
+        self.wait(lambda d: self.generation() > before)
 
     def choose(self, paths):
         """Gives `paths` to the file input and waits until every file has its result."""

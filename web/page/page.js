@@ -24,7 +24,24 @@
       modeShape: 'فقط شکل حروف',
       modeShapeHint: 'برای دستگاهی که راست‌به‌چپ می‌نویسد ولی حروف را به هم نمی‌چسباند. خروجی UTF-16.',
       modeReverse: 'فقط وارونه',
-      modeReverseHint: 'برای دستگاهی که حروف را می‌چسباند ولی چپ‌به‌راست می‌نویسد. خروجی Windows-1256.',
+      modeReverseHint: 'برای دستگاهی که حروف را می‌چسباند ولی چپ‌به‌راست می‌نویسد. خروجی ' + LRI + 'Windows\u20111256' + PDI + '.',
+      deviceOptions: 'تنظیمات دستگاه',
+      optEncoding: 'کدگذاری خروجی',
+      encodingDefault: 'همان روش تبدیل',
+      encodingUtf16: 'UTF-16',
+      encodingUtf8Bom: 'UTF-8 با نشانه',
+      encodingUtf8: 'UTF-8 بدون نشانه',
+      encodingCp1256: 'Windows-1256',
+      optLetters: 'حروف',
+      lettersPersian: 'فارسی',
+      lettersArabic: 'عربی (بدون جایگزینی حروف فارسی)',
+      optDigits: 'ارقام',
+      digitsArabicIndic: 'عربی-هندی (٠١٢)',
+      digitsPersian: 'فارسی (۰۱۲)',
+      digitsKeep: 'همان‌طور که نوشته شده',
+      optLamAlef: 'لام‌الف',
+      lamAlefSeparate: 'دو حرف (ل + ا)',
+      lamAlefLigature: 'یک نویسه (لا)',
       stepResults: '۳. نتیجه',
       loading: 'در حال آماده شدن…',
       ready: 'آماده است. فایل‌های زیرنویس را انتخاب کنید.',
@@ -67,7 +84,24 @@
       modeShape: 'Letter shapes only',
       modeShapeHint: 'For devices that write right to left but do not join letters. Written as UTF-16.',
       modeReverse: 'Reverse only',
-      modeReverseHint: 'For devices that join letters but write left to right. Written as Windows-1256.',
+      modeReverseHint: 'For devices that join letters but write left to right. Written as Windows\u20111256.',
+      deviceOptions: 'Device options',
+      optEncoding: 'Output encoding',
+      encodingDefault: 'The mode’s own',
+      encodingUtf16: 'UTF-16',
+      encodingUtf8Bom: 'UTF-8 with mark',
+      encodingUtf8: 'UTF-8 without mark',
+      encodingCp1256: 'Windows-1256',
+      optLetters: 'Letters',
+      lettersPersian: 'Persian',
+      lettersArabic: 'Arabic (no Persian letter substitution)',
+      optDigits: 'Digits',
+      digitsArabicIndic: 'Arabic-Indic (٠١٢)',
+      digitsPersian: 'Persian (۰۱۲)',
+      digitsKeep: 'As typed',
+      optLamAlef: 'Lam-alef',
+      lamAlefSeparate: 'Two letters (ل + ا)',
+      lamAlefLigature: 'One character (لا)',
       stepResults: '3. Results',
       loading: 'Getting ready…',
       ready: 'Ready. Choose your subtitle files.',
@@ -111,8 +145,14 @@
     return n.toLocaleString(language === 'fa' ? 'fa-IR' : 'en-US');
   }
 
-  function selectedMode() {
-    return document.querySelector('input[name="mode"]:checked').value;
+  function selectedOptions() {
+    return {
+      mode: document.querySelector('input[name="mode"]:checked').value,
+      encoding: $('opt-encoding').value,
+      letters: $('opt-letters').value,
+      digits: $('opt-digits').value,
+      lamAlef: $('opt-lam-alef').value,
+    };
   }
 
   // --- Language ----------------------------------------------------------------------------
@@ -177,7 +217,7 @@
     if (!converter || sources.length === 0) return;
     setStatus('converting');
     releaseResults();
-    const options = {mode: selectedMode()};
+    const options = selectedOptions();
     let ok = 0;
     let failed = 0;
     for (const source of sources) {
@@ -328,6 +368,9 @@
     for (const radio of document.querySelectorAll('input[name="mode"]')) {
       radio.addEventListener('change', convertAll);
     }
+    for (const select of document.querySelectorAll('#device-options select')) {
+      select.addEventListener('change', convertAll);
+    }
     $('download-all').addEventListener('click', downloadAll);
 
     const drop = $('drop');
@@ -347,6 +390,7 @@
 
     createVelorin().then((module) => {
       converter = module;
+      $('device-options').hidden = !module.deviceOptions;
       performance.mark('velorin-ready');
       setStatus('ready');
       if (sources.length > 0) convertAll();

@@ -1,5 +1,7 @@
 // The JavaScript face of the page's conversion (embind):
-//   Module.convert(bytes: Uint8Array, name: string, options: {mode}) ->
+//   Module.deviceOptions: bool (whether the device options below are applied)
+//   Module.convert(bytes: Uint8Array, name: string,
+//                  options: {mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, bytes: Uint8Array, encoding, cues, alreadyConverted,
 //      originalHead: string, convertedHead: string}
 #include <emscripten/bind.h>
@@ -34,6 +36,11 @@ val Convert(const std::string& bytes, const std::string& name,
 
 EMSCRIPTEN_BINDINGS(velorin) {
   emscripten::value_object<velorin::web::PageOptions>("PageOptions")
-      .field("mode", &velorin::web::PageOptions::mode);
+      .field("mode", &velorin::web::PageOptions::mode)
+      .field("encoding", &velorin::web::PageOptions::encoding)
+      .field("letters", &velorin::web::PageOptions::letters)
+      .field("digits", &velorin::web::PageOptions::digits)
+      .field("lamAlef", &velorin::web::PageOptions::lamAlef);
+  emscripten::constant("deviceOptions", velorin::web::kDeviceOptions);
   emscripten::function("convert", &Convert);
 }

@@ -91,6 +91,7 @@ ConvertOptions ToConvertOptions(const PageOptions& options) {
     throw std::invalid_argument("Unknown conversion mode \"" + options.mode +
                                 "\" (expected full, shape or reverse)");
   }
+  // The device options are mapped here once ConvertOptions holds them (then kDeviceOptions).
   return converted;
 }
 

@@ -10,13 +10,21 @@
 
 namespace velorin::web {
 
-// The choices on the page. A new device option is one field here, one line in ToConvertOptions
-// (page_conversion.cpp) and one `.field` in bindings.cpp.
+// The choices on the page, in the command line's words. The page always sends every field.
 struct PageOptions {
   std::string mode = "full";  // "full", "shape" or "reverse"
+  // The device options, shown on the page only when kDeviceOptions is true:
+  std::string encoding;             // "" (the mode's own), "utf16", "utf8-bom", "utf8", "cp1256"
+  std::string letters = "persian";  // "persian" or "arabic"
+  std::string digits = "arabic-indic";  // "arabic-indic", "persian" or "keep"
+  std::string lamAlef = "separate";     // "separate" or "ligature"
 };
 
-// The conversion options of `options`. Throws std::invalid_argument for an unknown mode.
+// Whether ToConvertOptions applies the device options (the page hides them otherwise).
+inline constexpr bool kDeviceOptions = false;
+
+// The conversion options of `options`. Throws std::invalid_argument naming a value the
+// conversion does not know.
 ConvertOptions ToConvertOptions(const PageOptions& options);
 
 struct PageResult {
