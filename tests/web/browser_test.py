@@ -239,6 +239,37 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
         html = page.driver.find_element(By.TAG_NAME, "html")
         self.assertEqual((html.get_attribute("lang"), html.get_attribute("dir")), ("fa", "rtl"))
 
+    def test_text_contrast_is_at_least_4_5(self):
+        fresh_page()
+        broken = work / "broken.srt"
+        broken.write_bytes(INVALID_UTF8)
+        empty = work / "no-cues.srt"
+        empty.write_bytes(b"no cue here\r\n")
+        page.choose([FIXTURES / "persian.srt", broken, empty])
+        page.item("persian.srt").find_element(By.CSS_SELECTOR, "summary").click()
+        low = page.driver.execute_script("""
+            const rgb = c => c.match(/[\\d.]+/g).map(Number);
+            const lum = ([r, g, b]) => [r, g, b].map(v => {
+                v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; })
+              .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+            const background = e => {
+              for (; e; e = e.parentElement) {
+                const c = rgb(getComputedStyle(e).backgroundColor);
+                if (c.length < 4 || c[3] > 0) return c;
+              }
+              return [255, 255, 255];
+            };
+            const low = [];
+            for (const e of document.querySelectorAll('body *')) {
+              const text = [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
+              if (!text || !e.getClientRects().length) continue;
+              const a = lum(rgb(getComputedStyle(e).color)), b = lum(background(e));
+              const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+              if (ratio < 4.5) low.push(e.tagName + '.' + e.className + ' ' + ratio.toFixed(2));
+            }
+            return low;""")
+        self.assertEqual(low, [])
+
     def test_mode_change_and_download_from_the_keyboard(self):
         fresh_page()
         page.choose([FIXTURES / "structure.srt"])
