@@ -1,14 +1,19 @@
 // velorin: the command line of the subtitle conversion, for scripts, servers and users
 // without a desktop. Exit status: 0 success, 1 a conversion failed, 2 usage error.
+#include <signal.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 
+#include "reporter.h"
 #include "text_filter.h"
+#include "velorin/app/backup.h"
 #include "velorin/app/batch.h"
 #include "velorin/app/convert_subtitle.h"
 #include "velorin/app/paths.h"
@@ -34,57 +39,43 @@ std::string BatchField(const std::string& path) {
   return velorin::FolderPart(path).empty() ? "./" + path : path;
 }
 
-class Reporter {
- public:
-  Reporter() : terminal_(::isatty(STDERR_FILENO) == 1) {}
+// `convert SOURCE -o -`: the converted bytes on standard output.
+void ConvertToStandardOutput(const std::string& source, const velorin::ConvertOptions& options,
+                             bool force, velorin::cli::Reporter& reporter) {
+  const std::optional<velorin::SourceFile> input =
+      velorin::ReadSourceFile(source, velorin::SourceLinks::FollowOwn);
+  if (!input) return reporter.Sink()("subtitle is not exist", source);
+  velorin::ConversionReport report;
+  const std::string bytes = velorin::ConvertSubtitleBytes(input->bytes, options, source, &report);
+  if (report.alreadyConverted && !force) throw velorin::AlreadyConverted(source);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      std::fflush(stdout) != 0) {
+    throw std::runtime_error("Cannot write standard output");
+  }
+  reporter.Converted(source, report);
+}
 
-  velorin::MessageSink Sink() {
-    return [this](const std::string& message, const std::string& path) {
-      EndProgressLine();
-      std::cerr << "velorin: " << message << ": " << path << '\n';
-      failed_ = true;
-    };
-  }
-  // Files done / total on a terminal; nothing otherwise.
-  velorin::BatchObserver Progress() {
-    return [this](const std::string& source, const std::string&, std::size_t index,
-                  std::size_t total) {
-      batchTotal_ = total;
-      if (terminal_) ShowProgress(index, total, source);
-    };
-  }
-  void BatchDone() {
-    if (terminal_) {
-      ShowProgress(batchTotal_, batchTotal_, "done");
-      EndProgressLine();
+// An argument such as "-film.srt" reads as an option; when a file of that name exists, say how
+// to pass it.
+void HintAtDoubleDash(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") return;
+    if (arg.size() > 1 && arg[0] == '-' && ::access(arg.c_str(), F_OK) == 0) {
+      std::cerr << "velorin: \"" << velorin::cli::Printable(arg)
+                << "\" is a file name that starts with '-': put -- before it, as in "
+                   "velorin convert -- "
+                << velorin::cli::Printable(arg) << '\n';
+      return;
     }
   }
-  void Error(const std::exception& e) {
-    EndProgressLine();
-    std::cerr << "velorin: " << e.what() << '\n';
-    failed_ = true;
-  }
-  bool failed() const noexcept { return failed_; }
-
- private:
-  void ShowProgress(std::size_t done, std::size_t total, const std::string& what) {
-    std::cerr << "\r\x1b[K" << done << '/' << total << ' ' << what << std::flush;
-    progressShown_ = true;
-  }
-  void EndProgressLine() {
-    if (progressShown_) std::cerr << '\n';
-    progressShown_ = false;
-  }
-
-  bool terminal_;
-  std::size_t batchTotal_ = 0;
-  bool progressShown_ = false;
-  bool failed_ = false;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit makes the write fail with a message (EFBIG) rather than kill the program.
+  ::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   CLI::App app{
       "Converts Persian and Arabic SubRip subtitles for players that show neither "
@@ -92,56 +83,102 @@ int main(int argc, char** argv) {
       "velorin"};
   app.set_version_flag("--version", "velorin " VELORIN_VERSION);
   app.require_subcommand(1);
+  app.footer(
+      "A file being replaced is kept as FILE.bak beside it (never overwritten once there); "
+      "`velorin restore FILE` puts it back. Files that already are converted are refused "
+      "(convert) or skipped (convert-all) unless --force is given.");
 
   std::string mode = "full";
-  const auto addMode = [&mode](CLI::App* command) {
+  bool force = false, noBackup = false;
+  const auto addOptions = [&](CLI::App* command, bool files) {
     command
         ->add_option("--mode", mode,
                      "full: shaping and visual order (UTF-16 output); shape: shaping only "
                      "(UTF-16 output); reverse: reversed text (Windows-1256 output)")
         ->check(CLI::IsMember({"full", "shape", "reverse"}))
         ->capture_default_str();
+    if (!files) return;
+    command->add_flag("--force", force, "Convert also files that already are converted");
+    command->add_flag("--no-backup", noBackup, "Keep no FILE.bak of a file being replaced");
   };
+  const auto nonEmpty = CLI::Validator(
+      [](const std::string& value) {
+        return value.empty() ? std::string("an empty path is not allowed") : std::string();
+      },
+      "PATH");
 
   std::string source, target;
   CLI::App* convert =
       app.add_subcommand("convert", "Convert one subtitle file, in place unless a target is given");
-  convert->add_option("SOURCE", source, "The subtitle file to convert")->required();
+  convert->add_option("SOURCE", source, "The subtitle file to convert")
+      ->required()
+      ->check(nonEmpty);
   const CLI::Option* output =
-      convert->add_option("-o,--output", target, "Write the result here instead of over SOURCE");
-  addMode(convert);
+      convert->add_option("-o,--output", target,
+                          "Write the result here instead of over SOURCE (- for standard output)");
+  addOptions(convert, true);
 
   std::string batchPath;
   CLI::App* convertAll = app.add_subcommand(
       "convert-all", "Convert every *.srt file directly in a folder, each in place");
-  convertAll->add_option("PATH", batchPath, "The folder, or any file in it")->required();
-  addMode(convertAll);
+  convertAll->add_option("PATH", batchPath, "The folder, or any file in it")
+      ->required()
+      ->check(nonEmpty);
+  addOptions(convertAll, true);
+
+  std::string restorePath;
+  CLI::App* restore =
+      app.add_subcommand("restore", "Put FILE.bak back over FILE (undo a conversion)");
+  restore->add_option("FILE", restorePath, "The converted file")->required()->check(nonEmpty);
 
   CLI::App* text = app.add_subcommand(
       "text", "Convert UTF-8 lines from standard input to standard output, line by line");
-  addMode(text);
+  addOptions(text, false);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : kUsageError;
+    const int status = app.exit(e);
+    if (status != 0) HintAtDoubleDash(argc, argv);
+    return status == 0 ? 0 : kUsageError;
   }
 
   const velorin::ConvertOptions options = OptionsOf(mode);
-  Reporter reporter;
+  velorin::FileOptions files;
+  files.force = force;
+  files.backup = !noBackup;
+  velorin::cli::Reporter reporter;
   try {
     if (*convert) {
-      velorin::ConvertSubtitle(source,
-                               output->count() > 0 ? target : velorin::DefaultTargetPath(source),
-                               options, reporter.Sink());
+      const bool chosen = output->count() > 0;
+      if (chosen && target == "-") {
+        ConvertToStandardOutput(source, options, force, reporter);
+      } else {
+        const velorin::ConvertResult result =
+            velorin::ConvertSubtitle(source, chosen ? target : velorin::DefaultTargetPath(source),
+                                     options, reporter.Sink(), [&] {
+                                       velorin::FileOptions one = files;
+                                       one.targetChosen = chosen;
+                                       return one;
+                                     }());
+        if (result.converted) reporter.Converted(source, result.report);
+      }
     } else if (*convertAll) {
-      velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(), reporter.Progress());
+      velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(), reporter.Events(),
+                          files);
       reporter.BatchDone();
+    } else if (*restore) {
+      velorin::RestoreBackup(restorePath);
     } else if (*text) {
       velorin::cli::FilterLines(std::cin, std::cout, options);
     }
+  } catch (const velorin::AlreadyConverted& e) {
+    reporter.Error(std::string(e.what()) +
+                   ". Nothing was written; to convert it anyway, use --force.");
+  } catch (const std::bad_alloc&) {
+    reporter.Error("Out of memory: the file is too large to convert on this machine.");
   } catch (const std::exception& e) {
-    reporter.Error(e);
+    reporter.Error(e.what());
   }
   return reporter.failed() ? kFailure : 0;
 }

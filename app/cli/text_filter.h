@@ -1,6 +1,7 @@
 // The `velorin text` filter: UTF-8 lines in, each converted like a subtitle text line, out.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 
@@ -11,7 +12,9 @@ namespace velorin::cli {
 // Converts every line of `in` (preparation, tag walk, ConvertText) and writes it to `out` as
 // UTF-8, one output line per input line with the input's line ending (LF, CR LF, or none for
 // a last line without a break). A UTF-8 byte-order mark at the very start is skipped. Throws
-// std::runtime_error naming the line when the input is not valid UTF-8.
+// std::runtime_error naming the line when the input is not valid UTF-8, or when a line is
+// longer than kMaxLineBytes (endless input without a line break stops there).
+inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
 void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options);
 
 }  // namespace velorin::cli

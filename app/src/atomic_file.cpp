@@ -1,86 +1,112 @@
 #include "velorin/app/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
-#include "velorin/app/paths.h"
+#include "velorin/app/backup.h"
+#include "velorin/app/target_file.h"
 
 namespace velorin {
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
-  throw std::runtime_error(std::string(what) + " \"" + path + "\". " + std::strerror(error));
+  throw std::runtime_error(FileError(what, path, error));
 }
 
-// Follows symbolic links at the end of `path` so that the file behind them is replaced and
-// the links themselves stay.
-std::string ResolveFinalLinks(const std::string& path) {
-  std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    const ssize_t len = ::readlink(current.c_str(), link.data(), link.size());
-    if (len < 0) Fail("Cannot create file", path, errno);
-    link.resize(static_cast<std::size_t>(len));
-    current = link.starts_with('/') ? link : FolderPart(current) + link;
-  }
-  Fail("Cannot create file", path, ELOOP);
+std::string RandomName() {
+  std::random_device seed;
+  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  // Short, so that a target whose path is close to the system's limit still gets one.
+  std::string name = ".velorin-";
+  for (int i = 0; i < 8; ++i) name.push_back(kDigits[random() % 36]);
+  return name;
 }
 
-std::string TemporaryName(const std::string& target, std::mt19937_64& random) {
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".velorin-%016llx.tmp",
-                static_cast<unsigned long long>(random()));
-  // A short stem keeps the name within the file system's limit.
-  return FolderPart(target) + "." + FileNamePart(target).substr(0, 64) + suffix;
-}
-
+// The new contents before they take the target's name: an unnamed file of the folder where the
+// file system can make one (nothing is left behind whatever ends the program), otherwise a
+// short hidden name, removed again on every failure.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& target, const std::string& shownPath) {
-    std::random_device seed;
-    std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+  TemporaryFile(int folder, const std::string& shown) : folder_(folder) {
+    // 0666 lets the process's umask decide the permissions of a new file.
+    fd_ = UniqueFd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd_) return;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      Fail("Cannot create file", shown, errno);
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-      name_ = TemporaryName(target, random);
-      // 0666 lets the process's umask decide the permissions of a new file.
-      fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) return;
+      name_ = RandomName();
+      fd_ = UniqueFd(::openat(folder, name_.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+      if (fd_) return;
       if (errno != EEXIST) break;
     }
-    Fail("Cannot create file", shownPath, errno);
+    const int error = errno;
+    name_.clear();
+    Fail("Cannot create file", shown, error);
   }
   ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(name_.c_str());
+    if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  int fd() const noexcept { return fd_; }
-  // Closes the file; returns false with errno set when the close reports a failed write.
-  bool Close() noexcept {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
+  int fd() const noexcept { return fd_.get(); }
+
+  // Takes `name`, which must be free: returns 0 or the errno (EEXIST when it is taken).
+  int TakeFreeName(const std::string& name) {
+    if (name_.empty()) return LinkUnnamed(name);
+    if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) == 0) {
+      name_.clear();
+      return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // No atomic "rename unless taken" here: a second link fails just as well when taken.
+    if (::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) != 0) return errno;
+    return 0;  // the destructor removes the temporary name
   }
-  bool RenameTo(const std::string& target) noexcept {
-    committed_ = ::rename(name_.c_str(), target.c_str()) == 0;
-    return committed_;
+
+  // Takes `name` in place of the file there: returns 0 or the errno.
+  int ReplaceName(const std::string& name) {
+    if (name_.empty()) {
+      // An unnamed file cannot be renamed: give it a temporary name first.
+      std::string named;
+      int error = EEXIST;
+      for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        named = RandomName();
+        error = LinkUnnamed(named);
+      }
+      if (error != 0) return error;
+      name_ = named;
+    }
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
+    name_.clear();
+    return 0;
   }
 
  private:
-  std::string name_;
-  int fd_ = -1;
-  bool committed_ = false;
+  int LinkUnnamed(const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return errno;
+    // No /proc: linking the descriptor itself needs a privilege, but is worth a try.
+    if (::linkat(fd_.get(), "", folder_, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    return errno;
+  }
+
+  int folder_;
+  UniqueFd fd_;
+  std::string name_;  // empty while the file is unnamed, or once it took the target's name
 };
 
 void WriteAll(int fd, std::string_view data, const WriteFunction& write, const std::string& path) {
@@ -94,30 +120,96 @@ void WriteAll(int fd, std::string_view data, const WriteFunction& write, const s
   }
 }
 
+// Extended attributes (access lists among them) of the file being replaced, where the file
+// system keeps them and the process may read and set them; the contents matter more.
+void CopyExtendedAttributes(const TargetFile& target, int to) {
+  const UniqueFd from(::openat(target.entry.folder.get(), target.entry.name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!from) return;
+  const ssize_t listSize = ::flistxattr(from.get(), nullptr, 0);
+  if (listSize <= 0) return;
+  std::vector<char> names(static_cast<std::size_t>(listSize));
+  const ssize_t got = ::flistxattr(from.get(), names.data(), names.size());
+  if (got <= 0) return;
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+    const char* name = names.data() + at;
+    at += std::char_traits<char>::length(name) + 1;
+    const ssize_t size = ::fgetxattr(from.get(), name, nullptr, 0);
+    if (size < 0) continue;
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t read = ::fgetxattr(from.get(), name, value.data(), value.size());
+    if (read < 0) continue;
+    ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
+  }
+}
+
+// The target must still be what it was when the conversion began.
+void CheckTargetUnchanged(const TargetFile& target) {
+  struct stat st {};
+  const bool exists = ::fstatat(target.entry.folder.get(), target.entry.name.c_str(), &st,
+                                AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) Fail("Cannot write file", target.entry.shown, errno);
+  if (target.replaces) {
+    if (!exists || !S_ISREG(st.st_mode) || !target.replaces->Unchanged(FileIdentity::Of(st))) {
+      throw std::runtime_error("Cannot write file \"" + target.entry.shown +
+                               "\". It changed while it was being converted (it was edited, "
+                               "replaced or removed meanwhile); nothing was written. Convert it "
+                               "again.");
+    }
+  } else if (exists) {
+    throw std::runtime_error("Cannot create file \"" + target.entry.shown +
+                             "\". Another file of that name appeared while it was being "
+                             "converted; nothing was written.");
+  }
+}
+
 }  // namespace
+
+std::string WriteFileAtomically(const TargetFile& target, std::span<const std::string_view> chunks,
+                                bool backup, const WriteSeams& seams) {
+  const std::string& shown = target.entry.shown;
+  const int folder = target.entry.folder.get();
+  TemporaryFile temporary(folder, shown);
+  if (target.replaces) {
+    struct stat old {};
+    if (::fstatat(folder, target.entry.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+      // The new file takes the old one's place, so it takes its owner where the process may
+      // (before the mode: changing the owner clears a setgid bit), its attributes and its mode.
+      if (::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
+        // keep the process's owner
+      }
+      CopyExtendedAttributes(target, temporary.fd());
+      if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+        Fail("Cannot write file", shown, errno);
+    }
+  }
+  if (!target.replaces && target.mode && ::fchmod(temporary.fd(), *target.mode) != 0) {
+    Fail("Cannot write file", shown, errno);
+  }
+  for (std::string_view chunk : chunks) WriteAll(temporary.fd(), chunk, seams.write, shown);
+  if (::fsync(temporary.fd()) != 0) Fail("Cannot write file", shown, errno);
+  if (seams.beforeCommit) seams.beforeCommit();
+
+  CheckTargetUnchanged(target);
+  std::string backupPath;
+  if (target.replaces && backup) backupPath = MakeBackup(target.entry, *target.replaces);
+  const int error = target.replaces ? temporary.ReplaceName(target.entry.name)
+                                    : temporary.TakeFreeName(target.entry.name);
+  if (error != 0) {
+    if (!backupPath.empty()) DropBackup(target.entry);
+    if (error == EEXIST) CheckTargetUnchanged(target);  // says that a file appeared meanwhile
+    Fail("Cannot write file", shown, error);
+  }
+  // The rename is durable only once the folder is: an acknowledged conversion survives a power
+  // cut. The new contents are in place by now, so a folder that cannot be synced is no failure.
+  ::fsync(folder);
+  return backupPath;
+}
 
 void WriteFileAtomically(const std::string& path, std::span<const std::string_view> chunks,
                          const WriteFunction& write) {
-  if (path.empty()) Fail("Cannot create file", path, ENOENT);
-  const std::string target = ResolveFinalLinks(path);
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) Fail("Cannot create file", path, EISDIR);
-  if (FileNamePart(target).empty()) Fail("Cannot create file", path, EISDIR);
-
-  TemporaryFile temporary(target, path);
-  if (replacing) {
-    // The new file takes the old one's place, so it takes its permissions and, where the
-    // process may, its owner; failing at the latter is not worth refusing the write.
-    if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0) Fail("Cannot write file", path, errno);
-    if (::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
-      // keep the process's owner
-    }
-  }
-  for (std::string_view chunk : chunks) WriteAll(temporary.fd(), chunk, write, path);
-  if (::fsync(temporary.fd()) != 0) Fail("Cannot write file", path, errno);
-  if (!temporary.Close()) Fail("Cannot write file", path, errno);
-  if (!temporary.RenameTo(target)) Fail("Cannot write file", path, errno);
+  WriteFileAtomically(ResolveTarget(path, nullptr, true), chunks, false, WriteSeams{write, {}});
 }
 
 }  // namespace velorin

@@ -43,12 +43,23 @@ std::vector<std::string> ListSubtitles(const std::string& folder) {
 }
 
 void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
-                const MessageSink& sink, const BatchObserver& observer) {
-  const std::vector<std::string> files = ListSubtitles(FolderPart(sourceField));
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string target = DefaultTargetPath(files[i]);
-    if (observer) observer(files[i], target, i, files.size());
-    ConvertSubtitle(files[i], target, options, sink);
+                const MessageSink& sink, const BatchEvents& events, const FileOptions& files) {
+  FileOptions batch = files;
+  batch.targetChosen = false;
+  batch.sourceLinks = SourceLinks::Refuse;
+  const std::vector<std::string> listed = ListSubtitles(FolderPart(sourceField));
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const std::string& source = listed[i];
+    const std::string target = DefaultTargetPath(source);
+    if (events.starting) events.starting(source, target, i, listed.size());
+    try {
+      const ConvertResult result = ConvertSubtitle(source, target, options, sink, batch);
+      if (result.converted && events.converted) events.converted(source, result);
+    } catch (const FileSkipped& skipped) {
+      if (events.skipped) {
+        events.skipped(source, skipped.what(), dynamic_cast<const AlreadyConverted*>(&skipped));
+      }
+    }
   }
 }
 

@@ -28,14 +28,20 @@ void AppendNumberLine(std::u16string& out, std::int64_t n) {
 
 }  // namespace
 
-void WalkCues(std::u16string_view text, const LineConverter& convertLine, std::u16string& out) {
+CueWalkStats WalkCues(std::u16string_view text, const LineConverter& convertLine,
+                      std::u16string& out) {
+  CueWalkStats stats;
   SourceLines lines(text);
   std::int64_t cue = 0;
   while (!lines.AtEnd()) {
     ++cue;  // before anything else: a pass that finds nothing or fails uses its number up
     try {
-      while (!lines.AtEnd() && !IsTimeLine(lines.Head())) lines.Consume();
+      while (!lines.AtEnd() && !IsTimeLine(lines.Head())) {
+        stats.skippedTimingLines += lines.Head().find(u"-->") != std::u16string_view::npos;
+        lines.Consume();
+      }
       if (lines.AtEnd()) break;
+      ++stats.cues;
       AppendNumberLine(out, cue);
       AppendLine(out, lines.Head());
       lines.Consume();
@@ -57,6 +63,7 @@ void WalkCues(std::u16string_view text, const LineConverter& convertLine, std::u
       // The pass ends here; the next one drops the rest of this cue.
     }
   }
+  return stats;
 }
 
 }  // namespace velorin

@@ -60,20 +60,30 @@ TEST(ConvertAll, ConvertsEachFileInPlaceAndReportsVanishedOnes) {
   fs::create_directory(dir / "x.srt");
   WriteBytes(dir / "x.srt/inner.srt", Fixture("structure.srt"));
   fs::create_symlink("gone", dir / "dangling.srt");
-  std::vector<std::string> seen, messages;
+  std::vector<std::string> seen, messages, skipped;
+  BatchEvents events;
+  events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
+                        std::size_t total) {
+    EXPECT_EQ(source, target);
+    EXPECT_EQ(index, seen.size());
+    EXPECT_EQ(total, 3u);
+    seen.push_back(source);
+  };
+  events.skipped = [&](const std::string& source, const std::string& reason, bool converted) {
+    EXPECT_FALSE(converted);
+    skipped.push_back(source + ": " + reason);
+  };
   ConvertAll(
       dir / "a.srt", kReverse,
       [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); },
-      [&](const std::string& source, const std::string& target, std::size_t index,
-          std::size_t total) {
-        EXPECT_EQ(source, target);
-        EXPECT_EQ(index, seen.size());
-        EXPECT_EQ(total, 3u);
-        seen.push_back(source);
-      });
+      events);
   EXPECT_EQ(Sorted(seen),
             (std::vector<std::string>{dir / "B.SRT", dir / "a.srt", dir / "dangling.srt"}));
-  EXPECT_EQ(messages, std::vector<std::string>{"subtitle is not exist: " + dir / "dangling.srt"});
+  // Links found in a folder are not followed, dangling or not.
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(skipped, std::vector<std::string>{dir / "dangling.srt" + ": \"" + dir / "dangling.srt" +
+                                              "\" is a symbolic link; links found in a folder "
+                                              "are not followed"});
   EXPECT_EQ(ReadBytes(dir / "a.srt"), Fixture("structure.reverse.expected"));
   EXPECT_EQ(ReadBytes(dir / "B.SRT"), Fixture("enc.reverse.expected"));
   EXPECT_EQ(ReadBytes(dir / "notes.txt"), "keep");
@@ -88,10 +98,11 @@ TEST(ConvertAll, StopsAtTheFirstFailure) {
   }
   WriteBytes(dir / "bad.srt", bad);
   std::vector<std::string> seen;
-  EXPECT_THROW(ConvertAll(dir.path().string() + "/", kReverse, {},
-                          [&](const std::string& source, const std::string&, std::size_t,
-                              std::size_t) { seen.push_back(source); }),
-               std::runtime_error);
+  BatchEvents events;
+  events.starting = [&](const std::string& source, const std::string&, std::size_t, std::size_t) {
+    seen.push_back(source);
+  };
+  EXPECT_THROW(ConvertAll(dir.path().string() + "/", kReverse, {}, events), std::runtime_error);
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), dir / "bad.srt");
   EXPECT_EQ(ReadBytes(dir / "bad.srt"), bad);

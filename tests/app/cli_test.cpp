@@ -8,6 +8,7 @@
 #include <string>
 
 #include "test_files.h"
+#include "velorin/app/paths.h"
 
 namespace velorin {
 namespace {
@@ -59,12 +60,19 @@ TEST(Cli, VersionHelpAndUsageErrors) {
   }
 }
 
+// The warning about the four unrecognised timing lines of structure.srt.
+std::string StructureWarning(const std::string& path) {
+  return "velorin: warning: \"" + path +
+         "\": 4 lines with \"-->\" were not recognised as timing lines (expected "
+         "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out\n";
+}
+
 TEST(Cli, ConvertInPlaceOrOntoATarget) {
   ScratchDir dir;
   WriteBytes(dir / "film.srt", Fixture("structure.srt"));
   Result r = RunVelorin("convert --mode reverse " + Quoted(dir / "film.srt"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out + r.err, "");
+  EXPECT_EQ(r.out + r.err, StructureWarning(dir / "film.srt"));
   EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("structure.reverse.expected"));
 
   WriteBytes(dir / "film.srt", Fixture("structure.srt"));
@@ -127,7 +135,9 @@ TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
     fill();
     const Result r = RunVelorin("convert-all --mode reverse " + Quoted(path));
     EXPECT_EQ(r.status, 0) << path;
-    EXPECT_EQ(r.out + r.err, "") << "no progress when not on a terminal";
+    // No progress when not on a terminal.
+    const std::string folder = path == dir.path().string() ? path + "/" : velorin::FolderPart(path);
+    EXPECT_EQ(r.out + r.err, StructureWarning(folder + "a.srt")) << path;
     EXPECT_EQ(ReadBytes(dir / "a.srt"), Fixture("structure.reverse.expected"));
     EXPECT_EQ(ReadBytes(dir / "B.SRT"), Fixture("enc.reverse.expected"));
     EXPECT_EQ(ReadBytes(dir / "notes.txt"), "notes");

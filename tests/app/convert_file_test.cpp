@@ -63,7 +63,9 @@ TEST(ConvertSubtitle, InPlaceReplacesTheSourceAndLeavesNothingElse) {
   Messages messages;
   ConvertSubtitle(path, path, kReverse, messages.Sink());
   EXPECT_EQ(ReadBytes(path), Fixture("structure.reverse.expected"));
-  EXPECT_EQ(dir.Names(), std::set<std::string>{"film.srt"});
+  // The original is kept beside it.
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "film.srt.bak"}));
+  EXPECT_EQ(ReadBytes(path + ".bak"), Fixture("structure.srt"));
   EXPECT_TRUE(messages.seen.empty());
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -81,7 +83,9 @@ TEST(ConvertSubtitle, OtherTargetAndSymbolicLinkTarget) {
   EXPECT_EQ(ReadBytes(dir / "real.srt"), Fixture("enc.reverse.expected"));
   ConvertSubtitle(dir / "in.srt", dir / "new.srt", kReverse, {});
   EXPECT_EQ(ReadBytes(dir / "new.srt"), Fixture("enc.reverse.expected"));
-  EXPECT_EQ(dir.Names(), (std::set<std::string>{"in.srt", "real.srt", "link.srt", "new.srt"}));
+  EXPECT_EQ(dir.Names(),
+            (std::set<std::string>{"in.srt", "real.srt", "real.srt.bak", "link.srt", "new.srt"}));
+  EXPECT_EQ(ReadBytes(dir / "real.srt.bak"), "old");
 }
 
 TEST(ConvertSubtitle, MissingSourceOrFolderIsReportedAndNothingIsWritten) {
@@ -149,8 +153,11 @@ TEST(ConvertSubtitle, WriteFailingMidwayKeepsTheOldFile) {
   for (const std::string& target : {dir / "target.srt", dir / "film.srt"}) {
     for (const ConvertOptions& options : {ConvertOptions{}, kReverse}) {
       calls = 0;
-      EXPECT_EQ(ErrorOf([&] { ConvertSubtitle(dir / "film.srt", target, options, {}, diskFull); }),
-                "Cannot write file \"" + target + "\". No space left on device");
+      EXPECT_EQ(
+          ErrorOf([&] {
+            ConvertSubtitle(dir / "film.srt", target, options, {}, {}, WriteSeams{diskFull, {}});
+          }),
+          "Cannot write file \"" + target + "\". No space left on device");
       EXPECT_EQ(calls, 2);
       EXPECT_EQ(Snapshot(dir), before);
     }

@@ -45,16 +45,52 @@ TEST(ConvertSubtitleBytes, EveryInputEncodingAndLineEnding) {
   }
 }
 
-TEST(ConvertSubtitleBytes, TextAfterANulIsIgnored) {
-  EXPECT_EQ(Convert("nul.srt", kReverse), Fixture("nul.reverse.expected"));
+std::string ErrorOf(std::string_view source) {
+  try {
+    ConvertSubtitleBytes(source, kFull, "x.srt");
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "no error";
 }
 
-TEST(ConvertSubtitleBytes, NoCueGivesOnlyTheMarkOrNothing) {
-  for (const char* source : {"", "1\nno timing line here\n"}) {
+// Converting only what comes before a NUL would drop the rest: such a file is refused. NUL
+// padding at the very end is cut.
+TEST(ConvertSubtitleBytes, TextAfterANulIsRefusedPaddingIsCut) {
+  EXPECT_EQ(ErrorOf(Fixture("nul.srt")),
+            "Cannot convert \"x.srt\": it holds a NUL character (U+0000) at character 35 with "
+            "more text after it, so it is not a text subtitle or its encoding was not recognised; "
+            "nothing was written.");
+  const std::string nul = Fixture("nul.srt");
+  const std::string padded = nul.substr(0, nul.find('\0')) + "\n" + std::string(5, '\0');
+  EXPECT_EQ(ConvertSubtitleBytes(padded, kReverse, "x"), Fixture("nul.reverse.expected"));
+}
+
+// An empty or blank source gives the empty output; text without any cue is refused.
+TEST(ConvertSubtitleBytes, NoCue) {
+  for (const char* source : {"", " \r\n\t\n"}) {
     EXPECT_EQ(ConvertSubtitleBytes(source, kFull, "x"), "\xFF\xFE");
     EXPECT_EQ(ConvertSubtitleBytes(source, kShape, "x"), "\xFF\xFE");
     EXPECT_EQ(ConvertSubtitleBytes(source, kReverse, "x"), "");
   }
+  const std::string refused =
+      "Cannot convert \"x.srt\": no subtitle cue found in it (no timing line such as "
+      "\"00:00:01,000 --> 00:00:04,000\"); nothing was written.";
+  for (const char* source : {"1\nno timing line here\n", "1\n00:00:01.000 --> 00:00:02.000\nx\n",
+                             "#!/bin/sh\necho hi\n"}) {
+    EXPECT_EQ(ErrorOf(source), refused) << source;
+  }
+}
+
+TEST(ConvertSubtitleBytes, ReportsEncodingCuesAndSkippedTimingLines) {
+  ConversionReport report;
+  ConvertSubtitleBytes(Fixture("structure.srt"), kFull, "x", &report);
+  EXPECT_EQ(report.encoding, SourceEncoding::Utf8Mark);
+  EXPECT_GT(report.cues, 0u);
+  EXPECT_EQ(report.skippedTimingLines, 4u);
+  EXPECT_FALSE(report.alreadyConverted);
+  ConvertSubtitleBytes(Fixture("enc-utf16be-crlf.srt"), kFull, "x", &report);
+  EXPECT_EQ(report.encoding, SourceEncoding::Utf16BeMark);
 }
 
 // The UTF-16 modes keep what Windows-1256 lacks; reverse only substitutes it on writing.

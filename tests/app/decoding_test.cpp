@@ -82,6 +82,26 @@ TEST(DecodeSubtitleText, ChoosesTheEncodingByMarkOrContent) {
   }
 }
 
+// UTF-16 without a mark: a subtitle's first lines are ASCII, so every other byte is zero.
+TEST(DecodeSubtitleText, RecognisesUtf16WithoutMark) {
+  const std::u16string text = u"1\r\n00:00:01,000 --> 00:00:02,000\r\n\u0633\u0644\u0627\u0645\r\n";
+  std::string le, be;
+  for (const char16_t c : text) {
+    le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+  }
+  SourceEncoding encoding{};
+  EXPECT_EQ(DecodeSubtitleText(le, "x", &encoding), text);
+  EXPECT_EQ(encoding, SourceEncoding::Utf16Le);
+  EXPECT_EQ(DecodeSubtitleText(be, "x", &encoding), text);
+  EXPECT_EQ(encoding, SourceEncoding::Utf16Be);
+  // An odd length, or zeros in both positions, is no UTF-16.
+  DecodeSubtitleText(le + "x", "x", &encoding);
+  EXPECT_EQ(encoding, SourceEncoding::Utf8);
+  DecodeSubtitleText(std::string(64, '\0'), "x", &encoding);
+  EXPECT_EQ(encoding, SourceEncoding::Utf8);
+}
+
 TEST(DecodeSubtitleText, FailsOnBadMarkedBodiesNamingTheFile) {
   EXPECT_EQ(Utf8Error("\xEF\xBB\xBFok\xC0\x80"),
             "Cannot read file \"x.srt\". The text is not valid UTF-8 (invalid byte sequence at "

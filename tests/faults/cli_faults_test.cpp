@@ -198,10 +198,12 @@ TEST(CliFaults, FiftyMegabytesOfRandomBytes) {
 
   ChildResult r = RunVelorin("random bytes, full", bytes.size(),
                              {"convert", dir / "random.srt", "-o", dir / "target.srt"}, dir);
-  EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
-  // Random bytes hold no timing line before their first NUL: no cue, an empty output.
-  EXPECT_EQ(ReadBytes(dir / "target.srt"), "\xFF\xFE");
+  // Random bytes hold NULs with text after them: not a subtitle, refused, nothing written.
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_TRUE(r.err.starts_with("velorin: Cannot convert \"" + dir / "random.srt" +
+                                "\": it holds a NUL character (U+0000) at character "))
+      << r.err;
+  EXPECT_EQ(ReadBytes(dir / "target.srt"), "old target");
 
   // The same bytes behind a UTF-8 mark are refused, and nothing is written.
   WriteBytes(dir / "target.srt", "old target");
@@ -295,7 +297,9 @@ TEST(CliFaults, TenMillionBlankLines) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadBytes(dir / "blank.srt"),
             "\xFF\xFE" + Utf16Le(Ascii16("1\r\n" + std::string(kTiming) + "\r\nlast\r\n\r\n")));
-  EXPECT_EQ(dir.Names(), std::set<std::string>{"blank.srt"});
+  // The original is kept beside it.
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"blank.srt", "blank.srt.bak"}));
+  EXPECT_EQ(ReadBytes(dir / "blank.srt.bak"), source);
 }
 
 // No blank line ends the first cue, so every later timing line is one of its text lines.
@@ -388,30 +392,39 @@ TEST(CliFaults, Utf16WithUnpairedSurrogates) {
 TEST(CliFaults, NulInsideLines) {
   ScratchDir dir;
   const std::string t(kTiming);
-  // Only the text before the first U+0000 counts, whatever the encoding.
+  // Text after a U+0000 is not subtitle text (or the encoding was not recognised): whatever the
+  // encoding, the file is refused rather than cut there; NUL padding at the very end is cut.
   const struct {
     const char* name;
     std::string bytes;
-    std::string reversed;
+    std::string reversed;  // empty: refused
   } files[] = {
-      {"utf8.srt", "1\n" + t + "\nabc\0def\n\n2\n"s + t + "\nghi\n",
-       "1\r\n" + t + "\r\ncba \r\n\r\n"},
+      {"utf8.srt", "1\n" + t + "\nabc\0def\n\n2\n"s + t + "\nghi\n", ""},
       {"utf16.srt", "\xFF\xFE" + Utf16Le(Ascii16("1\n" + t + "\nabc\0def\n\n2\n"s + t + "\nghi\n")),
-       "1\r\n" + t + "\r\ncba \r\n\r\n"},
-      {"cp1256.srt", "1\n" + t + "\n\xC8\xC7\0x\n"s, "1\r\n" + t + "\r\n\xC7\xC8 \r\n\r\n"},
+       ""},
+      {"cp1256.srt", "1\n" + t + "\n\xC8\xC7\0x\n"s, ""},
+      {"padded.srt", "1\n" + t + "\n\xC8\xC7\n\0\0\0"s, "1\r\n" + t + "\r\n\xC7\xC8 \r\n\r\n"},
   };
   for (const auto& f : files) {
     WriteBytes(dir / f.name, f.bytes);
-    ChildResult r =
-        RunVelorin(std::string("NUL inside a line, reverse, ") + f.name, f.bytes.size(),
-                   {"convert", "--mode", "reverse", dir / f.name, "-o", dir / "out"}, dir);
-    EXPECT_EQ(r.exitStatus, 0) << f.name;
-    EXPECT_EQ(r.err, "") << f.name;
-    EXPECT_EQ(ReadBytes(dir / "out"), f.reversed) << f.name;
-    r = RunVelorin(std::string("NUL inside a line, full, ") + f.name, f.bytes.size(),
-                   {"convert", dir / f.name, "-o", dir / "out"}, dir);
-    EXPECT_EQ(r.exitStatus, 0) << f.name;
-    EXPECT_EQ(ReadBytes(dir / f.name), f.bytes) << f.name;
+    for (const char* mode : {"reverse", "full"}) {
+      std::filesystem::remove(dir / "out");
+      const ChildResult r =
+          RunVelorin(std::string("NUL inside a line, ") + mode + ", " + f.name, f.bytes.size(),
+                     {"convert", "--mode", mode, dir / f.name, "-o", dir / "out"}, dir);
+      EXPECT_EQ(ReadBytes(dir / f.name), f.bytes) << f.name;
+      if (f.reversed.empty()) {
+        EXPECT_EQ(r.exitStatus, 1) << f.name;
+        EXPECT_NE(r.err.find("it holds a NUL character (U+0000)"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "out")) << f.name;
+      } else {
+        EXPECT_EQ(r.exitStatus, 0) << f.name;
+        EXPECT_EQ(r.err, "") << f.name;
+        if (std::string(mode) == "reverse") {
+          EXPECT_EQ(ReadBytes(dir / "out"), f.reversed);
+        }
+      }
+    }
   }
   // The line filter keeps a NUL inside a line; at either end it is trimmed like a blank.
   const std::string lines = "a\0b\n\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\0\n\0\n"s;
@@ -436,7 +449,8 @@ void ConvertOneLongLine(const std::string& what, const std::string& line,
   const std::string source = "1\n" + std::string(kTiming) + "\n" + line + "\n";
   WriteBytes(dir / "line.srt", source);
   const ChildResult r =
-      RunVelorin(what, source.size() * expansion, {"convert", dir / "line.srt", "-o", dir / "out.srt"}, dir);
+      RunVelorin(what, source.size() * expansion,
+                 {"convert", "--force", dir / "line.srt", "-o", dir / "out.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.err, "");
 }

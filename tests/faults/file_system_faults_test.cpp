@@ -52,16 +52,19 @@ TEST(FileSystemFaults, SourceVanishesBetweenListingAndConversion) {
   }
   std::vector<std::string> messages, seen;
   std::string removed;
+  BatchEvents events;
+  events.starting = [&](const std::string& source, const std::string&, std::size_t index,
+                        std::size_t) {
+    seen.push_back(source);
+    if (index == 1) {  // the file about to be converted disappears
+      removed = source;
+      fs::remove(source);
+    }
+  };
   ConvertAll(
       dir / "a.srt", kReverse,
-      [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); },
-      [&](const std::string& source, const std::string&, std::size_t index, std::size_t) {
-        seen.push_back(source);
-        if (index == 1) {  // the file about to be converted disappears
-          removed = source;
-          fs::remove(source);
-        }
-      });
+      [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); }, events,
+      FileOptions{.backup = false});
   ASSERT_EQ(seen.size(), 3u);
   // Reported like any missing source; the batch goes on with the next file.
   EXPECT_EQ(messages, std::vector<std::string>{"subtitle is not exist: " + removed});
@@ -86,7 +89,8 @@ TEST(FileSystemFaults, TargetFolderRemovedBeforeTheWrite) {
   } cases[] = {
       {"removed",
        [](const std::string& f) { fs::remove_all(f); },
-       "No such file or directory",
+       "It changed while it was being converted (it was edited, replaced or removed meanwhile); "
+       "nothing was written. Convert it again.",
        {"film.srt"}},
       {"replaced by a file",
        [](const std::string& f) {
@@ -106,8 +110,9 @@ TEST(FileSystemFaults, TargetFolderRemovedBeforeTheWrite) {
         changed = true;
         return ::write(fd, data, size);
       };
-      const std::string error =
-          ErrorOf([&] { ConvertSubtitle(dir / "film.srt", target, options, {}, changeFirst); });
+      const std::string error = ErrorOf([&] {
+        ConvertSubtitle(dir / "film.srt", target, options, {}, {}, WriteSeams{changeFirst, {}});
+      });
       EXPECT_TRUE(error.starts_with("Cannot write file \"" + target + "\". ")) << c.what << error;
       if (c.reason != nullptr) {
         EXPECT_TRUE(error.ends_with(c.reason)) << c.what << error;
@@ -176,8 +181,10 @@ TEST(FileSystemFaults, WriteFailingMidway) {
         const WriteFunction write = [&](int fd, const char* data, std::size_t size) {
           return c.answer(calls++, fd, data, size);
         };
-        const std::string error =
-            ErrorOf([&] { ConvertSubtitle(dir / "film.srt", target, options, {}, write); });
+        const std::string error = ErrorOf([&] {
+          ConvertSubtitle(dir / "film.srt", target, options, {}, FileOptions{.backup = false},
+                          WriteSeams{write, {}});
+        });
         if (c.error == nullptr) {
           EXPECT_EQ(error, "(no error)") << c.what;
           EXPECT_TRUE(ReadBytes(target) == expected) << c.what;

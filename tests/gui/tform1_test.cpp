@@ -36,11 +36,13 @@ class FakePrompter final : public velorin::Prompter {
  public:
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
+  std::deque<bool> askAnswers;  // an empty queue answers No, the default
   QStringList log;
 
   void Reset() {
     openAnswers.clear();
     saveAnswers.clear();
+    askAnswers.clear();
     log.clear();
   }
 
@@ -53,7 +55,17 @@ class FakePrompter final : public velorin::Prompter {
     return Next(saveAnswers);
   }
   void Message(QWidget*, MessageKind kind, const QString& text) override {
-    log << (kind == MessageKind::kNotice ? "notice " : "completion ") + text;
+    log << (kind == MessageKind::kNotice    ? "notice "
+            : kind == MessageKind::kWarning ? "warning "
+                                            : "completion ") +
+               text;
+  }
+  bool Ask(QWidget*, const QString& text) override {
+    log << "ask " + text;
+    if (askAnswers.empty()) return false;
+    const bool answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
   }
   void Error(QWidget*, const QString& text) override { log << "error " + text; }
   std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget*, int total) override {

@@ -84,9 +84,18 @@ std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const QString& filt
 
 void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text) {
   const QString title =
-      kind == MessageKind::kNotice ? QCoreApplication::applicationName() : QString();
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+      kind == MessageKind::kCompletion ? QString() : QCoreApplication::applicationName();
+  QMessageBox box(kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon, title,
+                  text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+bool QtPrompter::Ask(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtPrompter::Error(QWidget* parent, const QString& text) {

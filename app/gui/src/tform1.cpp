@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
@@ -19,6 +21,7 @@
 #include <QShowEvent>
 #include <QUrl>
 
+#include "velorin/app/backup.h"
 #include "velorin/app/batch.h"
 #include "velorin/app/paths.h"
 #include "velorin/bidi/nbidi.h"
@@ -106,9 +109,13 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   chkReverse = Place<QCheckBox>(this, "chkReverse", {336, 73, 97, 17}, kRtl);
   chkReverse->setText(QString::fromUtf8("برعکس کامل"));
   chkReverse->setChecked(true);
-  // Shown and tickable, but no command reads it: the source file is never deleted.
+  // Ticked: the original is not kept. Unticked (the default): a file being replaced is first
+  // kept as <file>.bak beside it.
   chkDelSub = Place<QCheckBox>(this, "chkDelSub", {296, 127, 137, 17}, kRtl);
   chkDelSub->setText(QString::fromUtf8("حذف زیرنویس اصلی"));
+  chkDelSub->setToolTip(
+      tr("Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept "
+         "as <file>.bak beside it."));
   butConveretAll = Place<QPushButton>(this, "butConveretAll", {89, 70, 105, 25}, kRtl);
   butConveretAll->setText(QStringLiteral("Convert All Path"));
   chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
@@ -128,6 +135,15 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   connect(ButSave, &QPushButton::clicked, this, &TForm1::ButSaveClick);
   connect(ButConvert, &QPushButton::clicked, this, &TForm1::ButConvertClick);
   connect(butConveretAll, &QPushButton::clicked, this, &TForm1::butConveretAllClick);
+
+  // Undo: the window's context menu and a shortcut put the source's backup back.
+  auto* restore = new QAction(tr("Restore the original (from .bak)"), this);
+  restore->setObjectName(QStringLiteral("RestoreOriginal"));
+  restore->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  restore->setShortcutContext(Qt::WindowShortcut);
+  connect(restore, &QAction::triggered, this, &TForm1::RestoreOriginal);
+  addAction(restore);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 
   FormCreate();
 }
@@ -151,30 +167,76 @@ void TForm1::ButSaveClick() {
 
 void TForm1::ButConvertClick() {
   RunCommand([this] {
-    ConvertSubtitle(ToStd(EdtSrt->text()), ToStd(EdtSave->text()), Options(), Sink());
+    const std::string source = ToStd(EdtSrt->text());
+    const std::string target = ToStd(EdtSave->text());
+    FileOptions files = Files();
+    files.targetChosen = target != DefaultTargetPath(source);
+    ConvertResult result;
+    try {
+      result = ConvertSubtitle(source, target, Options(), Sink(), files);
+    } catch (const AlreadyConverted&) {
+      const QString question =
+          tr("\"%1\" is already converted. Converting it again would garble it.\n\n"
+             "Convert it again anyway?")
+              .arg(EdtSrt->text());
+      if (!prompter_.Ask(this, question)) return;
+      files.force = true;
+      result = ConvertSubtitle(source, target, Options(), Sink(), files);
+    }
+    if (result.converted) WarnAboutReport(source, result.report);
     prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert Is Finish"));
   });
 }
 
 void TForm1::butConveretAllClick() {
   RunCommand([this] {
+    QStringList skipped;
     {
       std::unique_ptr<BatchProgress> progress;
       int total = 0;
-      ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(),
-                 [&](const std::string& source, const std::string& target, std::size_t index,
-                     std::size_t count) {
-                   EdtSrt->setText(FromStd(source));
-                   EdtSave->setText(FromStd(target));
-                   total = static_cast<int>(count);
-                   if (total <= kProgressThreshold) return;
-                   if (!progress) progress = prompter_.StartProgress(this, total);
-                   progress->SetDone(static_cast<int>(index));
-                 });
+      BatchEvents events;
+      events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
+                            std::size_t count) {
+        EdtSrt->setText(FromStd(source));
+        EdtSave->setText(FromStd(target));
+        total = static_cast<int>(count);
+        if (total <= kProgressThreshold) return;
+        if (!progress) progress = prompter_.StartProgress(this, total);
+        progress->SetDone(static_cast<int>(index));
+      };
+      events.skipped = [&](const std::string& source, const std::string& reason,
+                           bool alreadyConverted) {
+        skipped << (alreadyConverted ? tr("%1: already converted").arg(FromStd(source))
+                                     : FromStd(reason));
+      };
+      ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the completion message appears
     prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert All Is Finish"));
+    if (!skipped.isEmpty()) {
+      prompter_.Message(
+          this, MessageKind::kWarning,
+          tr("These files were left alone:\n%1").arg(skipped.join(QLatin1Char('\n'))));
+    }
   });
+}
+
+void TForm1::RestoreOriginal() {
+  RunCommand([this] {
+    const QString path = EdtSrt->text();
+    RestoreBackup(ToStd(path));
+    prompter_.Message(this, MessageKind::kNotice,
+                      tr("\"%1\" is back as it was before the conversion.").arg(path));
+  });
+}
+
+void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& report) {
+  if (report.skippedTimingLines == 0) return;
+  prompter_.Message(this, MessageKind::kWarning,
+                    tr("%n line(s) of \"%1\" looked like timing lines but were not recognised "
+                       "(expected \"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
+                       nullptr, static_cast<int>(report.skippedTimingLines))
+                        .arg(FromStd(source)));
 }
 
 void TForm1::OpenSubtitle(const QString& path) {
@@ -220,6 +282,12 @@ ConvertOptions TForm1::Options() const {
   options.chkReverse = chkReverse->isChecked();
   options.chkJustReverse = chkJustReverse->isChecked();
   return options;
+}
+
+FileOptions TForm1::Files() const {
+  FileOptions files;
+  files.backup = !chkDelSub->isChecked();
+  return files;
 }
 
 MessageSink TForm1::Sink() {

@@ -20,9 +20,23 @@ std::vector<std::string> ListSubtitles(const std::string& folder);
 using BatchObserver = std::function<void(const std::string& source, const std::string& target,
                                          std::size_t index, std::size_t total)>;
 
-// Lists the folder part of `sourceField` and converts each file onto its default target
-// path; stops at the first failure, which propagates.
+// What a batch tells as it goes, in the order of the listing.
+struct BatchEvents {
+  BatchObserver starting;  // before each file
+  // After each file converted.
+  std::function<void(const std::string& source, const ConvertResult& result)> converted;
+  // A file left alone (see FileSkipped: already converted, a link, a special file, a default
+  // target that is another existing file), with the reason. Skipping is no failure.
+  std::function<void(const std::string& source, const std::string& reason, bool alreadyConverted)>
+      skipped;
+};
+
+// Lists the folder part of `sourceField` and converts each file onto its default target path.
+// Links found in the folder are not followed, and a default target other than the source is
+// never overwritten; `files` gives force and backup. Stops at the first failure, which
+// propagates.
 void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
-                const MessageSink& sink, const BatchObserver& observer = {});
+                const MessageSink& sink, const BatchEvents& events = {},
+                const FileOptions& files = {});
 
 }  // namespace velorin

@@ -16,6 +16,7 @@ namespace velorin {
 enum class MessageKind {
   kNotice,      // titled with the program's name ("subtitle is not exist")
   kCompletion,  // empty title ("Covert Is Finish", "Covert All Is Finish")
+  kWarning,     // titled with the program's name, a warning icon: something the user should know
 };
 
 // A batch's progress while it runs; the display goes away when the object is destroyed.
@@ -37,6 +38,8 @@ class Prompter {
   virtual std::optional<QString> SaveFile(QWidget* parent, const QString& filter) = 0;
   // A box with no icon and one OK button; returns when the user has closed it.
   virtual void Message(QWidget* parent, MessageKind kind, const QString& text) = 0;
+  // A Yes/No question with No as the default (Enter and Escape answer No); true for Yes.
+  virtual bool Ask(QWidget* parent, const QString& text) = 0;
   // The error box for a failure that ended a command; `text` is the failure's own message.
   virtual void Error(QWidget* parent, const QString& text) = 0;
   // A modal display of a batch of `total` files, starting at 0 done.

@@ -11,6 +11,8 @@ class QtPrompter final : public Prompter {
   std::optional<QString> SaveFile(QWidget* parent, const QString& filter) override;
   // Notices carry the application's name as their title, completions an empty one.
   void Message(QWidget* parent, MessageKind kind, const QString& text) override;
+  // A question box with Yes and No buttons, No the default and the Escape answer.
+  bool Ask(QWidget* parent, const QString& text) override;
   void Error(QWidget* parent, const QString& text) override;
   // A modal dialog (object name "BatchProgress") showing "done / total" on a bar. It has no
   // cancel button and ignores Escape and closing: a batch runs to its end or its first

@@ -48,11 +48,18 @@ class TForm1 : public QWidget {
   void ButOpenClick();
   // "Save": EdtSave gets the chosen path as it is.
   void ButSaveClick();
-  // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish".
+  // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish". A source that already
+  // is converted is converted again only if the user says Yes (No: nothing changes, no
+  // completion message). EdtSave holding the default target of EdtSrt counts as not chosen:
+  // it may replace only the source itself. The replaced file is kept as .bak unless chkDelSub
+  // is ticked.
   void ButConvertClick();
   // "Convert All Path": converts every *.srt of EdtSrt's folder onto itself, the fields
-  // following the file in work, then "Covert All Is Finish".
+  // following the file in work, then "Covert All Is Finish"; files left alone (already
+  // converted, links, special files) are then listed in a second box.
   void butConveretAllClick();
+  // Puts EdtSrt's backup (<file>.bak) back over it (context menu of the window, Ctrl+Shift+Z).
+  void RestoreOriginal();
 
   // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file.
   void OpenSubtitle(const QString& path);
@@ -66,6 +73,9 @@ class TForm1 : public QWidget {
   // Runs one command and turns any failure escaping it into the error box.
   void RunCommand(const std::function<void()>& command);
   ConvertOptions Options() const;
+  FileOptions Files() const;
+  // The warning of a conversion whose source had timing lines that were not recognised.
+  void WarnAboutReport(const std::string& source, const ConversionReport& report);
   MessageSink Sink();
 
   Prompter& prompter_;

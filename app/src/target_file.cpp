@@ -1,0 +1,113 @@
+#include "velorin/app/target_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "velorin/app/refusal.h"
+
+namespace velorin {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& path, int error) {
+  throw std::runtime_error(FileError(what, path, error));
+}
+
+// An existing target must be one the user may write. Root may write anything, so a file without
+// any write permission bit counts as read-only for root too: that is what the user said of it.
+void CheckWritable(const FolderEntry& entry, const struct stat& st) {
+  if ((st.st_mode & 0222) != 0 &&
+      ::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, AT_EACCESS) == 0) {
+    return;
+  }
+  const bool readOnlySystem = (st.st_mode & 0222) != 0 && errno == EROFS;
+  throw std::runtime_error(
+      "Cannot write \"" + entry.shown +
+      "\": " + (readOnlySystem ? "it is on a read-only file system" : "the file is read-only") +
+      "; nothing was written. Make it writable, or choose another target.");
+}
+
+TargetFile InPlace(const SourceFile& source, FolderEntry entry) {
+  struct stat st {};
+  if (::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    Fail("Cannot write file", entry.shown, errno);
+  }
+  CheckWritable(entry, st);
+  // The file that was read, as it was read: any change since then stops the write.
+  return TargetFile{std::move(entry), source.identity, std::nullopt};
+}
+
+}  // namespace
+
+TargetFile ResolveTarget(const std::string& path, const SourceFile* source, bool chosen) {
+  if (path.empty()) Fail("Cannot create file", path, ENOENT);
+  if (path.ends_with('/')) Fail("Cannot create file", path, EISDIR);
+  if (source && path == source->entry.shown) {
+    UniqueFd folder(::fcntl(source->entry.folder.get(), F_DUPFD_CLOEXEC, 0));
+    if (!folder) Fail("Cannot write file", path, errno);
+    return InPlace(*source, FolderEntry{std::move(folder), source->entry.name, path});
+  }
+  std::string current = path;
+  for (int hop = 0;; ++hop) {
+    FolderEntry entry;
+    if (const int error = TryOpenFolderOf(current, entry); error != 0) {
+      Fail("Cannot create file", path, error);
+    }
+    entry.shown = path;
+    struct stat st {};
+    if (::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) return TargetFile{std::move(entry), std::nullopt, std::nullopt};
+      Fail("Cannot create file", path, errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+      if (!chosen || hop > 0) {
+        throw FileSkipped("Cannot write \"" + path +
+                          "\": it is a symbolic link, which is not followed here; nothing was "
+                          "written");
+      }
+      struct stat folder {};
+      if (::fstat(entry.folder.get(), &folder) != 0) Fail("Cannot create file", path, errno);
+      if (st.st_uid != ::geteuid() && st.st_uid != folder.st_uid) {
+        throw std::runtime_error("Cannot write \"" + path +
+                                 "\": it is a symbolic link that another user owns, and it is "
+                                 "not followed; nothing was written. Name the file it points "
+                                 "to instead.");
+      }
+      const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                             &std::free);
+      if (!real) {
+        if (errno == ENOENT) {
+          throw std::runtime_error("Cannot write \"" + path +
+                                   "\": it is a symbolic link to a file that does not exist; "
+                                   "nothing was written. Name the target itself.");
+        }
+        Fail("Cannot create file", path, errno);
+      }
+      current = real.get();
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) Fail("Cannot create file", path, EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+      throw std::runtime_error("Cannot write \"" + path + "\": it is " + KindOfNode(st.st_mode) +
+                               ", not a regular file; nothing was written. Choose a regular "
+                               "file as the target.");
+    }
+    if (source && FileIdentity::Of(st).SameNode(source->identity)) {
+      return InPlace(*source, std::move(entry));
+    }
+    if (!chosen) {
+      throw FileSkipped("Not converted: the target \"" + path +
+                        "\" is another file that already exists, and it was left alone. Choose "
+                        "the target explicitly to replace it.");
+    }
+    CheckWritable(entry, st);
+    return TargetFile{std::move(entry), FileIdentity::Of(st), std::nullopt};
+  }
+}
+
+}  // namespace velorin
