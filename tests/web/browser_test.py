@@ -9,6 +9,7 @@ reports that as skipped). Needs the built page (VELORIN_SITE_DIR) and the native
 they are there."""
 
 import base64
+import re
 import shutil
 import sys
 import tempfile
@@ -27,9 +28,9 @@ FIXTURES = harness.REPO / "tests/app/fixtures"
 # The input-encoding fixtures and what the page must say it read them as.
 ENCODINGS = {
     "enc-utf8-crlf.srt": "UTF-8",
-    "enc-utf8bom-lf.srt": "UTF-8 BOM",
-    "enc-utf16le-cr.srt": "UTF-16 LE",
-    "enc-utf16be-crlf.srt": "UTF-16 BE",
+    "enc-utf8bom-lf.srt": "UTF-8 with mark",
+    "enc-utf16le-cr.srt": "UTF-16 LE with mark",
+    "enc-utf16be-crlf.srt": "UTF-16 BE with mark",
     "enc-cp1256-mixed.srt": "Windows-1256",
 }
 # A subtitle whose text holds every byte from 0x80 to 0xFF (not UTF-8, so read as Windows-1256):
@@ -83,21 +84,33 @@ class SameBytesAsNative(unittest.TestCase):
     """Every fixture in every mode, chosen together through the file input."""
 
     def test_fixtures_in_every_mode(self):
+        """Where the command line refuses a file (nul.srt), the page refuses it too."""
         fresh_page()
         high = work / "cp1256-all-high-bytes.srt"
         high.write_bytes(ALL_HIGH_BYTES)
         sources = sorted(FIXTURES.glob("*.srt")) + [high]
         page.choose(sources)
+        refused = 0
         for mode in harness.MODES:
             page.set_mode(mode)
             for source in sources:
                 with self.subTest(mode=mode, file=source.name):
-                    expected = harness.native_convert(source, mode, work)
+                    status, expected, message = harness.native_run(source, mode, work)
                     item = page.item(source.name)
+                    if status != 0:
+                        refused += 1
+                        self.assertEqual(item.get_attribute("data-state"), "error")
+                        self.assertEqual(item.find_elements(By.CSS_SELECTOR, "a"), [])
+                        continue
                     self.assertEqual(item.get_attribute("data-state"), "converted")
                     self.assertEqual(page.download(source.name), expected)
-                    self.assertEqual(int(item.get_attribute("data-cues")),
-                                     timing_lines(expected, mode))
+                    if source.name in ENCODINGS:  # no text line there looks like a timing line
+                        self.assertEqual(int(item.get_attribute("data-cues")),
+                                         timing_lines(expected, mode))
+                    skipped = re.search(r'(\d+) lines? with "-->"', message)
+                    self.assertEqual(item.get_attribute("data-skipped-timing-lines"),
+                                     skipped.group(1) if skipped else "0")
+        self.assertLess(refused, len(sources))
         for name, encoding in ENCODINGS.items():
             with self.subTest(file=name):
                 self.assertEqual(page.item(name).get_attribute("data-encoding"), encoding)
@@ -183,21 +196,42 @@ class Reports(unittest.TestCase):
         time.sleep(0.5)
         self.assertEqual(sorted(p.name for p in page.download_dir.iterdir()), [])
 
-    def test_file_without_cues_and_a_file_that_is_not_srt_are_named(self):
+    def test_what_the_page_refuses_or_warns_about_is_said_in_plain_words(self):
         fresh_page()
-        empty = work / "no-cues.srt"
-        empty.write_bytes(b"just a line of text\r\n")
-        other = work / "notes.txt"
-        other.write_bytes(b"1\r\n00:00:01,000 --> 00:00:02,000\r\nhello\r\n")
-        page.choose([empty, other])
-        self.assertEqual(page.item("no-cues.srt").get_attribute("data-cues"), "0")
-        self.assertTrue(page.item("no-cues.srt").find_elements(By.CSS_SELECTOR, ".no-cues"))
-        self.assertEqual(page.item("notes.txt").get_attribute("data-state"), "skipped")
-        self.assertEqual(page.item("notes.txt").find_elements(By.CSS_SELECTOR, "a"), [])
+        files = {
+            # text but no cue: refused, nothing to download
+            "no-cues.srt": b"just a line of text\r\n",
+            # text after a NUL: refused
+            "nul-inside.srt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\x00cd\r\n",
+            # empty: converts to nothing, with a warning
+            "empty.srt": b"",
+            # a line with an arrow that is no timing line: its cue is left out, with a warning
+            "odd-timing.srt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nfirst\r\n\r\n"
+                              b"2\r\n0:00:03,000 --> 0:00:04,000\r\nsecond\r\n",
+            # not a subtitle by its name: left out
+            "notes.txt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nhello\r\n",
+        }
+        for name, data in files.items():
+            (work / name).write_bytes(data)
+        page.choose([work / name for name in files])
+        states = {name: page.item(name).get_attribute("data-state") for name in files}
+        self.assertEqual(states, {"no-cues.srt": "error", "nul-inside.srt": "error",
+                                  "empty.srt": "converted", "odd-timing.srt": "converted",
+                                  "notes.txt": "skipped"})
+        self.assertIn("00:00:01,000 --> 00:00:02,000",
+                      page.item("no-cues.srt").find_element(By.CSS_SELECTOR, ".error").text)
+        self.assertIn("NUL", page.item("nul-inside.srt").find_element(By.CSS_SELECTOR,
+                                                                      ".error").text)
+        self.assertTrue(page.item("empty.srt").find_elements(By.CSS_SELECTOR, ".no-cues"))
+        odd = page.item("odd-timing.srt")
+        self.assertEqual(odd.get_attribute("data-skipped-timing-lines"), "1")
+        self.assertTrue(odd.find_elements(By.CSS_SELECTOR, ".skipped-timing-lines"))
+        for name in ("no-cues.srt", "nul-inside.srt", "notes.txt"):
+            self.assertEqual(page.item(name).find_elements(By.CSS_SELECTOR, "a"), [])
+        for name in ("empty.srt", "odd-timing.srt"):
+            self.assertEqual(page.download(name), harness.native_convert(work / name, "full",
+                                                                         work))
 
-    @unittest.skipUnless(
-        (harness.REPO / "app/include/velorin/app/converted_text.h").is_file(),
-        "the detection of converted text (velorin::IsConvertedText) is not in this tree yet")
     def test_already_converted_file_is_reported(self):
         fresh_page()
         once = work / "converted-once.srt"
@@ -209,6 +243,11 @@ class Reports(unittest.TestCase):
         fresh = page.item("persian.srt")
         self.assertEqual(fresh.get_attribute("data-already-converted"), "false")
         self.assertFalse(fresh.find_elements(By.CSS_SELECTOR, ".already-converted"))
+        # Still there on request, as the command line's --force gives it; "download all" skips it.
+        self.assertEqual(page.download(once.name), harness.native_convert(once, "full", work))
+        self.assertNotIn(once.name, page.driver.execute_script(
+            "return [...document.querySelectorAll('#results li[data-already-converted=\"false\"]"
+            " a.download')].map(a => a.download)"))
 
     def test_preview_shows_the_original_and_the_tv_drawing(self):
         fresh_page()

@@ -34,13 +34,25 @@ def corpus_dir():
     return Path(env) if env else REPO.parent / "shared/corpus"
 
 
-def native_convert(source, mode, work_dir, flags=()):
-    """The command line's output bytes for `source` in `mode` (with further `flags`)."""
+def native_run(source, mode, work_dir, flags=()):
+    """The command line's result for `source` in `mode` (with further `flags`): (exit status,
+    output bytes or None, standard error). --force: the page, too, converts a converted source
+    when asked (it warns first)."""
     target = Path(work_dir) / f"native-{mode}-{Path(source).name}"
-    subprocess.run([str(native_cli()), "convert", str(source), "-o", str(target), "--mode", mode,
-                    *flags], check=True, capture_output=True, stdin=subprocess.DEVNULL)
-    data = target.read_bytes()
-    target.unlink()
+    run = subprocess.run([str(native_cli()), "convert", str(source), "-o", str(target),
+                          "--mode", mode, "--force", *flags],
+                         capture_output=True, stdin=subprocess.DEVNULL)
+    data = target.read_bytes() if target.exists() else None
+    if target.exists():
+        target.unlink()
+    return run.returncode, data, run.stderr.decode("utf-8", "replace")
+
+
+def native_convert(source, mode, work_dir, flags=()):
+    """The command line's output bytes for `source` in `mode`; fails when it refuses."""
+    status, data, error = native_run(source, mode, work_dir, flags)
+    if status != 0 or data is None:
+        raise AssertionError(f"the command line did not convert {source}: {error}")
     return data
 
 

@@ -62,6 +62,9 @@
       original: 'فایل اصلی',
       tv: 'آنچه تلویزیون نشان می‌دهد',
       alreadyConverted: 'به نظر می‌رسد این فایل قبلاً تبدیل شده است. تبدیل دوباره، آن را روی تلویزیون به‌هم‌ریخته نشان می‌دهد.',
+      skippedTimingLines: (n) => number(n) + ' خط «' + LRI + '-->' + PDI +
+          '» دارد ولی خط زمان‌بندی درستی نیست؛ زیرنویس آن در خروجی نیامده است.',
+      hasNul: 'در میان متن این فایل نویسهٔ تهی (NUL) هست؛ یعنی یا زیرنویس متنی نیست یا کدگذاری‌اش شناخته نشد. چیزی تبدیل نشد.',
       noCues: 'در این فایل هیچ زیرنویسی (خط زمان‌بندی مانند ' + LRI + '00:00:01,000 --> 00:00:02,000' + PDI + ') پیدا نشد.',
       notSrt: 'این فایل زیرنویس ' + LRI + '.srt' + PDI + ' نیست و کنار گذاشته شد.',
       badUtf8: 'فایل با نشانهٔ UTF-8 شروع می‌شود ولی متن آن UTF-8 درست نیست؛ احتمالاً خراب شده است. آن را در یک ویرایشگر باز کنید و دوباره با کدگذاری UTF-8 ذخیره کنید.',
@@ -123,6 +126,10 @@
       original: 'Original file',
       tv: 'What the TV shows',
       alreadyConverted: 'This file looks already converted. Converting it again would show it scrambled on the TV.',
+      skippedTimingLines: (n) => (n === 1 ? '1 line has' : n + ' lines have') +
+          ' "-->" but no valid timing; ' + (n === 1 ? 'its cue was' : 'their cues were') +
+          ' left out.',
+      hasNul: 'There is a NUL character inside the text: this is not a text subtitle, or its encoding was not recognised. Nothing was converted.',
       noCues: 'No cue was found in this file (no timing line such as 00:00:01,000 --> 00:00:02,000).',
       notSrt: 'This is not a .srt subtitle file; it was left out.',
       badUtf8: 'The file starts with a UTF-8 mark, but its text is not valid UTF-8; it is probably damaged. Open it in a text editor and save it again as UTF-8.',
@@ -269,6 +276,8 @@
   function plainError(message) {
     if (/not valid UTF-8/.test(message)) return t('badUtf8');
     if (/not valid UTF-16/.test(message)) return t('oddUtf16');
+    if (/NUL character/.test(message)) return t('hasNul');
+    if (/no subtitle cue found/.test(message)) return t('noCues');
     return t('failed');
   }
 
@@ -333,6 +342,7 @@
         item.dataset.encoding = r.encoding;
         item.dataset.cues = String(r.cues);
         item.dataset.alreadyConverted = String(r.alreadyConverted);
+        item.dataset.skippedTimingLines = String(r.skippedTimingLines);
         const facts = element('dl', {class: 'facts'});
         facts.append(element('dt', {}, t('encoding')),
                      element('dd', {dir: 'ltr', class: 'encoding'}, r.encoding),
@@ -341,6 +351,10 @@
         item.append(facts);
         if (r.alreadyConverted) {
           item.append(element('p', {class: 'warning already-converted'}, t('alreadyConverted')));
+        }
+        if (r.skippedTimingLines > 0) {
+          item.append(element('p', {class: 'warning skipped-timing-lines'},
+                              t('skippedTimingLines')(r.skippedTimingLines)));
         }
         if (r.cues === 0) item.append(element('p', {class: 'warning no-cues'}, t('noCues')));
         const link = element('a', {class: 'download', href: entry.url, download: entry.name},

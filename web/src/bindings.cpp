@@ -2,7 +2,7 @@
 //   Module.deviceOptions: bool (whether the device options below are applied)
 //   Module.convert(bytes: Uint8Array, name: string,
 //                  options: {mode, encoding, letters, digits, lamAlef}) ->
-//     {ok, error, bytes: Uint8Array, encoding, cues, alreadyConverted,
+//     {ok, error, bytes: Uint8Array, encoding, cues, skippedTimingLines, alreadyConverted,
 //      originalHead: string, convertedHead: string}
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -26,6 +26,7 @@ val Convert(const std::string& bytes, const std::string& name,
                   r.bytes.size(), reinterpret_cast<const unsigned char*>(r.bytes.data()))));
   out.set("encoding", r.encoding);
   out.set("cues", r.cues);
+  out.set("skippedTimingLines", r.skippedTimingLines);
   out.set("alreadyConverted", r.alreadyConverted);
   out.set("originalHead", r.originalHead);
   out.set("convertedHead", r.convertedHead);

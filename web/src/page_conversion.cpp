@@ -5,25 +5,12 @@
 
 #include "velorin/app/cp1256.h"
 #include "velorin/app/source_file.h"
-#include "velorin/app/time_line.h"
-#include "velorin/app/utf.h"
 
 namespace velorin::web {
 namespace {
 
 bool StartsWith(std::string_view bytes, std::string_view mark) {
   return bytes.substr(0, mark.size()) == mark;
-}
-
-// The encoding DecodeSubtitleText reads `bytes` in, by the same rules: mark first, then
-// UTF-8 when valid, Windows-1256 otherwise.
-std::string EncodingOf(std::string_view bytes) {
-  using namespace std::string_view_literals;
-  if (StartsWith(bytes, "\xEF\xBB\xBF"sv)) return "UTF-8 BOM";
-  if (StartsWith(bytes, "\xFF\xFE"sv)) return "UTF-16 LE";
-  if (StartsWith(bytes, "\xFE\xFF"sv)) return "UTF-16 BE";
-  std::u16string ignored;
-  return DecodeUtf8(bytes, ignored) == std::string_view::npos ? "UTF-8" : "Windows-1256";
 }
 
 // The text of a converted file, read back for the preview: by its mark when it has one;
@@ -65,15 +52,6 @@ std::u16string Head(std::u16string_view text) {
   return std::u16string(text.substr(0, size));
 }
 
-int CountCues(std::u16string_view converted) {
-  int cues = 0;
-  ForEachLine(converted, [&](std::u16string_view line) {
-    if (IsTimeLine(line)) ++cues;
-    return true;
-  });
-  return cues;
-}
-
 }  // namespace
 
 ConvertOptions ToConvertOptions(const PageOptions& options) {
@@ -100,15 +78,14 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
   PageResult result;
   try {
     const ConvertOptions convertOptions = ToConvertOptions(options);
-    result.encoding = EncodingOf(sourceBytes);
-    {
-      const std::u16string source = DecodeSubtitleText(sourceBytes, name);
-      result.originalHead = Head(source);
-    }
-    result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name);
-    const std::u16string converted = DecodeConverted(result.bytes, convertOptions, name);
-    result.convertedHead = Head(converted);
-    result.cues = CountCues(converted);
+    ConversionReport report;
+    result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name, &report);
+    result.encoding = EncodingName(report.encoding);
+    result.cues = static_cast<double>(report.cues);
+    result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
+    result.alreadyConverted = report.alreadyConverted;
+    result.originalHead = Head(DecodeSubtitleText(sourceBytes, name));
+    result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
     result.ok = true;
   } catch (const std::exception& e) {
     result = PageResult{};

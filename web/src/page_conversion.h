@@ -31,10 +31,10 @@ struct PageResult {
   bool ok = false;
   std::string error;     // when !ok: the conversion's message (names the file, says why)
   std::string bytes;     // when ok: the converted file, exactly as the command line writes it
-  std::string encoding;  // the source's encoding as read: "UTF-8", "UTF-8 BOM", "UTF-16 LE",
-                         // "UTF-16 BE" or "Windows-1256"
-  int cues = 0;          // cues in the converted file
-  bool alreadyConverted = false;  // the source already looks like converted output
+  std::string encoding;  // the source's encoding as read (EncodingName: "UTF-8 with mark", ...)
+  double cues = 0;       // cues written (counts are doubles: JavaScript numbers)
+  double skippedTimingLines = 0;  // lines with "-->" not taken as timing lines (cues left out)
+  bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
   std::u16string originalHead;    // the source's first lines, decoded (for the preview)
   std::u16string convertedHead;   // the converted file's first lines, decoded
 };
