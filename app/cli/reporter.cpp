@@ -51,7 +51,7 @@ velorin::BatchEvents Reporter::Events() {
     Line(alreadyConverted ? "skipped \"" + source +
                                 "\": it is already converted (use --force to "
                                 "convert it again)"
-                          : "skipped \"" + source + "\": " + reason);
+                          : "skipped: " + reason);
   };
   return events;
 }

@@ -1,8 +1,16 @@
 #include "velorin/app/batch.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "velorin/app/paths.h"
 
@@ -42,25 +50,177 @@ std::vector<std::string> ListSubtitles(const std::string& folder) {
   return files;
 }
 
+namespace {
+
+// One file's outcome, kept by the worker that converted it until the calling thread delivers
+// it, in the order of the listing.
+struct FileOutcome {
+  bool done = false;
+  std::vector<std::pair<std::string, std::string>> notices;  // what the sink was told
+  ConvertResult result;
+  std::string skipped;  // why the file was left alone, or empty
+  bool alreadyConverted = false;
+  std::exception_ptr failure;
+};
+
+// A file whose turn to replace its target never came, because an earlier one failed.
+struct Cancelled {};
+
+// The files of a batch converted on several threads with the outcome of a one-by-one run: each
+// file's new contents are written in parallel, but a file takes its target's name only when
+// every file before it has finished without failing (the commit gate). After a failure no file
+// that comes later is started, and those in work are stopped at the gate and leave everything
+// as it was.
+class ParallelBatch {
+ public:
+  ParallelBatch(const std::vector<std::string>& files, const ConvertOptions& options,
+                const FileOptions& fileOptions)
+      : files_(files), options_(options), fileOptions_(fileOptions), outcomes_(files.size()) {}
+
+  void Run(std::size_t threads, const MessageSink& sink, const BatchEvents& events) {
+    if (threads <= 1) return RunHere(sink, events);
+    std::vector<std::jthread> workers;
+    {
+      // Whatever ends the delivery, the workers stop taking files before they are joined.
+      struct StopOnExit {
+        ParallelBatch& batch;
+        ~StopOnExit() { batch.StopAll(); }
+      } stop{*this};
+      for (std::size_t t = 0; t < threads; ++t) workers.emplace_back([this] { Work(); });
+      Deliver(sink, events);
+    }
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::size_t i;
+      {
+        const std::lock_guard lock(mutex_);
+        if (stopped_ || next_ >= failedAt_ || next_ == files_.size()) return;
+        i = next_++;
+      }
+      FileOutcome outcome = Convert(i);
+      {
+        const std::lock_guard lock(mutex_);
+        if (outcome.failure) failedAt_ = std::min(failedAt_, i);
+        outcomes_[i] = std::move(outcome);
+        outcomes_[i].done = true;
+        while (frontier_ < files_.size() && outcomes_[frontier_].done &&
+               !outcomes_[frontier_].failure) {
+          ++frontier_;
+        }
+      }
+      changed_.notify_all();
+    }
+  }
+
+  FileOutcome Convert(std::size_t i) {
+    FileOutcome outcome;
+    const std::string& source = files_[i];
+    WriteSeams seams;
+    seams.beforeCommit = [this, i] {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return frontier_ == i || failedAt_ < i || stopped_; });
+      if (frontier_ != i || stopped_) throw Cancelled{};
+    };
+    const MessageSink notices = [&outcome](const std::string& message, const std::string& path) {
+      outcome.notices.emplace_back(message, path);
+    };
+    try {
+      outcome.result = ConvertSubtitle(source, DefaultTargetPath(source), options_, notices,
+                                       fileOptions_, seams);
+    } catch (const FileSkipped& skipped) {
+      outcome.skipped = skipped.what();
+      outcome.alreadyConverted = dynamic_cast<const AlreadyConverted*>(&skipped) != nullptr;
+    } catch (const Cancelled&) {
+      // never delivered: the batch ends with an earlier file's failure
+    } catch (...) {
+      outcome.failure = std::current_exception();
+    }
+    return outcome;
+  }
+
+  // One file after the other on the calling thread, each started after the previous one ended.
+  void RunHere(const MessageSink& sink, const BatchEvents& events) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      if (events.starting)
+        events.starting(files_[i], DefaultTargetPath(files_[i]), i, files_.size());
+      frontier_ = i;
+      FileOutcome outcome = Convert(i);
+      Report(i, outcome, sink, events);
+    }
+  }
+
+  void Report(std::size_t i, const FileOutcome& outcome, const MessageSink& sink,
+              const BatchEvents& events) {
+    if (sink) {
+      for (const auto& [message, path] : outcome.notices) sink(message, path);
+    }
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
+    if (!outcome.skipped.empty()) {
+      if (events.skipped) events.skipped(files_[i], outcome.skipped, outcome.alreadyConverted);
+    } else if (outcome.result.converted && events.converted) {
+      events.converted(files_[i], outcome.result);
+    }
+  }
+
+  // On the calling thread, in the order of the listing: the same calls, with the same
+  // arguments, as converting one file after the other.
+  void Deliver(const MessageSink& sink, const BatchEvents& events) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      if (events.starting)
+        events.starting(files_[i], DefaultTargetPath(files_[i]), i, files_.size());
+      FileOutcome outcome;
+      {
+        std::unique_lock lock(mutex_);
+        while (!outcomes_[i].done) {
+          if (!events.waiting) {
+            changed_.wait(lock);
+            continue;
+          }
+          changed_.wait_for(lock, std::chrono::milliseconds(50));
+          lock.unlock();
+          events.waiting();
+          lock.lock();
+        }
+        outcome = std::move(outcomes_[i]);
+      }
+      Report(i, outcome, sink, events);
+    }
+  }
+
+  void StopAll() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  const std::vector<std::string>& files_;
+  const ConvertOptions& options_;
+  const FileOptions& fileOptions_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<FileOutcome> outcomes_;
+  std::size_t next_ = 0;                                            // the next file to take
+  std::size_t frontier_ = 0;                                        // all before it succeeded
+  std::size_t failedAt_ = std::numeric_limits<std::size_t>::max();  // the first failure
+  bool stopped_ = false;
+};
+
+}  // namespace
+
 void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
-                const MessageSink& sink, const BatchEvents& events, const FileOptions& files) {
+                const MessageSink& sink, const BatchEvents& events, const FileOptions& files,
+                std::size_t threads) {
   FileOptions batch = files;
   batch.targetChosen = false;
   batch.sourceLinks = SourceLinks::Refuse;
   const std::vector<std::string> listed = ListSubtitles(FolderPart(sourceField));
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    const std::string& source = listed[i];
-    const std::string target = DefaultTargetPath(source);
-    if (events.starting) events.starting(source, target, i, listed.size());
-    try {
-      const ConvertResult result = ConvertSubtitle(source, target, options, sink, batch);
-      if (result.converted && events.converted) events.converted(source, result);
-    } catch (const FileSkipped& skipped) {
-      if (events.skipped) {
-        events.skipped(source, skipped.what(), dynamic_cast<const AlreadyConverted*>(&skipped));
-      }
-    }
-  }
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  ParallelBatch(listed, options, batch).Run(std::min(threads, listed.size()), sink, events);
 }
 
 }  // namespace velorin

@@ -101,7 +101,8 @@ TargetFile ResolveTarget(const std::string& path, const SourceFile* source, bool
       return InPlace(*source, std::move(entry));
     }
     if (!chosen) {
-      throw FileSkipped("Not converted: the target \"" + path +
+      throw FileSkipped("\"" + (source ? source->entry.shown : path) +
+                        "\" was not converted: its default target \"" + path +
                         "\" is another file that already exists, and it was left alone. Choose "
                         "the target explicitly to replace it.");
     }

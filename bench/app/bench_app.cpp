@@ -11,9 +11,11 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "velorin/app/atomic_file.h"
+#include "velorin/app/batch.h"
 #include "velorin/app/convert_subtitle.h"
 #include "velorin/app/source_file.h"
 
@@ -119,7 +121,8 @@ void SetCounters(benchmark::State& state) {
 void BM_ConvertFileFullReversal(benchmark::State& state) {
   const Files& files = TheFiles();
   for (auto _ : state) {
-    velorin::ConvertSubtitle(files.source(), files.target(), velorin::ConvertOptions{}, {});
+    velorin::ConvertSubtitle(files.source(), files.target(), velorin::ConvertOptions{}, {},
+                             velorin::FileOptions{.backup = false});
   }
   SetCounters(state);
 }
@@ -146,6 +149,36 @@ void BM_ReadDecodeEncodeWrite(benchmark::State& state) {
 BENCHMARK(BM_ConvertFileFullReversal)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadDecodeEncodeWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A folder of 40 real-size subtitles (1,000 cues each), converted by one batch on
+// state.range(0) threads (0: one per core). The originals are put back, untimed, before each run.
+constexpr int kBatchFiles = 40;
+constexpr int kBatchCues = 1000;
+
+void BM_BatchFolder(benchmark::State& state) {
+  const Files& files = TheFiles();
+  const fs::path folder = fs::path(files.source()).parent_path() / "batch";
+  fs::create_directories(folder);
+  // The first kBatchCues cues of the generated file.
+  const std::string whole = GeneratedFile();
+  std::size_t end = 0;
+  for (int cue = 0; cue < kBatchCues; ++cue) end = whole.find("\r\n\r\n", end) + 4;
+  const std::string original = whole.substr(0, end);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < kBatchFiles; ++i) {
+      std::ofstream((folder / ("f" + std::to_string(i) + ".srt")).string(), std::ios::binary)
+          .write(original.data(), static_cast<long>(original.size()));
+    }
+    state.ResumeTiming();
+    velorin::ConvertAll((folder / "").string(), velorin::ConvertOptions{}, {}, {},
+                        velorin::FileOptions{.backup = false},
+                        static_cast<std::size_t>(state.range(0)));
+  }
+  state.counters["files/s"] = benchmark::Counter(static_cast<double>(kBatchFiles),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_BatchFolder)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Remembers each benchmark's time per iteration so that main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -154,12 +187,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        times_[run.run_name.function_name +
+               (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+            run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatio() const {
+    const auto serial = times_.find("BM_BatchFolder/1");
+    const auto parallel = times_.find("BM_BatchFolder/0");
+    if (serial != times_.end() && parallel != times_.end() && parallel->second > 0) {
+      std::printf("\n%d files of %d cues: one by one %.1f ms, on every core (%u) %.1f ms, %.2fx\n",
+                  kBatchFiles, kBatchCues, serial->second, std::thread::hardware_concurrency(),
+                  parallel->second, serial->second / parallel->second);
+    }
     const auto full = times_.find("BM_ConvertFileFullReversal");
     const auto io = times_.find("BM_ReadDecodeEncodeWrite");
     if (full == times_.end() || io == times_.end() || io->second <= 0) return;

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "velorin/app/convert_subtitle.h"
@@ -63,7 +64,8 @@ const Corpus& GetCorpus() {
         char timing[64];
         std::snprintf(timing, sizeof timing, "%02d:%02d:%02d,000 --> %02d:%02d:%02d,500", s / 3600,
                       s / 60 % 60, s % 60, s / 3600, s / 60 % 60, s % 60 + 2);
-        srt << cue + 1 << "\r\n" << timing << "\r\n"
+        srt << cue + 1 << "\r\n"
+            << timing << "\r\n"
             << velorin::EncodeUtf8(c.lines[static_cast<std::size_t>(cue) % c.lines.size()])
             << "\r\n\r\n";
       }
@@ -86,30 +88,53 @@ void ReportUnits(benchmark::State& state) {
       benchmark::Counter::kIsRate);
 }
 
+// One pass of each engine over the corpus lines. The benchmarks time them, and --one-pass runs
+// one of them alone (for instruction counts under callgrind or perf).
+void VelorinPass() {
+  for (const auto& line : GetCorpus().lines) {
+    auto visual = velorin::NBidi::LogicalToVisual(line, true, true, false, false, true, false);
+    benchmark::DoNotOptimize(visual.data());
+  }
+}
+
+void FriBidiPass(std::vector<FriBidiChar>& visual) {
+  for (const auto& line : GetCorpus().lines32) {
+    visual.resize(line.size() + 1);
+    FriBidiParType base = FRIBIDI_PAR_RTL;
+    // log2vis resolves the paragraph, joins and shapes (FRIBIDI_FLAGS_ARABIC) and reorders.
+    fribidi_log2vis(line.data(), static_cast<FriBidiStrIndex>(line.size()), &base, visual.data(),
+                    nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(visual.data());
+  }
+}
+
+// The last error met, or U_ZERO_ERROR.
+UErrorCode IcuPass(UBiDi* bidi, std::u16string& shaped, std::u16string& visual) {
+  UErrorCode error = U_ZERO_ERROR;
+  for (const auto& line : GetCorpus().lines) {
+    const auto length = static_cast<int32_t>(line.size());
+    shaped.resize(line.size());
+    visual.resize(line.size() * 2 + 1);
+    error = U_ZERO_ERROR;
+    u_shapeArabic(line.data(), length, shaped.data(), length, U_SHAPE_LETTERS_SHAPE, &error);
+    ubidi_setPara(bidi, shaped.data(), length, UBIDI_RTL, nullptr, &error);
+    ubidi_writeReordered(bidi, visual.data(), static_cast<int32_t>(visual.size()),
+                         UBIDI_DO_MIRRORING, &error);
+    benchmark::DoNotOptimize(visual.data());
+  }
+  return error;
+}
+
 void BM_Velorin(benchmark::State& state) {
   if (SkipWithoutCorpus(state)) return;
-  for (auto _ : state) {
-    for (const auto& line : GetCorpus().lines) {
-      auto visual = velorin::NBidi::LogicalToVisual(line, true, true, false, false, true, false);
-      benchmark::DoNotOptimize(visual.data());
-    }
-  }
+  for (auto _ : state) VelorinPass();
   ReportUnits(state);
 }
 
 void BM_FriBidi(benchmark::State& state) {
   if (SkipWithoutCorpus(state)) return;
   std::vector<FriBidiChar> visual;
-  for (auto _ : state) {
-    for (const auto& line : GetCorpus().lines32) {
-      visual.resize(line.size() + 1);
-      FriBidiParType base = FRIBIDI_PAR_RTL;
-      // log2vis resolves the paragraph, joins and shapes (FRIBIDI_FLAGS_ARABIC) and reorders.
-      fribidi_log2vis(line.data(), static_cast<FriBidiStrIndex>(line.size()), &base,
-                      visual.data(), nullptr, nullptr, nullptr);
-      benchmark::DoNotOptimize(visual.data());
-    }
-  }
+  for (auto _ : state) FriBidiPass(visual);
   ReportUnits(state);
 }
 
@@ -118,22 +143,44 @@ void BM_Icu(benchmark::State& state) {
   UErrorCode error = U_ZERO_ERROR;
   UBiDi* bidi = ubidi_open();
   std::u16string shaped, visual;
-  for (auto _ : state) {
-    for (const auto& line : GetCorpus().lines) {
-      const auto length = static_cast<int32_t>(line.size());
-      shaped.resize(line.size());
-      visual.resize(line.size() * 2 + 1);
-      error = U_ZERO_ERROR;
-      u_shapeArabic(line.data(), length, shaped.data(), length, U_SHAPE_LETTERS_SHAPE, &error);
-      ubidi_setPara(bidi, shaped.data(), length, UBIDI_RTL, nullptr, &error);
-      ubidi_writeReordered(bidi, visual.data(), static_cast<int32_t>(visual.size()),
-                           UBIDI_DO_MIRRORING, &error);
-      benchmark::DoNotOptimize(visual.data());
-    }
-  }
+  for (auto _ : state) error = IcuPass(bidi, shaped, visual);
   ubidi_close(bidi);
   if (U_FAILURE(error)) state.SkipWithError(u_errorName(error));
   ReportUnits(state);
+}
+
+// --one-pass=ENGINE[,COUNT]: COUNT passes (default 1) of velorin, fribidi or icu over the
+// corpus, after one warm-up pass, and nothing else. Returns the exit status.
+int RunOnePass(std::string_view arg) {
+  std::string_view engine = arg;
+  int count = 1;
+  if (const auto comma = arg.find(','); comma != std::string_view::npos) {
+    engine = arg.substr(0, comma);
+    count = std::atoi(std::string(arg.substr(comma + 1)).c_str());
+  }
+  std::vector<FriBidiChar> wide;
+  UBiDi* bidi = ubidi_open();
+  std::u16string shaped, visual;
+  int status = 0;
+  for (int pass = 0; pass <= count && status == 0; ++pass) {
+    if (engine == "velorin") {
+      VelorinPass();
+    } else if (engine == "fribidi") {
+      FriBidiPass(wide);
+    } else if (engine == "icu") {
+      if (U_FAILURE(IcuPass(bidi, shaped, visual))) status = 1;
+    } else {
+      std::fprintf(stderr, "--one-pass: unknown engine (velorin, fribidi or icu)\n");
+      status = 2;
+    }
+  }
+  ubidi_close(bidi);
+  if (status == 0) {
+    std::printf("%d passes of %s over %zu lines (%lld code units), plus one warm-up pass\n", count,
+                std::string(engine).c_str(), GetCorpus().lines.size(),
+                static_cast<long long>(GetCorpus().units));
+  }
+  return status;
 }
 
 void BM_VelorinWholeFile(benchmark::State& state) {
@@ -190,13 +237,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  constexpr std::string_view kOnePass = "--one-pass=";
+  const bool onePass = argc == 2 && std::string_view(argv[1]).starts_with(kOnePass);
+  if (!onePass) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  }
   if (GetCorpus().lines.empty()) {
     std::fprintf(stderr, "no corpus at %s/lines-fa-sample.txt: nothing to compare\n",
                  CorpusDir().c_str());
     return 1;
   }
+  if (onePass) return RunOnePass(std::string_view(argv[1]).substr(kOnePass.size()));
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

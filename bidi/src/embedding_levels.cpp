@@ -22,8 +22,13 @@ constexpr std::size_t kStackDepth = 64;
 
 // Levels and override statuses from the embedding and override controls. Every honoured
 // control raises the level, so the stack never holds more than 61 entries.
+// kShapedAsciiDigits: `text` was shaped with its ASCII digits kept, each standing for the
+// Arabic-Indic digit that shaping makes of it: it is resolved as that digit (class AN) and
+// written as `digitZero` plus its value.
+template <bool kShapedAsciiDigits>
 void AssignExplicitLevels(std::vector<CharData>& data, const std::u16string& text,
-                          const arrint& charLengths, std::uint8_t paragraphLevel) {
+                          const arrint& charLengths, std::uint8_t paragraphLevel,
+                          [[maybe_unused]] char16_t digitZero) {
   std::array<std::uint8_t, kStackDepth> levelStack{};
   std::array<DirectionalOverrideStatus, kStackDepth> statusStack{};
   std::size_t depth = 0;
@@ -37,6 +42,12 @@ void AssignExplicitLevels(std::vector<CharData>& data, const std::u16string& tex
     CharData& entry = data[j];
     entry._char = c;
     entry.BidiCharType = UnicodeCharacterDataResolver::GetBidiCharacterType(c);
+    if constexpr (kShapedAsciiDigits) {
+      if (c >= u'0' && c <= u'9') {
+        entry._char = static_cast<char16_t>(digitZero + (c - u'0'));
+        entry.BidiCharType = T::AN;
+      }
+    }
     entry._idx = sum;
     if (j < lengths) sum += charLengths[j];
 
@@ -82,11 +93,23 @@ void AssignExplicitLevels(std::vector<CharData>& data, const std::u16string& tex
 
 void TParagraph::RecalculateCharactersEmbeddingLevels() {
   const bool useShaped = FPerformArabicIsolatedForm && _hasArabic;
+  // Digits in another style: shaping keeps ASCII digits, and they are resolved as the
+  // Arabic-Indic digits shaping would have made (see AssignExplicitLevels).
+  const bool styledDigits = _style.digitZero != u'\u0660';
   if (!_visualTextOnly) {
-    _textIsolated = PerformArabicShaping(_text);
+    if (!styledDigits) {
+      _textIsolated = PerformArabicShaping(_text);
+    } else {
+      _textIsolated.assign(_text.size(), u'\0');
+      detail::ShapeTextKeepingDigits(_text.data(), _textIsolated.data(), _text.size());
+    }
   } else if (useShaped) {
     // Nothing else reads the unshaped text.
-    detail::ShapeText(_text.data(), _text.data(), _text.size());
+    if (!styledDigits) {
+      detail::ShapeText(_text.data(), _text.data(), _text.size());
+    } else {
+      detail::ShapeTextKeepingDigits(_text.data(), _text.data(), _text.size());
+    }
   }
   // The shaped text replaces the working text only as the source of the entries, which are
   // built from it directly.
@@ -94,7 +117,18 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
 
   const std::size_t n = source.size();
   _text_data.assign(n, CharData{});
-  AssignExplicitLevels(_text_data, source, _char_lengths, _embedding_level);
+  if (styledDigits && useShaped) {
+    AssignExplicitLevels<true>(_text_data, source, _char_lengths, _embedding_level,
+                               _style.digitZero);
+  } else {
+    AssignExplicitLevels<false>(_text_data, source, _char_lengths, _embedding_level, u'\0');
+  }
+  if (styledDigits && !_visualTextOnly) {
+    // The shaped text as shaping writes digits, in the style.
+    for (char16_t& c : _textIsolated) {
+      if (c >= u'0' && c <= u'9') c = static_cast<char16_t>(_style.digitZero + (c - u'0'));
+    }
+  }
 
   // The working text is not read again: its buffer takes the visual text, and the working
   // text is left empty. One more unit of room for the separator the entry points append.
@@ -103,7 +137,7 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
   _bidi_text.clear();
   _bidi_text.reserve(n + 1);
   if (FLTRmode) {
-    detail::BuildLeftToRightText(_text_data, _bidi_text);
+    detail::BuildLeftToRightText(_text_data, _style.substituteLetters, _bidi_text);
   } else {
     // Level runs, first to last; sor, eor and the embedding direction are always R.
     detail::PreparationWalks walks(n);
@@ -119,7 +153,7 @@ void TParagraph::RecalculateCharactersEmbeddingLevels() {
     // Mirroring comes between the level runs and MyResolver; MyResolver's first walk does it
     // as it goes.
     ResolvePersianRules(FFixMirror);
-    detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, !_visualTextOnly,
+    detail::BuildRightToLeftText(_text_data, _char_lengths, FWordMode, !_visualTextOnly, _style,
                                  _bidi_text);
   }
 

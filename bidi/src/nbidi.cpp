@@ -3,8 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "common_line.h"
 #include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
@@ -22,6 +25,17 @@ constexpr bool IsParagraphSeparator(char16_t c) noexcept {
   return low | (c == 0x0085) | (c == 0x2029);
 }
 
+// Four upper-case hexadecimal digits.
+std::string HexCodeUnit(char16_t c) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex(4, '0');
+  for (int k = 3; k >= 0; --k) {
+    hex[static_cast<std::size_t>(k)] = kDigits[c & 0xF];
+    c = static_cast<char16_t>(c >> 4);
+  }
+  return hex;
+}
+
 // The position of the first paragraph separator (class B), or npos.
 std::size_t FindParagraphSeparator(std::u16string_view text) noexcept {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -31,6 +45,14 @@ std::size_t FindParagraphSeparator(std::u16string_view text) noexcept {
 }
 
 }  // namespace
+
+void NBidi::CheckStyle(const OutputStyle& style) {
+  if (!IsValidDigitZero(style.digitZero)) {
+    throw std::invalid_argument(
+        "The output style's digit zero must be U+0660, U+06F0 or '0' (it was U+" +
+        HexCodeUnit(style.digitZero) + ")");
+  }
+}
 
 template <typename Visit>
 void NBidi::ForEachParagraph(std::u16string_view text, Visit&& visit) {
@@ -111,13 +133,37 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, arrint&
 std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool ArabicShaping,
                                       bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
                                       bool ConvertToOneChar) {
+  OutputStyle style;
+  style.lamAlefLigature = ConvertToOneChar;
+  return LogicalToVisual(logicalString, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, style);
+}
+
+std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool ArabicShaping,
+                                      bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
+                                      const OutputStyle& style) {
+  CheckStyle(style);
   if (logicalString.empty()) return {};
+  const bool oneChar = style.lamAlefLigature;
+  // The conversion's flags and style: a common line is written by the shortcut (lam-alef
+  // ligatures never reach it, so that choice does not matter).
+  const bool shortcut = ArabicShaping && ForceMode && !LTRmode && !Kamel &&
+                        style.substituteLetters && style.digitZero == OutputStyle{}.digitZero;
+  // A common line holds no paragraph separator, so it needs no search for one.
+  if (std::u16string result;
+      shortcut && detail::AppendCommonLineVisual(logicalString, FixMirror, result)) {
+    return result;
+  }
   // One paragraph (the usual case) is resolved without the arrays that are thrown away here.
   const std::size_t separator = FindParagraphSeparator(logicalString);
   if (separator == std::u16string_view::npos || separator + 1 == logicalString.size()) {
-    TParagraph paragraph(TParagraph::VisualTextOnly{}, logicalString.substr(0, separator),
-                         ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, false,
-                         ConvertToOneChar);
+    const std::u16string_view piece = logicalString.substr(0, separator);
+    if (std::u16string result; shortcut && separator != std::u16string_view::npos &&
+                               detail::AppendCommonLineVisual(piece, FixMirror, result)) {
+      result.push_back(logicalString[separator]);
+      return result;
+    }
+    TParagraph paragraph(TParagraph::VisualTextOnly{}, piece, ArabicShaping, ForceMode, LTRmode,
+                         Kamel, FixMirror, false, oneChar, style);
     std::u16string result = std::move(paragraph._bidi_text);
     if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
     return result;
@@ -125,18 +171,29 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
   std::u16string result;
   result.reserve(logicalString.size() + 1);
   ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    if (shortcut && detail::AppendCommonLineVisual(piece, FixMirror, result)) {
+      if (separator != TParagraph::kNoSeparator) result.push_back(separator);
+      return;
+    }
     const TParagraph paragraph(TParagraph::VisualTextOnly{}, piece, ArabicShaping, ForceMode,
-                               LTRmode, Kamel, FixMirror, false, ConvertToOneChar);
+                               LTRmode, Kamel, FixMirror, false, oneChar, style);
     AppendBidiText(result, paragraph._bidi_text, separator);
   });
   return result;
 }
 
 std::u16string NBidi::PerformArabicShaping(std::u16string_view str) {
+  return PerformArabicShaping(str, OutputStyle{});
+}
+
+std::u16string NBidi::PerformArabicShaping(std::u16string_view str, const OutputStyle& style) {
+  CheckStyle(style);
   if (str.empty()) return {};
+  const bool oneChar = style.lamAlefLigature;
   const std::size_t separator = FindParagraphSeparator(str);
   if (separator == std::u16string_view::npos || separator + 1 == str.size()) {
-    TParagraph paragraph(str.substr(0, separator), true, false, true, false, false, false, false);
+    TParagraph paragraph(str.substr(0, separator), true, false, true, false, false, false, oneChar,
+                         style);
     return std::move(paragraph._textIsolated);
   }
   std::u16string result;
@@ -144,7 +201,7 @@ std::u16string NBidi::PerformArabicShaping(std::u16string_view str) {
   // Separators are not part of any paragraph's shaped text, so the lines join with nothing
   // between them.
   ForEachParagraph(str, [&](std::u16string_view piece, char16_t) {
-    const TParagraph paragraph(piece, true, false, true, false, false, false, false);
+    const TParagraph paragraph(piece, true, false, true, false, false, false, oneChar, style);
     result += paragraph._textIsolated;
   });
   return result;

@@ -33,10 +33,24 @@ constexpr bool IsSeparableLetter(char16_t c) noexcept {
          c == 0x06A9 || c == 0x06AF || c == 0x06CC;
 }
 
+// The decomposition as the expansion reads it. The character data turn Arabic yeh into Farsi
+// yeh and heh doachashmee (with its presentation forms) into heh; without the letter
+// substitution those letters stay as typed: yeh and heh doachashmee do not decompose, and the
+// presentation forms give heh doachashmee, as the standard mapping does.
+std::u16string_view Decomposition(char16_t x, bool letters) noexcept {
+  if (!letters) {
+    static constexpr char16_t kHehDoachashmee = 0x06BE;
+    if (x == 0x064A || x == kHehDoachashmee) return {};
+    if (x >= 0xFBAA && x <= 0xFBAD) return {&kHehDoachashmee, 1};
+  }
+  return Data::GetUnicodeDecompositionMappingView(x);
+}
+
 // Appends the expansion of `x` to `out`: canonical mappings recursively, a tagged mapping once
-// and reversed, and with `oneChar` no multi-unit mapping at any depth.
-void ExpandCharacter(char16_t x, bool oneChar, std::u16string& out) {
-  const std::u16string_view d = Data::GetUnicodeDecompositionMappingView(x);
+// and reversed, and with `oneChar` no multi-unit mapping at any depth. `letters`: with the
+// letter substitution (see Decomposition).
+void ExpandCharacter(char16_t x, bool oneChar, bool letters, std::u16string& out) {
+  const std::u16string_view d = Decomposition(x, letters);
   if ((oneChar && d.size() > 1) || d.empty()) {
     out.push_back(x);
     return;
@@ -50,7 +64,7 @@ void ExpandCharacter(char16_t x, bool oneChar, std::u16string& out) {
     if (u == x && d.size() == 1) {
       out.push_back(x);
     } else {
-      ExpandCharacter(u, oneChar, out);
+      ExpandCharacter(u, oneChar, letters, out);
     }
   }
 }
@@ -118,16 +132,27 @@ constexpr std::uint32_t Bit(BidiCharacterType t) noexcept {
   return std::uint32_t{1} << static_cast<unsigned>(t);
 }
 
+// The letter substitution, or the unit as typed.
+template <bool kLetters>
+constexpr char16_t Letter(char16_t c) noexcept {
+  if constexpr (kLetters) {
+    return SubstituteLetter(c);
+  } else {
+    return c;
+  }
+}
+
 // The normalised units of `prefix` followed by `input`, and with kLengths the char length
 // array (same length) and its sum; `classes` collects the bidi classes met, one bit each.
-template <bool kLengths>
+// kLetters: with the letter substitution.
+template <bool kLengths, bool kLetters>
 void NormalizeUnits(std::u16string_view prefix, std::u16string_view input, bool oneChar,
                     std::u16string& output, arrint& lengths, std::int32_t& lengthsSum,
                     std::uint32_t& classes) {
   // Positions count from the prefix.
   const std::size_t total = prefix.size() + input.size();
   const auto unit = [prefix, input](std::size_t i) {
-    return SubstituteLetter(i < prefix.size() ? prefix[i] : input[i - prefix.size()]);
+    return Letter<kLetters>(i < prefix.size() ? prefix[i] : input[i - prefix.size()]);
   };
 
   // Every character writes at least one unit, so room for one unit per character still to
@@ -140,7 +165,7 @@ void NormalizeUnits(std::u16string_view prefix, std::u16string_view input, bool 
   // A character that decomposes or combines, at position i.
   const auto expand = [&](std::size_t i, char16_t c) {
     expansion.clear();
-    ExpandCharacter(c, oneChar, expansion);
+    ExpandCharacter(c, oneChar, kLetters, expansion);
 
     // The first character has nothing before it and never gets the space.
     if (c >= 0xFB50 && i > 0) {
@@ -171,7 +196,7 @@ void NormalizeUnits(std::u16string_view prefix, std::u16string_view input, bool 
   // The common case stays in the loop; only the rare one is a call.
   const auto walk = [&](std::u16string_view part, std::size_t offset) {
     for (std::size_t i = 0; i < part.size(); ++i) {
-      const char16_t c = SubstituteLetter(part[i]);
+      const char16_t c = Letter<kLetters>(part[i]);
       const CharacterRecord record = CharacterRecord::Of(c);
       classes |= Bit(record.BidiClass());
       // Nearly every character neither decomposes nor combines: it stands for itself, as a
@@ -205,10 +230,17 @@ void TParagraph::Normalize(std::u16string_view prefix, std::u16string_view input
   std::int32_t lengthsSum = 0;
   std::uint32_t classes = 0;
   // The entry points that keep only the visual text never read the char length array.
-  if (_visualTextOnly) {
-    NormalizeUnits<false>(prefix, input, FConvertToOneChar, output, lengths, lengthsSum, classes);
+  const bool oneChar = FConvertToOneChar;
+  if (!_style.substituteLetters) {
+    if (_visualTextOnly) {
+      NormalizeUnits<false, false>(prefix, input, oneChar, output, lengths, lengthsSum, classes);
+    } else {
+      NormalizeUnits<true, false>(prefix, input, oneChar, output, lengths, lengthsSum, classes);
+    }
+  } else if (_visualTextOnly) {
+    NormalizeUnits<false, true>(prefix, input, oneChar, output, lengths, lengthsSum, classes);
   } else {
-    NormalizeUnits<true>(prefix, input, FConvertToOneChar, output, lengths, lengthsSum, classes);
+    NormalizeUnits<true, true>(prefix, input, oneChar, output, lengths, lengthsSum, classes);
   }
   _hasArabic = (classes & (Bit(BidiCharacterType::AL) | Bit(BidiCharacterType::AN))) != 0;
   _hasNSMs = (classes & Bit(BidiCharacterType::NSM)) != 0;

@@ -4,38 +4,28 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "resolution_steps.h"
 #include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
 
-namespace {
-
-constexpr char16_t kLRE = 0x202A;
-constexpr char16_t kRLE = 0x202B;
-constexpr char16_t kPDF = 0x202C;
-constexpr char16_t kLRO = 0x202D;
-constexpr char16_t kRLO = 0x202E;
-constexpr char16_t kLRM = 0x200E;
-constexpr char16_t kRLM = 0x200F;
-
-constexpr bool IsDirectionalControl(char16_t c) noexcept {
-  // One range test first: all seven lie in U+200E..U+202E, where little else is written.
-  if (c < kLRM || c > kRLO) return false;
-  return c == kRLM || c == kRLE || c == kRLO || c == kLRM || c == kLRE || c == kLRO || c == kPDF;
-}
-
-}  // namespace
+TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
+                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar)
+    : TParagraph(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode,
+                 AConvertToOneChar, OutputStyle{}) {}
 
 TParagraph::TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
-                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar) {
+                       bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar,
+                       const OutputStyle& style)
+    : _style(style) {
   SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
   ResolveText({}, _original_text);
 }
 
 TParagraph::TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated, bool ForceMode,
                        bool LTRmode, bool Kamel, bool FixMirror, bool AWordMode,
-                       bool AConvertToOneChar)
-    : _visualTextOnly(true) {
+                       bool AConvertToOneChar, const OutputStyle& style)
+    : _visualTextOnly(true), _style(style) {
   SetUp(text, PAIsolated, ForceMode, LTRmode, Kamel, FixMirror, AWordMode, AConvertToOneChar);
   // The text property is never read here, so the text is resolved where it stands, without
   // the prefixed copy.
@@ -44,8 +34,8 @@ TParagraph::TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated
 }
 
 char16_t TParagraph::PrefixControl(bool LTRmode, bool Kamel) noexcept {
-  if (LTRmode) return Kamel ? kLRO : kLRE;
-  return Kamel ? kRLO : kRLE;
+  if (LTRmode) return Kamel ? detail::kLRO : detail::kLRE;
+  return Kamel ? detail::kRLO : detail::kRLE;
 }
 
 void TParagraph::SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode,
@@ -107,14 +97,14 @@ void TParagraph::RemoveDirectionalControls() {
   if (_visualTextOnly) {
     // Only the text is kept. A lambda rather than the function itself, so that the test is
     // inlined instead of called through a pointer for every unit.
-    const auto control = [](char16_t c) { return IsDirectionalControl(c); };
+    const auto control = [](char16_t c) { return detail::IsDirectionalControl(c); };
     _bidi_text.erase(std::remove_if(_bidi_text.begin(), _bidi_text.end(), control),
                      _bidi_text.end());
     return;
   }
   // Nothing moves before the first control.
   std::size_t q = 0;
-  while (q < size && !IsDirectionalControl(_bidi_text[q])) ++q;
+  while (q < size && !detail::IsDirectionalControl(_bidi_text[q])) ++q;
   if (q == size) return;
 
   std::size_t kept = q;
@@ -122,7 +112,7 @@ void TParagraph::RemoveDirectionalControls() {
     // The usual case: one array entry for every character, so no position needs a check.
     for (; q < size; ++q) {
       const char16_t c = _bidi_text[q];
-      if (IsDirectionalControl(c)) continue;
+      if (detail::IsDirectionalControl(c)) continue;
       _bidi_text[kept] = c;
       _bidi_indexes[kept] = _bidi_indexes[q];
       _char_lengths[kept] = _char_lengths[q];
@@ -131,7 +121,7 @@ void TParagraph::RemoveDirectionalControls() {
   } else {
     for (; q < size; ++q) {
       const char16_t c = _bidi_text[q];
-      if (IsDirectionalControl(c)) continue;
+      if (detail::IsDirectionalControl(c)) continue;
       _bidi_text[kept] = c;
       if (q < _bidi_indexes.size() && kept < _bidi_indexes.size()) {
         _bidi_indexes[kept] = _bidi_indexes[q];

@@ -11,6 +11,21 @@
 
 namespace velorin::detail {
 
+inline constexpr char16_t kLRE = 0x202A;
+inline constexpr char16_t kRLE = 0x202B;
+inline constexpr char16_t kPDF = 0x202C;
+inline constexpr char16_t kLRO = 0x202D;
+inline constexpr char16_t kRLO = 0x202E;
+inline constexpr char16_t kLRM = 0x200E;
+inline constexpr char16_t kRLM = 0x200F;
+
+// The directional controls, which the visual text leaves out.
+constexpr bool IsDirectionalControl(char16_t c) noexcept {
+  // One range test first: all seven lie in U+200E..U+202E, where little else is written.
+  if (c < kLRM || c > kRLO) return false;
+  return c == kRLM || c == kRLE || c == kRLO || c == kLRM || c == kLRE || c == kLRO || c == kPDF;
+}
+
 // The preparation of the weak rules, run once for every level run [s, e), visits every entry
 // from the start of the paragraph up to e - 1: an EN becomes AN (when the paragraph holds
 // Arabic), and a WS before an R or AL becomes R. Because earlier runs are visited again, a run
@@ -66,16 +81,22 @@ void ApplyNeutralRuleAndImplicitLevels(std::vector<CharData>& data, std::size_t 
 
 // Contextual presentation forms of the n units at `text` into `shaped`, which may be `text`.
 void ShapeText(const char16_t* text, char16_t* shaped, std::size_t n);
+// The same with the joining types of the units given (types[i] that of text[i]).
+void ShapeText(const char16_t* text, const ArabicShapeJoiningType* types, char16_t* shaped,
+               std::size_t n);
+// The same with ASCII digits left as they are (every other unit as ShapeText writes it).
+void ShapeTextKeepingDigits(const char16_t* text, char16_t* shaped, std::size_t n);
 
-// Both builders append the visual text through the letter substitution.
+// Both builders append the visual text, through the letter substitution when it is asked for.
 //
 // Left-to-right mode: entries reclassified as L or R, then the text built from L runs in
 // logical order and R runs reversed. `_idx` stays as the explicit pass set it.
-void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out);
+void BuildLeftToRightText(std::vector<CharData>& data, bool substituteLetters, std::u16string& out);
 // Right-to-left mode: the text built from the last entry backwards, left-to-right and number
-// runs as blocks in logical order; with `withIndexes` the entries' `_idx` receive the index
-// values (from `charLengths`), without it neither is touched nor read.
+// runs as blocks in logical order, the ASCII digits that become Arabic-Indic digits written
+// from `style.digitZero`; with `withIndexes` the entries' `_idx` receive the index values
+// (from `charLengths`), without it neither is touched nor read.
 void BuildRightToLeftText(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
-                          bool withIndexes, std::u16string& out);
+                          bool withIndexes, const OutputStyle& style, std::u16string& out);
 
 }  // namespace velorin::detail

@@ -39,20 +39,18 @@ constexpr bool IsCollectedByRunStep(T t) noexcept {
   return t == T::L || t == T::EN || t == T::AN || t == T::AL || t == T::ON || t == T::WS;
 }
 
-constexpr char16_t ToArabicIndicDigit(char16_t c) noexcept {
-  return (c >= u'0' && c <= u'9') ? static_cast<char16_t>(c - u'0' + 0x0660) : c;
-}
-
 // Walks the visual text from the logical end and, with kIndexes, assigns the index values as
 // it goes (the entry points that keep only the text skip that bookkeeping).
 template <bool kIndexes>
 class RightToLeftWriter {
  public:
   RightToLeftWriter(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
-                    std::u16string& out)
+                    const OutputStyle& style, std::u16string& out)
       : data_(data),
         charLengths_(charLengths),
         wordMode_(wordMode),
+        substituteLetters_(style.substituteLetters),
+        digitZero_(style.digitZero),
         out_(out),
         n_(static_cast<std::int64_t>(data.size())),
         l_(n_ - 1) {}
@@ -73,10 +71,16 @@ class RightToLeftWriter {
       WriteReversedRun(T::R);
     }
     out_.resize(pos_);
+    if (!substituteLetters_) return;
     for (std::size_t k = start; k < pos_; ++k) out_[k] = SubstituteLetter(out_[k]);
   }
 
  private:
+  // An ASCII digit as the Arabic-Indic digit of the style; any other unit as it is.
+  char16_t ToArabicIndicDigit(char16_t c) const noexcept {
+    return (c >= u'0' && c <= u'9') ? static_cast<char16_t>(c - u'0' + digitZero_) : c;
+  }
+
   T ClassAt(std::int64_t p) const { return data_[static_cast<std::size_t>(p)].BidiCharType; }
   CharData& At(std::int64_t p) { return data_[static_cast<std::size_t>(p)]; }
   bool Fits(bool (*test)(T)) const { return l_ >= 0 && test(ClassAt(l_)); }
@@ -210,6 +214,8 @@ class RightToLeftWriter {
   std::vector<CharData>& data_;
   const arrint& charLengths_;
   const bool wordMode_;
+  const bool substituteLetters_;
+  const char16_t digitZero_;
   std::u16string& out_;
   const std::int64_t n_;
   std::int64_t l_;
@@ -219,7 +225,8 @@ class RightToLeftWriter {
 
 }  // namespace
 
-void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out) {
+void BuildLeftToRightText(std::vector<CharData>& data, bool substituteLetters,
+                          std::u16string& out) {
   const std::size_t n = data.size();
   // Going forward, the entry after k still has its own class when k is decided.
   for (std::size_t k = 0; k < n; ++k) {
@@ -233,25 +240,28 @@ void BuildLeftToRightText(std::vector<CharData>& data, std::u16string& out) {
       data[k].BidiCharType = T::L;
     }
   }
+  const std::size_t start = out.size();
   std::size_t k = 0;
   while (k < n) {
     std::size_t f = k;
     while (f < n && data[f].BidiCharType == data[k].BidiCharType) ++f;
     if (data[k].BidiCharType == T::L) {
-      for (std::size_t q = k; q < f; ++q) out.push_back(SubstituteLetter(data[q]._char));
+      for (std::size_t q = k; q < f; ++q) out.push_back(data[q]._char);
     } else {
-      for (std::size_t q = f; q-- > k;) out.push_back(SubstituteLetter(data[q]._char));
+      for (std::size_t q = f; q-- > k;) out.push_back(data[q]._char);
     }
     k = f;
   }
+  if (!substituteLetters) return;
+  for (std::size_t q = start; q < out.size(); ++q) out[q] = SubstituteLetter(out[q]);
 }
 
 void BuildRightToLeftText(std::vector<CharData>& data, const arrint& charLengths, bool wordMode,
-                          bool withIndexes, std::u16string& out) {
+                          bool withIndexes, const OutputStyle& style, std::u16string& out) {
   if (withIndexes) {
-    RightToLeftWriter<true>(data, charLengths, wordMode, out).Run();
+    RightToLeftWriter<true>(data, charLengths, wordMode, style, out).Run();
   } else {
-    RightToLeftWriter<false>(data, charLengths, wordMode, out).Run();
+    RightToLeftWriter<false>(data, charLengths, wordMode, style, out).Run();
   }
 }
 

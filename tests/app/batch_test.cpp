@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,73 @@ TEST(ConvertAll, StopsAtTheFirstFailure) {
     EXPECT_EQ(ReadBytes(dir / name),
               Fixture(before ? "structure.reverse.expected" : "structure.srt"))
         << name;
+  }
+}
+
+// A batch on several threads makes the calls of a one-by-one run, in the listing's order, and
+// leaves the same files; after a failure every later file is left as it was.
+TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
+  for (const bool withFailure : {false, true}) {
+    std::vector<std::string> logs[2];
+    std::map<std::string, std::string> results[2];
+    std::vector<std::string> orders[2];
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+      ScratchDir dir;
+      const std::string folder = dir.path().string() + "/";
+      for (int i = 0; i < 24; ++i) {
+        WriteBytes(dir / ("f" + std::to_string(i) + ".srt"),
+                   Fixture(i % 3 == 0 ? "persian.srt" : "structure.srt"));
+      }
+      WriteBytes(dir / "done.srt", ConvertSubtitleBytes(Fixture("persian.srt"), {}, "x"));
+      if (withFailure) WriteBytes(dir / "bad.srt", "\xEF\xBB\xBF\xFF");
+      const std::vector<std::string> listed = ListSubtitles(folder);
+      for (const std::string& path : listed) {
+        orders[threads == 1 ? 0 : 1].push_back(path.substr(folder.size()));
+      }
+      std::vector<std::string>& log = logs[threads == 1 ? 0 : 1];
+      BatchEvents events;
+      std::size_t index = 0;
+      events.starting = [&](const std::string& source, const std::string&, std::size_t i,
+                            std::size_t) {
+        EXPECT_EQ(i, index++);
+        EXPECT_EQ(source, listed[i]);
+        log.push_back("start " + source.substr(folder.size()));
+      };
+      events.converted = [&](const std::string& source, const ConvertResult& result) {
+        log.push_back("converted " + source.substr(folder.size()) + " " +
+                      std::to_string(result.report.cues));
+      };
+      events.skipped = [&](const std::string& source, const std::string&, bool converted) {
+        log.push_back("skipped " + source.substr(folder.size()) + (converted ? " converted" : ""));
+      };
+      std::string error = "none";
+      try {
+        ConvertAll(folder, {}, {}, events, FileOptions{.backup = false}, threads);
+      } catch (const std::runtime_error& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error == "none", !withFailure) << error;
+      // Files before the failure (or all) converted, every file after it untouched.
+      const auto bad = std::find(listed.begin(), listed.end(), folder + "bad.srt");
+      for (auto it = listed.begin(); it != listed.end(); ++it) {
+        const std::string name = it->substr(folder.size());
+        results[threads == 1 ? 0 : 1][name] = ReadBytes(*it);
+        if (it > bad && name != "done.srt") {
+          const int n = std::stoi(name.substr(1));
+          EXPECT_EQ(ReadBytes(*it), Fixture(n % 3 == 0 ? "persian.srt" : "structure.srt")) << name;
+        }
+      }
+      EXPECT_EQ(dir.Names().size(), listed.size()) << "no temporary file left";
+    }
+    // Two folders may list the same names in different orders; where they do not, the runs
+    // agree call for call and byte for byte.
+    if (orders[0] == orders[1]) {
+      EXPECT_EQ(results[0], results[1]);
+      EXPECT_EQ(logs[0], logs[1]);
+    } else if (!withFailure) {
+      EXPECT_EQ(results[0], results[1]);
+      EXPECT_EQ(Sorted(logs[0]), Sorted(logs[1]));
+    }
   }
 }
 

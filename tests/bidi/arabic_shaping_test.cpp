@@ -6,6 +6,8 @@
 
 #include "velorin/bidi/nbidi.h"
 #include "velorin/bidi/paragraph.h"
+#include "velorin/unicode_data/arabic_shaping_resolver.h"
+#include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
 namespace {
@@ -56,6 +58,25 @@ TEST(ArabicShaping, EntryPointShapesNormalisedParagraphs) {
   EXPECT_EQ(NBidi::PerformArabicShaping(u"\u0643\u0627 12"), u"\uFB90\uFE8E \u0661\u0662");
   EXPECT_EQ(NBidi::PerformArabicShaping(u"\uFEFB"), u"\uFE8D\uFEDD");
   EXPECT_EQ(NBidi::PerformArabicShaping(u"\n"), u"");
+}
+
+// The common-line shortcut reads the classes before shaping: shaping may change only letters
+// (AL), into letters, and ASCII digits (EN), into Arabic-Indic digits (AN).
+TEST(ArabicShaping, FormsKeepTheClassesTheRulesSee) {
+  using Data = UnicodeCharacterDataResolver;
+  for (unsigned u = 0; u <= 0xFFFF; ++u) {
+    const auto c = static_cast<char16_t>(u);
+    for (unsigned f = 0; f < 4; ++f) {
+      const char16_t form =
+          UnicodeArabicShapingResolver::GetArabicCharacterByLetterForm(c, ArabicLetterForm(f));
+      if (form == c) continue;
+      const BidiCharacterType from = Data::GetBidiCharacterType(c);
+      const BidiCharacterType to = Data::GetBidiCharacterType(form);
+      const bool letter = from == BidiCharacterType::AL && to == BidiCharacterType::AL;
+      const bool digit = from == BidiCharacterType::EN && to == BidiCharacterType::AN;
+      EXPECT_TRUE(letter || digit) << std::hex << u << " form " << f;
+    }
+  }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(FileSystemFaults, SourceVanishesBetweenListingAndConversion) {
   ConvertAll(
       dir / "a.srt", kReverse,
       [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); }, events,
-      FileOptions{.backup = false});
+      FileOptions{.backup = false}, /*threads=*/1);
   ASSERT_EQ(seen.size(), 3u);
   // Reported like any missing source; the batch goes on with the next file.
   EXPECT_EQ(messages, std::vector<std::string>{"subtitle is not exist: " + removed});

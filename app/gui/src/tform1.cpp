@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -208,6 +209,11 @@ void TForm1::butConveretAllClick() {
                            bool alreadyConverted) {
         skipped << (alreadyConverted ? tr("%1: already converted").arg(FromStd(source))
                                      : FromStd(reason));
+      };
+      // While the files convert on other threads the window keeps painting; the progress
+      // dialog is modal, so nothing of the window can be changed meanwhile.
+      events.waiting = [&progress] {
+        if (progress) QCoreApplication::processEvents();
       };
       ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
       if (progress) progress->SetDone(total);

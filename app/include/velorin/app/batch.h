@@ -29,14 +29,24 @@ struct BatchEvents {
   // target that is another existing file), with the reason. Skipping is no failure.
   std::function<void(const std::string& source, const std::string& reason, bool alreadyConverted)>
       skipped;
+  // Called every few hundredths of a second while the calling thread waits for a file (a
+  // window processes its events here); none: it just waits.
+  std::function<void()> waiting;
 };
 
 // Lists the folder part of `sourceField` and converts each file onto its default target path.
 // Links found in the folder are not followed, and a default target other than the source is
 // never overwritten; `files` gives force and backup. Stops at the first failure, which
 // propagates.
+//
+// The files are converted on `threads` threads (0: one per processor core), with the outcome
+// and the calls of a one-by-one run: `sink` and `events` are called on the calling thread, in
+// the order of the listing, with the same arguments. A file takes its target's place only after
+// every file before it has finished without failing; after a failure no later file is started,
+// and later files already in work stop before replacing anything, so every file after the
+// failing one is left as it was.
 void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
                 const MessageSink& sink, const BatchEvents& events = {},
-                const FileOptions& files = {});
+                const FileOptions& files = {}, std::size_t threads = 0);
 
 }  // namespace velorin

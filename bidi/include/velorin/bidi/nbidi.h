@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "velorin/bidi/arrint.h"
+#include "velorin/bidi/output_style.h"
 #include "velorin/bidi/paragraph.h"
 
 namespace velorin {
@@ -36,8 +37,16 @@ class NBidi {
   static std::u16string LogicalToVisual(std::u16string_view logicalString, bool ArabicShaping,
                                         bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
                                         bool ConvertToOneChar);
+  // The seven-argument form with the style instead of ConvertToOneChar (its lamAlefLigature
+  // stands for it). Throws std::invalid_argument for a digit zero the style does not offer.
+  static std::u16string LogicalToVisual(std::u16string_view logicalString, bool ArabicShaping,
+                                        bool ForceMode, bool LTRmode, bool Kamel, bool FixMirror,
+                                        const OutputStyle& style);
   // Shaped text in logical order, paragraphs joined with nothing between them.
   static std::u16string PerformArabicShaping(std::u16string_view str);
+  // Shaped text in logical order, in the given style (lamAlefLigature keeps a ligature
+  // character whole, as ConvertToOneChar does). Throws std::invalid_argument as above.
+  static std::u16string PerformArabicShaping(std::u16string_view str, const OutputStyle& style);
   // True at the first code unit in U+05F3..U+076D or U+FB50..U+FEFC that is not a digit
   // U+0660..U+0669 / U+06F0..U+06F9.
   static bool HasArabic(std::u16string_view str) noexcept;
@@ -49,6 +58,8 @@ class NBidi {
   // call and release it before the next, so a text of many paragraphs holds one at a time.
   template <typename Visit>
   static void ForEachParagraph(std::u16string_view text, Visit&& visit);
+  // Throws std::invalid_argument for a style the engine cannot write.
+  static void CheckStyle(const OutputStyle& style);
 
  public:
   // --- Persian glyph helpers ------------------------------------------------------------

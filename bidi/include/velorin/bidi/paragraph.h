@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "velorin/bidi/arrint.h"
+#include "velorin/bidi/output_style.h"
 #include "velorin/unicode_data/types.h"
 
 namespace velorin {
@@ -122,7 +123,13 @@ class TParagraph {
   // and walks. Everything else is resolved as by the public constructor.
   struct VisualTextOnly {};
   TParagraph(VisualTextOnly, std::u16string_view text, bool PAIsolated, bool ForceMode,
-             bool LTRmode, bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar);
+             bool LTRmode, bool Kamel, bool FixMirror, bool AWordMode, bool AConvertToOneChar,
+             const OutputStyle& style);
+  // The public constructor with the letters and digits written in `style` (its lam-alef
+  // choice is AConvertToOneChar's business); the text property, arrays and TextIsolated are
+  // kept as the public constructor keeps them.
+  TParagraph(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode, bool Kamel,
+             bool FixMirror, bool AWordMode, bool AConvertToOneChar, const OutputStyle& style);
 
   // Stores the text with its prefix control and the flags.
   void SetUp(std::u16string_view text, bool PAIsolated, bool ForceMode, bool LTRmode, bool Kamel,
@@ -157,6 +164,8 @@ class TParagraph {
   std::vector<CharData> _text_data;
   std::uint8_t _embedding_level = 0;
   bool _visualTextOnly = false;
+  // Letters and digits of the normalisation, shaping and visual text.
+  OutputStyle _style;
 };
 
 }  // namespace velorin
