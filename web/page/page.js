@@ -234,7 +234,11 @@
       if (source.bytes) {
         const mark = 'velorin-convert:' + source.name;
         performance.mark(mark + ':start');
-        entry.result = converter.convert(source.bytes, source.name, options);
+        try {
+          entry.result = converter.convert(source.bytes, source.name, options);
+        } catch (e) {  // the module itself failed (out of memory): no result, a plain message
+          entry.result = {ok: false, error: String(e && e.message || e)};
+        }
         performance.measure(mark, mark + ':start');
         if (entry.result.ok) {
           entry.url = URL.createObjectURL(
