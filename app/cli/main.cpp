@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "conversion_options.h"
 #include "reporter.h"
 #include "text_filter.h"
 #include "velorin/app/backup.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
-
-velorin::ConvertOptions OptionsOf(const std::string& mode) {
-  velorin::ConvertOptions options;
-  options.chkReverse = mode == "full";
-  options.chkJustReverse = mode == "reverse";
-  return options;
-}
 
 // The batch lists the folder part of its field; a bare folder name or a file name without a
 // folder gets one here, so that "velorin convert-all subs" and "... film.srt" both work.
@@ -86,17 +80,14 @@ int main(int argc, char** argv) {
   app.footer(
       "A file being replaced is kept as FILE.bak beside it (never overwritten once there); "
       "`velorin restore FILE` puts it back. Files that already are converted are refused "
-      "(convert) or skipped (convert-all) unless --force is given.");
+      "(convert) or skipped (convert-all) unless --force is given. convert, convert-all and "
+      "text take --mode, --encoding, --letters, --digits and --lam-alef; see \"velorin convert "
+      "--help\".");
 
-  std::string mode = "full";
+  velorin::cli::OptionValues values;
   bool force = false, noBackup = false;
   const auto addOptions = [&](CLI::App* command, bool files) {
-    command
-        ->add_option("--mode", mode,
-                     "full: shaping and visual order (UTF-16 output); shape: shaping only "
-                     "(UTF-16 output); reverse: reversed text (Windows-1256 output)")
-        ->check(CLI::IsMember({"full", "shape", "reverse"}))
-        ->capture_default_str();
+    velorin::cli::AddConversionOptions(*command, values, /*textFilter=*/!files);
     if (!files) return;
     command->add_flag("--force", force, "Convert also files that already are converted");
     command->add_flag("--no-backup", noBackup, "Keep no FILE.bak of a file being replaced");
@@ -114,8 +105,10 @@ int main(int argc, char** argv) {
       ->required()
       ->check(nonEmpty);
   const CLI::Option* output =
-      convert->add_option("-o,--output", target,
-                          "Write the result here instead of over SOURCE (- for standard output)");
+      convert
+          ->add_option("-o,--output", target,
+                       "Write the result here instead of over SOURCE (- for standard output)")
+          ->check(nonEmpty);
   addOptions(convert, true);
 
   std::string batchPath;
@@ -135,15 +128,16 @@ int main(int argc, char** argv) {
       "text", "Convert UTF-8 lines from standard input to standard output, line by line");
   addOptions(text, false);
 
+  velorin::ConvertOptions options;
   try {
     app.parse(argc, argv);
+    options = velorin::cli::ToConvertOptions(values);
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     if (status != 0) HintAtDoubleDash(argc, argv);
     return status == 0 ? 0 : kUsageError;
   }
 
-  const velorin::ConvertOptions options = OptionsOf(mode);
   velorin::FileOptions files;
   files.force = force;
   files.backup = !noBackup;
@@ -170,7 +164,8 @@ int main(int argc, char** argv) {
     } else if (*restore) {
       velorin::RestoreBackup(restorePath);
     } else if (*text) {
-      velorin::cli::FilterLines(std::cin, std::cout, options);
+      velorin::cli::FilterLines(std::cin, std::cout, options,
+                                velorin::cli::TextOutputEncoding(values, options));
     }
   } catch (const velorin::AlreadyConverted& e) {
     reporter.Error(std::string(e.what()) +

@@ -33,12 +33,14 @@ bool ReadLine(std::streambuf& in, std::string& line, bool& hadBreak, long number
 
 }  // namespace
 
-void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options) {
+void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options,
+                 OutputEncoding encoding) {
   std::string line;
   std::u16string text;
   bool hadBreak = false;
   if (!in.rdbuf()) throw std::runtime_error("Cannot read standard input");
   for (long number = 1; ReadLine(*in.rdbuf(), line, hadBreak, number); ++number) {
+    if (number == 1) out << ByteOrderMark(encoding);
     std::string_view body = line;
     if (number == 1 && body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
     const bool crlf = hadBreak && body.ends_with('\r');
@@ -48,8 +50,9 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
       throw std::runtime_error("Cannot read standard input. Line " + std::to_string(number) +
                                " is not valid UTF-8");
     }
-    out << EncodeUtf8(ConvertTextLine(text, options));
-    if (hadBreak) out << (crlf ? "\r\n" : "\n");
+    std::u16string converted = ConvertTextLine(text, options);
+    if (hadBreak) converted += crlf ? u"\r\n" : u"\n";
+    out << EncodeText(converted, encoding);
     // Scripts may talk to the filter line by line through a pipe.
     out.flush();
     if (!out) throw std::runtime_error("Cannot write standard output");

@@ -1,6 +1,7 @@
 #include "velorin/app/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +33,28 @@ std::string RandomName() {
   for (int i = 0; i < 8; ++i) name.push_back(kDigits[random() % 36]);
   return name;
 }
+
+// Holds back the signals that end a program from the keyboard or a service manager for as
+// long as it lives, so that a temporary name given to finished contents is always taken over by
+// the rename, never left behind; a signal that came meanwhile arrives right after.
+class TerminationHeld {
+ public:
+  TerminationHeld() noexcept {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&set, signal);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &set, &previous_) == 0;
+  }
+  ~TerminationHeld() {
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  TerminationHeld(const TerminationHeld&) = delete;
+  TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
+  bool held_ = false;
+};
 
 // The new contents before they take the target's name: an unnamed file of the folder where the
 // file system can make one (nothing is left behind whatever ends the program), otherwise a
@@ -80,7 +104,9 @@ class TemporaryFile {
 
   // Takes `name` in place of the file there: returns 0 or the errno.
   int ReplaceName(const std::string& name) {
+    std::optional<TerminationHeld> held;
     if (name_.empty()) {
+      held.emplace();  // the unnamed file is named only for the instant before the rename
       // An unnamed file cannot be renamed: give it a temporary name first.
       std::string named;
       int error = EEXIST;
@@ -91,7 +117,14 @@ class TemporaryFile {
       if (error != 0) return error;
       name_ = named;
     }
-    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) {
+      const int error = errno;
+      if (held) {  // gone again before the signals are let through
+        ::unlinkat(folder_, name_.c_str(), 0);
+        name_.clear();
+      }
+      return error;
+    }
     name_.clear();
     return 0;
   }

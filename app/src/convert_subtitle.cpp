@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "velorin/app/converted_text.h"
-#include "velorin/app/cp1256.h"
 #include "velorin/app/cue_walk.h"
+#include "velorin/app/output_encoding.h"
 #include "velorin/app/target_file.h"
 #include "velorin/app/text_line.h"
 
 namespace velorin {
 namespace {
-
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 // Text after a NUL is not subtitle text, or the encoding was not recognised: converting only
 // what comes before it would drop the rest. NUL padding at the very end is harmless.
@@ -59,15 +57,6 @@ std::u16string ConvertDecoded(std::u16string_view text, const ConvertOptions& op
   return out;
 }
 
-std::string Utf16LeBytes(std::u16string_view text) {
-  std::string bytes(text.size() * 2, '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
@@ -77,9 +66,7 @@ std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOpti
   found.alreadyConverted = IsConvertedText(text);
   const std::u16string out = ConvertDecoded(text, options, name, found);
   if (report) *report = found;
-  // The output encoding follows chkJustReverse alone.
-  if (options.chkJustReverse) return UnicodeTo1256(out);
-  return std::string(kUtf16LeMark) + Utf16LeBytes(out);
+  return EncodeFile(out, OutputEncodingOf(options));
 }
 
 ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
@@ -104,19 +91,17 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
     output = ResolveTarget(target, &*input, files.targetChosen);
     out = ConvertDecoded(text, options, source, result.report);
   }
-  if (options.chkJustReverse) {
-    const std::string bytes = UnicodeTo1256(out);
-    std::u16string().swap(out);
-    const std::string_view chunks[] = {bytes};
-    result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
-  } else if constexpr (std::endian::native == std::endian::little) {
+  const OutputEncoding encoding = OutputEncodingOf(options);
+  if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {
-        kUtf16LeMark, {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(char16_t)}};
+        ByteOrderMark(encoding),
+        {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(char16_t)}};
     result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
   } else {
-    const std::string bytes = std::string(kUtf16LeMark) + Utf16LeBytes(out);
-    const std::string_view chunks[] = {bytes};
+    const std::string body = EncodeText(out, encoding);
+    std::u16string().swap(out);
+    const std::string_view chunks[] = {ByteOrderMark(encoding), body};
     result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
   }
   result.converted = true;

@@ -144,6 +144,9 @@ std::optional<SourceFile> ReadSourceFile(const std::string& path, SourceLinks li
                                "\". It was replaced while it was being opened; try again");
     }
     std::string bytes = ReadBounded(fd.get(), opened.st_size, path);
+    // Messages name the file as the user gave it, and an in-place target given by the same
+    // path is recognised as this file, also when a link was followed to it.
+    entry.shown = path;
     return SourceFile{std::move(entry), FileIdentity::Of(opened), std::move(bytes)};
   }
 }

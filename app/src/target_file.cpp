@@ -1,7 +1,9 @@
 #include "velorin/app/target_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +32,19 @@ void CheckWritable(const FolderEntry& entry, const struct stat& st) {
       "Cannot write \"" + entry.shown +
       "\": " + (readOnlySystem ? "it is on a read-only file system" : "the file is read-only") +
       "; nothing was written. Make it writable, or choose another target.");
+}
+
+// A link that stands for an open descriptor rather than a file: /dev/stdout, /dev/fd/N,
+// /proc/self/fd/N. Following it would replace whatever file the descriptor was opened on (a log
+// that standard output is appended to), not write to the descriptor.
+bool NamesAnOpenDescriptor(const FolderEntry& entry) {
+  struct statfs fs {};
+  if (::fstatfs(entry.folder.get(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return true;
+  char text[64] = {};
+  const ssize_t size = ::readlinkat(entry.folder.get(), entry.name.c_str(), text, sizeof text - 1);
+  if (size <= 0) return false;
+  const std::string_view link(text, static_cast<std::size_t>(size));
+  return link.starts_with("/proc/") || link.starts_with("/dev/fd/");
 }
 
 TargetFile InPlace(const SourceFile& source, FolderEntry entry) {
@@ -69,6 +84,12 @@ TargetFile ResolveTarget(const std::string& path, const SourceFile* source, bool
         throw FileSkipped("Cannot write \"" + path +
                           "\": it is a symbolic link, which is not followed here; nothing was "
                           "written");
+      }
+      if (NamesAnOpenDescriptor(entry)) {
+        throw std::runtime_error("Cannot write \"" + path +
+                                 "\": it stands for an open file descriptor, not a file; nothing "
+                                 "was written. Choose a regular file as the target (on the "
+                                 "command line, - writes to standard output).");
       }
       struct stat folder {};
       if (::fstat(entry.folder.get(), &folder) != 0) Fail("Cannot create file", path, errno);

@@ -51,10 +51,23 @@ void WalkTags(std::u16string_view s, const PieceConverter& convert, std::u16stri
   if (!s.empty()) out += convert(s);
 }
 
+void WalkOverrideBlocks(std::u16string_view s, const PieceConverter& convert, std::u16string& out) {
+  constexpr auto npos = std::u16string_view::npos;
+  std::size_t open;
+  while ((open = s.find(u"{\\")) != npos) {
+    const auto close = s.find(u'}', open + 2);
+    if (close == npos) break;  // no '}' after it: no block here, nor further on
+    WalkTags(s.substr(0, open), convert, out);
+    out += s.substr(open, close + 1 - open);
+    s.remove_prefix(close + 1);
+  }
+  WalkTags(s, convert, out);
+}
+
 void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
                              std::u16string& out) {
   const std::u16string prepared = PrepareTextLine(line);
-  WalkTags(
+  WalkOverrideBlocks(
       prepared, [&options](std::u16string_view piece) { return ConvertText(piece, options); }, out);
 }
 

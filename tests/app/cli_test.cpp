@@ -122,6 +122,102 @@ TEST(Cli, TextConvertsStandardInputLineByLine) {
   EXPECT_EQ(r.err, "velorin: Cannot read standard input. Line 2 is not valid UTF-8\n");
 }
 
+TEST(Cli, EncodingOption) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\nab\n");
+  const std::string body = "1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n";
+  const std::string reversed = "1\r\n00:00:01,000 --> 00:00:02,000\r\nba \r\n\r\n";
+  struct Case {
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"--encoding utf16",
+       testing::MarkedUtf16Le(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n")},
+      {"--encoding utf8-bom", "\xEF\xBB\xBF" + body},
+      {"--encoding utf8 --mode shape", body},
+      {"--mode reverse", reversed},
+      {"--mode reverse --encoding cp1256", reversed},
+      {"--mode reverse --encoding utf8-bom", "\xEF\xBB\xBF" + reversed},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunVelorin("convert " + c.args + " " + Quoted(dir / "film.srt") + " -o " +
+                                Quoted(dir / "out.srt"));
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(ReadBytes(dir / "out.srt"), c.expected) << c.args;
+  }
+  // Windows-1256 lacks the letter forms of full and shape: a usage error, nothing written.
+  const std::string film = " " + Quoted(dir / "film.srt");
+  for (const std::string& args :
+       {"convert --encoding cp1256" + film, "convert --mode shape --encoding cp1256" + film,
+        "convert-all --encoding cp1256" + film, std::string("text --encoding cp1256")}) {
+    const Result r = RunVelorin(args, "ab\n");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find("cp1256 is only for --mode reverse"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), "1\n00:00:01,000 --> 00:00:02,000\nab\n");
+  for (const char* args : {"convert --encoding latin1", "convert --letters greek",
+                           "convert --digits roman", "convert --lam-alef joined"}) {
+    EXPECT_EQ(RunVelorin(std::string(args) + " " + Quoted(dir / "film.srt")).status, 2) << args;
+  }
+
+  // text: UTF-8 without a mark unless --encoding says otherwise; the mark comes once.
+  EXPECT_EQ(RunVelorin("text --mode reverse", "ab\ncd").out, "ba \ndc ");
+  EXPECT_EQ(RunVelorin("text --encoding utf8-bom", "ab\ncd").out,
+            "\xEF\xBB\xBF"
+            "ab\ncd");
+  EXPECT_EQ(RunVelorin("text --encoding utf16", "ab\r\n").out, testing::MarkedUtf16Le(u"ab\r\n"));
+  EXPECT_EQ(RunVelorin("text --encoding utf16", "").out, "");
+  // U+202B, which Windows-1256 lacks, is dropped; U+06CC becomes U+064A (0xED).
+  EXPECT_EQ(
+      RunVelorin("text --mode reverse --encoding cp1256", "\xE2\x80\xAB\xD9\x85\xDB\x8C\n").out,
+      "\xED\xE3 \n");
+}
+
+// Each device option reaches the conversion of every command.
+TEST(Cli, LetterDigitAndLamAlefOptions) {
+  // "يلا 12" shaped only: yeh initial, lam medial, alef final, then the digits.
+  const std::string line = "\xD9\x8A\xD9\x84\xD8\xA7 12\n";
+  struct Case {
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--letters arabic", "\xEF\xBB\xB3\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--digits persian", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xDB\xB1\xDB\xB2\n"},
+      {"--digits keep", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E 12\n"},
+      {"--lam-alef ligature", "\xEF\xAF\xBE\xEF\xBB\xBC \xD9\xA1\xD9\xA2\n"},
+  };
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
+  for (const Case& c : cases) {
+    const Result text = RunVelorin("text --mode shape " + c.args, line);
+    EXPECT_EQ(text.status, 0) << c.args;
+    EXPECT_EQ(text.out, c.expected) << c.args;
+    const std::string expectedFile =
+        "\xEF\xBB\xBF"
+        "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+        c.expected.substr(0, c.expected.size() - 1) + "\r\n\r\n";
+    EXPECT_EQ(RunVelorin("convert --mode shape --encoding utf8-bom " + c.args + " " +
+                         Quoted(dir / "film.srt") + " -o " + Quoted(dir / "out.srt"))
+                  .status,
+              0);
+    EXPECT_EQ(ReadBytes(dir / "out.srt"), expectedFile) << c.args;
+  }
+  // convert-all passes them on too.
+  fs::create_directories(dir.path() / "all");
+  WriteBytes(dir / "all/a.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
+  EXPECT_EQ(
+      RunVelorin("convert-all --mode shape --encoding utf8 --digits keep --lam-alef ligature " +
+                 Quoted(dir / "all"))
+          .status,
+      0);
+  EXPECT_EQ(ReadBytes(dir / "all/a.srt"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xEF\xAF\xBE\xEF\xBB\xBC 12\r\n\r\n");
+}
+
 TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   ScratchDir dir;
   const auto fill = [&dir] {

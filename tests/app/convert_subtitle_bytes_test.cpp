@@ -38,6 +38,22 @@ TEST(ConvertSubtitleBytes, PersianInEachMode) {
   EXPECT_EQ(Convert("persian.srt", kReverse), Fixture("persian.reverse.expected"));
 }
 
+// Override blocks ({\an8} at the start, blocks between text and tags, "{\" without '}', a
+// block in a tag's text) are copied; a U+202B before a tag at the start of a line is dropped
+// by full reversal and reverse only and kept by shaping only.
+TEST(ConvertSubtitleBytes, OverrideBlocksAndDirectionalCharactersInEachMode) {
+  EXPECT_EQ(Convert("overrides.srt", kFull), Fixture("overrides.full.expected"));
+  EXPECT_EQ(Convert("overrides.srt", kShape), Fixture("overrides.shape.expected"));
+  EXPECT_EQ(Convert("overrides.srt", kReverse), Fixture("overrides.reverse.expected"));
+}
+
+// Some editors start every line with U+202B, which Windows-1256 lacks: no line may end in '?'.
+TEST(ConvertSubtitleBytes, ReverseOnlyLinesStartingWithAnEmbeddingGetNoQuestionMark) {
+  const std::string out = Convert("rle-lines.srt", kReverse);
+  EXPECT_EQ(out, Fixture("rle-lines.reverse.expected"));
+  EXPECT_EQ(out.find('?'), std::string::npos);
+}
+
 TEST(ConvertSubtitleBytes, EveryInputEncodingAndLineEnding) {
   for (const char* name : {"enc-utf8bom-lf.srt", "enc-utf8-crlf.srt", "enc-utf16le-cr.srt",
                            "enc-utf16be-crlf.srt", "enc-cp1256-mixed.srt"}) {

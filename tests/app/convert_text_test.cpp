@@ -26,6 +26,29 @@ TEST(ConvertText, EmptyGivesEmptyInEveryMode) {
   }
 }
 
+// U+200E, U+200F and U+202A..U+202E never reach full-reversal or reverse-only output; shaping
+// only keeps them for devices that do their own bidi.
+TEST(ConvertText, DirectionalFormattingCharactersLeaveFullAndReverseOutput) {
+  const std::u16string all = u"\u200E\u200F\u202A\u202B\u202C\u202D\u202E";
+  for (const ConvertOptions& options : {kFull, kReverse}) {
+    EXPECT_EQ(ConvertText(all, options), u"") << "a piece left empty gives empty text";
+    EXPECT_EQ(ConvertText(u"\u202B", options), u"");
+  }
+  EXPECT_EQ(ConvertText(u"\u202Bab\u200Fc\u202C", kFull), u"abc");
+  EXPECT_EQ(ConvertText(u"\u202Bab\u200Fc\u202C", kReverse), u"cba ");
+  EXPECT_EQ(ConvertText(u"\u202B\u0645\u06CC\u200E", kReverse), u"\u064A\u0645 ");
+  // With Arabic script the engine sees the piece without them.
+  EXPECT_EQ(ConvertText(u"\u202B\u0633\u0644\u0627\u0645\u202C", kFull),
+            ConvertText(u"\u0633\u0644\u0627\u0645", kFull));
+  EXPECT_EQ(ConvertText(u"\u202E\u0633\u0644\u0627\u0645 abc\u202C", kFull),
+            ConvertText(u"\u0633\u0644\u0627\u0645 abc", kFull));
+  EXPECT_EQ(ConvertText(all, kShape), all);
+  EXPECT_EQ(ConvertText(u"\u202Bab\u200F", kShape), u"\u202Bab\u200F");
+  // Neighbours of the set stay: ZWNJ, ZWJ, U+2029 and U+202F.
+  EXPECT_EQ(ConvertText(u"a\u200C\u200D\u2029\u202F", kFull), u"a\u200C\u200D\u2029\u202F");
+  EXPECT_EQ(ConvertText(u"\u200Da\u202F", kReverse), u"\u202Fa\u200D ");
+}
+
 TEST(ConvertText, ReverseOnlyReversesUnitsReplacesFarsiYehAndAppendsASpace) {
   EXPECT_EQ(ConvertText(u" de", kReverse), u"ed  ");
   EXPECT_EQ(ConvertText(u"\u0645\u06CC\u0631\u06CC", kReverse), u"\u064A\u0631\u064A\u0645 ");

@@ -62,6 +62,37 @@ TEST(WalkTags, CopiesTagsAndConvertsEachPieceBetweenThem) {
   }
 }
 
+TEST(WalkOverrideBlocks, CopiesBlocksAndWalksTheTagsOfEachSegmentOnItsOwn) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"{\\an8}abc", u"{\\an8}[abc]"},
+      {u"ab {\\i1}<i>cd</i>{\\i0} ef", u"[ab ]{\\i1}<i>[cd]</i>{\\i0}[ ef]"},
+      {u"<i>ab{\\b1}cd</i>", u"<i>[ab]{\\b1}[cd]</i>"},  // a block in the text of a tag
+      {u"{\\an8}{\\fs36}", u"{\\an8}{\\fs36}"},
+      {u"{\\}", u"{\\}"},
+      {u"a{\\b{\\c}d", u"[a]{\\b{\\c}[d]"},  // the block ends at the first '}'
+      {u"ab {\\an8 cd", u"[ab {\\an8 cd]"},  // no '}' after "{\": no block
+      {u"{\\a}b{\\c", u"{\\a}[b{\\c]"},
+      {u"a}b{\\", u"[a}b{\\]"},
+      {u"{an8}a{ \\b}", u"[{an8}a{ \\b}]"},  // only "{\" opens a block
+      // A block cutting a tag in two: each half is walked as text of its own segment.
+      {u"<font c={\\x}>a</font>", u"[<font c=]{\\x}[>a]</font>"},
+      {u"", u""},
+  };
+  for (const auto& [line, expected] : cases) {
+    std::u16string out = u"=";
+    WalkOverrideBlocks(line, Marked, out);
+    EXPECT_EQ(out, u"=" + expected)
+        << testing::PrintToString(std::string(line.begin(), line.end()));
+  }
+  // Without "{\" the line walks exactly as WalkTags walks it.
+  for (const std::u16string_view line : {u"<i>abc>def", u"a < b", u"{x}<i>y</i>}"}) {
+    std::u16string blocks, tags;
+    WalkOverrideBlocks(line, Marked, blocks);
+    WalkTags(line, Marked, tags);
+    EXPECT_EQ(blocks, tags);
+  }
+}
+
 TEST(ConvertTextLine, ReverseOnlyLine) {
   const ConvertOptions reverse{.chkReverse = false, .chkJustReverse = true};
   EXPECT_EQ(ConvertTextLine(u"<i>abc</i> de", reverse), u"<i>cba </i>ed  ");
@@ -69,6 +100,7 @@ TEST(ConvertTextLine, ReverseOnlyLine) {
   EXPECT_EQ(ConvertTextLine(u"\t", reverse), u"");
   // Both options set: reverse only wins.
   EXPECT_EQ(ConvertTextLine(u"ab", {.chkReverse = true, .chkJustReverse = true}), u"ba ");
+  EXPECT_EQ(ConvertTextLine(u"{\\an8}ab {\\i1}cd", reverse), u"{\\an8} ba {\\i1}dc ");
 }
 
 }  // namespace

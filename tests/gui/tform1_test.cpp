@@ -1,29 +1,38 @@
 // The window, driven as a person would, with a stand-in Prompter answering its dialogs and
 // recording its boxes.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
 #include "velorin/app/batch.h"
 #include "velorin/app/paths.h"
+#include "velorin/gui/option_settings.h"
+#include "velorin/gui/options_dialog.h"
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 
@@ -36,12 +45,14 @@ class FakePrompter final : public velorin::Prompter {
  public:
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
+  std::deque<velorin::ConvertOptions> optionAnswers;
   std::deque<bool> askAnswers;  // an empty queue answers No, the default
   QStringList log;
 
   void Reset() {
     openAnswers.clear();
     saveAnswers.clear();
+    optionAnswers.clear();
     askAnswers.clear();
     log.clear();
   }
@@ -71,6 +82,13 @@ class FakePrompter final : public velorin::Prompter {
   std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget*, int total) override {
     log << QString("progress of %1").arg(total);
     return std::make_unique<Progress>(log);
+  }
+  bool EditOptions(QWidget*, velorin::ConvertOptions& options) override {
+    log << "options " + velorin::OptionsSummary(options);
+    if (optionAnswers.empty()) return false;
+    options = optionAnswers.front();
+    optionAnswers.pop_front();
+    return true;
   }
 
  private:
@@ -131,6 +149,7 @@ class TForm1Test : public QObject {
   FakePrompter prompter_;
   std::unique_ptr<velorin::TForm1> form_;
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QTemporaryDir> settingsDir_;
 
   template <typename T>
   T* Control(const char* name) {
@@ -144,7 +163,20 @@ class TForm1Test : public QObject {
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
  private slots:
+  // The window remembers its options in the user's settings: every test uses a scratch store.
+  void initTestCase() {
+    settingsDir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(settingsDir_->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_->path());
+  }
+
   void init() {
+    {
+      QSettings settings = velorin::OptionSettings();
+      QVERIFY2(settings.fileName().startsWith(settingsDir_->path()),
+               qPrintable(settings.fileName()));
+      settings.clear();
+    }
     prompter_.Reset();
     form_ = std::make_unique<velorin::TForm1>(prompter_);
     dir_ = std::make_unique<QTemporaryDir>();
@@ -398,6 +430,139 @@ class TForm1Test : public QObject {
     QCOMPARE(ReadFile(Path("ticked.srt")), ReadFile(Path("plain.srt")));
   }
 
+  // A converted source: 2-Convert asks first. No (the default) leaves the source, the target and
+  // the backup as they were and shows no completion; Yes converts it again.
+  void convertingAgainAsksFirst() {
+    const QString film = Path("film.srt");
+    const QByteArray original = Subtitle(kPersian + " " + kPersian);
+    WriteFile(film, original);
+    Src()->setText(film);
+    Save()->setText(film);
+    Click("ButConvert");
+    QCOMPARE(prompter_.log, QStringList{"completion Covert Is Finish"});
+    const QByteArray converted = ReadFile(film);
+    QCOMPARE(ReadFile(film + ".bak"), original);
+
+    WriteFile(Path("out.srt"), "old target");
+    for (const QString& target : {film, Path("out.srt")}) {
+      prompter_.log.clear();
+      Save()->setText(target);
+      Click("ButConvert");  // no answer queued: No
+      QCOMPARE(prompter_.log.size(), 1);
+      QVERIFY2(prompter_.log[0].startsWith("ask \"" + film + "\" is already converted"),
+               qPrintable(prompter_.log[0]));
+      QCOMPARE(ReadFile(film), converted);
+      QCOMPARE(ReadFile(film + ".bak"), original);
+      QCOMPARE(ReadFile(Path("out.srt")), QByteArray("old target"));
+      QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+               (QStringList{"film.srt", "film.srt.bak", "out.srt"}));
+    }
+
+    prompter_.log.clear();
+    prompter_.askAnswers = {true};
+    Save()->setText(film);
+    Click("ButConvert");
+    QCOMPARE(prompter_.log.size(), 2);
+    QCOMPARE(prompter_.log[1], QString("completion Covert Is Finish"));
+    QVERIFY(ReadFile(film) != converted);
+    QCOMPARE(ReadFile(film + ".bak"), original);  // the first original is the one kept
+  }
+
+  // "Convert All Path" skips converted files and links, ends with its completion message, then
+  // lists what it left alone.
+  void convertAllSkipsConvertedFilesAndListsThem() {
+    const QByteArray original = Subtitle(kPersian + " " + kPersian);
+    WriteFile(Path("a.srt"), original);
+    WriteFile(Path("b.srt"), original);
+    Src()->setText(Path("b.srt"));
+    Save()->setText(Path("b.srt"));
+    Click("ButConvert");
+    const QByteArray converted = ReadFile(Path("b.srt"));
+    QVERIFY(QFile::link(Path("a.srt"), Path("link.srt")));
+    prompter_.log.clear();
+    Src()->setText(Path("a.srt"));
+    Click("butConveretAll");
+    QCOMPARE(prompter_.log.size(), 2);
+    QCOMPARE(prompter_.log[0], QString("completion Covert All Is Finish"));
+    const QString& warning = prompter_.log[1];
+    QVERIFY2(warning.startsWith("warning These files were left alone:\n"), qPrintable(warning));
+    QVERIFY2(warning.contains("\n" + Path("b.srt") + ": already converted"), qPrintable(warning));
+    QVERIFY2(warning.contains("\n\"" + Path("link.srt") + "\" is a symbolic link"),
+             qPrintable(warning));
+    QCOMPARE(ReadFile(Path("b.srt")), converted);
+    QCOMPARE(ReadFile(Path("b.srt.bak")), original);
+    QVERIFY(IsUtf16Output(ReadFile(Path("a.srt"))));
+    QCOMPARE(ReadFile(Path("a.srt.bak")), original);
+    QVERIFY(QFileInfo(Path("link.srt")).isSymLink());
+  }
+
+  // The RestoreOriginal action (context menu, Ctrl+Shift+Z) puts the backup back.
+  void restorePutsTheBackupBack() {
+    const QString film = Path("film.srt");
+    WriteFile(film, Subtitle(kPersian));
+    Src()->setText(film);
+    Save()->setText(film);
+    Click("ButConvert");
+    QVERIFY(ReadFile(film) != Subtitle(kPersian));
+    auto* restore = form_->findChild<QAction*>("RestoreOriginal");
+    QVERIFY(restore != nullptr);
+    QCOMPARE(restore->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    QVERIFY(form_->actions().contains(restore));
+    prompter_.log.clear();
+    restore->trigger();
+    QCOMPARE(prompter_.log,
+             QStringList{"notice \"" + film + "\" is back as it was before the conversion."});
+    QCOMPARE(ReadFile(film), Subtitle(kPersian));
+    QVERIFY(!QFile::exists(film + ".bak"));
+    prompter_.log.clear();
+    restore->trigger();
+    QCOMPARE(prompter_.log, QStringList{"error No backup of \"" + film + "\" to restore: \"" +
+                                        film + ".bak\" does not exist"});
+    QCOMPARE(ReadFile(film), Subtitle(kPersian));
+  }
+
+  // chkDelSub ticked keeps no backup of the replaced file; unticked keeps one.
+  void delSubTickedKeepsNoBackup() {
+    const QString film = Path("film.srt");
+    for (const bool ticked : {false, true}) {
+      WriteFile(film, Subtitle(kPersian));
+      QFile::remove(film + ".bak");
+      Src()->setText(film);
+      Save()->setText(film);
+      Control<QCheckBox>("chkDelSub")->setChecked(ticked);
+      Click("ButConvert");
+      QVERIFY(IsUtf16Output(ReadFile(film)));
+      QCOMPARE(QFile::exists(film + ".bak"), !ticked);
+    }
+  }
+
+  // Cues behind timing lines that are not recognised are left out, and the window says how many.
+  void skippedTimingLinesAreReported() {
+    const QString film = Path("film.srt");
+    WriteFile(film, Subtitle(kPersian) + "2\r\n00:00:03.000 --> 00:00:04.000\r\nlost\r\n");
+    Src()->setText(film);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log,
+             (QStringList{"warning 1 line(s) of \"" + film +
+                              "\" looked like timing lines but were not recognised (expected "
+                              "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
+                          "completion Covert Is Finish"}));
+  }
+
+  // A named pipe as the source is refused at once: the window does not wait for a writer.
+  void namedPipeSourceIsRefusedAtOnce() {
+    const QString fifo = Path("pipe.srt");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    Src()->setText(fifo);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log, QStringList{"error \"" + fifo +
+                                        "\" is a named pipe (FIFO), not a regular file; it was "
+                                        "not read"});
+    QVERIFY(!QFile::exists(Path("out.srt")));
+  }
+
   void convertAllConvertsTheFolderOnly() {
     QDir dir(dir_->path());
     QVERIFY(dir.mkdir("sub"));
@@ -499,6 +664,155 @@ class TForm1Test : public QObject {
              accepted ? QString::fromStdString(velorin::DefaultTargetPath(path.toStdString()))
                       : QString("before"));
     QVERIFY(prompter_.log.isEmpty());
+  }
+
+  // "Options…" and its status line sit in the free space: no described control is covered and
+  // everything stays inside the 522 x 150 window.
+  void optionsControlsUseTheFreeSpace() {
+    auto* button = Control<QPushButton>("butOptions");
+    auto* summary = Control<QLabel>("lblOptions");
+    QCOMPARE(button->geometry(), QRect(200, 70, 75, 25));
+    QCOMPARE(button->text(), QString::fromUtf16(u"Options\u2026"));
+    QCOMPARE(summary->geometry(), QRect(8, 100, 282, 44));
+    for (const char* name : {"ButOpen", "EdtSrt", "EdtSave", "ButConvert", "ButSave", "chkReverse",
+                             "chkDelSub", "butConveretAll", "chkJustReverse"}) {
+      const QRect described = Control<QWidget>(name)->geometry();
+      QVERIFY2(!described.intersects(button->geometry()), name);
+      QVERIFY2(!described.intersects(summary->geometry()), name);
+    }
+    const QRect client(0, 0, 522, 150);
+    QVERIFY(client.contains(button->geometry()));
+    QVERIFY(client.contains(summary->geometry()));
+  }
+
+  // The status line says what a conversion writes, following the check boxes.
+  void summaryFollowsTheMode() {
+    auto* summary = Control<QLabel>("lblOptions");
+    const QString full = QString::fromUtf16(
+        u"Writes UTF-16 LE\nPersian letters, digits \u0660\u0661\u0662, lam-alef apart");
+    QCOMPARE(summary->text(), full);
+    Control<QCheckBox>("chkJustReverse")->setChecked(true);
+    QCOMPARE(summary->text(), QString("Writes Windows-1256, text reversed only"));
+    Control<QCheckBox>("chkJustReverse")->setChecked(false);
+    Control<QCheckBox>("chkReverse")->setChecked(false);
+    QCOMPARE(summary->text(), full);
+  }
+
+  // Confirmed options reach every conversion, show in the status line and come back in the next
+  // run of the window.
+  void optionsAreUsedAndRemembered() {
+    const velorin::ConvertOptions chosen{.encoding = velorin::UnicodeEncoding::kUtf8,
+                                         .reverseOnlyWindows1256 = false,
+                                         .letters = velorin::LetterStyle::kArabic,
+                                         .digits = velorin::DigitStyle::kPersian,
+                                         .lamAlef = velorin::LamAlefStyle::kLigature};
+    const QString summary = QString::fromUtf16(
+        u"Writes UTF-8\nArabic letters, digits \u06F0\u06F1\u06F2, lam-alef joined");
+    prompter_.optionAnswers = {chosen};
+    Click("butOptions");
+    QCOMPARE(prompter_.log.size(), 1);
+    QVERIFY(prompter_.log[0].startsWith("options Writes UTF-16 LE\n"));
+    QCOMPARE(Control<QLabel>("lblOptions")->text(), summary);
+
+    // "سلام 12": shaped only, lam-alef joined, Persian digits, UTF-8 without a mark.
+    const QString expected = QString::fromUtf16(u"\uFEB3\uFEFC\uFEE1 \u06F1\u06F2");
+    const auto convert = [&] {
+      WriteFile(Path("film.srt"), Subtitle(QString::fromUtf16(u"\u0633\u0644\u0627\u0645 12")));
+      Src()->setText(Path("film.srt"));
+      Save()->setText(Path("out.srt"));
+      Control<QCheckBox>("chkReverse")->setChecked(false);
+      Click("ButConvert");
+      return QString::fromUtf8(ReadFile(Path("out.srt")));
+    };
+    QCOMPARE(convert(), "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + expected + "\r\n\r\n");
+
+    // Reverse only now writes UTF-8 too.
+    Control<QCheckBox>("chkJustReverse")->setChecked(true);
+    QCOMPARE(Control<QLabel>("lblOptions")->text(), QString("Writes UTF-8, text reversed only"));
+
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(Control<QLabel>("lblOptions")->text(), summary);
+    QVERIFY(!Control<QCheckBox>("chkJustReverse")->isChecked());  // the mode is not remembered
+    QCOMPARE(convert(), "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + expected + "\r\n\r\n");
+    QVERIFY(QFile::exists(velorin::OptionSettings().fileName()));
+  }
+
+  void cancellingTheOptionsChangesNothing() {
+    Click("butOptions");
+    QCOMPARE(prompter_.log.size(), 1);
+    QVERIFY(prompter_.log[0].startsWith("options "));
+    QVERIFY(Control<QLabel>("lblOptions")->text().startsWith("Writes UTF-16 LE\nPersian letters"));
+    QVERIFY(velorin::OptionSettings().allKeys().isEmpty());
+  }
+
+  // Options that cannot be stored still apply; the error box says why they are not remembered.
+  void unwritableSettingsShowAnError() {
+    const QString file = velorin::OptionSettings().fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));  // a folder where the settings file should be
+    prompter_.optionAnswers = {{.digits = velorin::DigitStyle::kKeep}};
+    Click("butOptions");
+    QVERIFY(QDir(file).removeRecursively());
+    QCOMPARE(prompter_.log.size(), 2);
+    QCOMPARE(prompter_.log[1], "error Cannot save the options in \"" + file + "\".");
+    QVERIFY(Control<QLabel>("lblOptions")->text().contains("digits as typed"));
+  }
+
+  // Unknown stored values fall back to the defaults; known ones are taken.
+  void storedOptionsAreReadLeniently() {
+    {
+      QSettings settings = velorin::OptionSettings();
+      settings.setValue("options/encoding", "latin1");
+      settings.setValue("options/digits", "keep");
+      settings.setValue("options/lamAlef", 7);
+    }
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(Control<QLabel>("lblOptions")->text(),
+             QString("Writes UTF-16 LE\nPersian letters, digits as typed, lam-alef apart"));
+  }
+
+  // The real options dialog shows the given choices, gives back the chosen ones with the mode
+  // untouched, and restores the defaults on request.
+  void realOptionsDialog() {
+    const velorin::ConvertOptions current{.chkReverse = false,
+                                          .chkJustReverse = true,
+                                          .encoding = velorin::UnicodeEncoding::kUtf8Bom,
+                                          .reverseOnlyWindows1256 = false,
+                                          .digits = velorin::DigitStyle::kKeep};
+    velorin::OptionsDialog dialog(current, form_.get());
+    auto* encoding = dialog.findChild<QComboBox*>("cmbEncoding");
+    auto* windows1256 = dialog.findChild<QCheckBox*>("chkReverseOnly1256");
+    auto* letters = dialog.findChild<QComboBox*>("cmbLetters");
+    auto* digits = dialog.findChild<QComboBox*>("cmbDigits");
+    auto* lamAlef = dialog.findChild<QComboBox*>("cmbLamAlef");
+    QVERIFY(encoding && windows1256 && letters && digits && lamAlef);
+    QCOMPARE(encoding->currentIndex(), 1);
+    QVERIFY(!windows1256->isChecked());
+    QCOMPARE(digits->currentIndex(), 2);
+    QCOMPARE(encoding->count(), 3);  // no Windows-1256 for full reversal and shaping only
+    QCOMPARE(letters->count(), 2);
+    QCOMPARE(digits->count(), 3);
+    QCOMPARE(lamAlef->count(), 2);
+
+    letters->setCurrentIndex(1);
+    lamAlef->setCurrentIndex(1);
+    velorin::ConvertOptions chosen = dialog.Chosen(current);
+    QVERIFY(!chosen.chkReverse && chosen.chkJustReverse);
+    QCOMPARE(chosen.encoding, velorin::UnicodeEncoding::kUtf8Bom);
+    QVERIFY(!chosen.reverseOnlyWindows1256);
+    QCOMPARE(chosen.letters, velorin::LetterStyle::kArabic);
+    QCOMPARE(chosen.digits, velorin::DigitStyle::kKeep);
+    QCOMPARE(chosen.lamAlef, velorin::LamAlefStyle::kLigature);
+
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
+    chosen = dialog.Chosen(current);
+    const velorin::ConvertOptions defaults;
+    QCOMPARE(chosen.encoding, defaults.encoding);
+    QCOMPARE(chosen.reverseOnlyWindows1256, defaults.reverseOnlyWindows1256);
+    QCOMPARE(chosen.letters, defaults.letters);
+    QCOMPARE(chosen.digits, defaults.digits);
+    QCOMPARE(chosen.lamAlef, defaults.lamAlef);
+    QVERIFY(chosen.chkJustReverse);
   }
 
   // The real progress dialog: modal, counting, not dismissable, gone with its owner.

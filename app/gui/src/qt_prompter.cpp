@@ -10,6 +10,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "velorin/gui/options_dialog.h"
+
 namespace velorin {
 namespace {
 
@@ -104,6 +106,13 @@ void QtPrompter::Error(QWidget* parent, const QString& text) {
 
 std::unique_ptr<BatchProgress> QtPrompter::StartProgress(QWidget* parent, int total) {
   return std::make_unique<DialogProgress>(parent, total);
+}
+
+bool QtPrompter::EditOptions(QWidget* parent, ConvertOptions& options) {
+  OptionsDialog dialog(options, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  options = dialog.Chosen(options);
+  return true;
 }
 
 }  // namespace velorin

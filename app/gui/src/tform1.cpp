@@ -14,11 +14,13 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -26,6 +28,8 @@
 #include "velorin/app/batch.h"
 #include "velorin/app/paths.h"
 #include "velorin/bidi/nbidi.h"
+#include "velorin/gui/option_settings.h"
+#include "velorin/gui/options_dialog.h"
 
 namespace velorin {
 namespace {
@@ -122,12 +126,24 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
   chkJustReverse->setText(QString::fromUtf8("فقط برعکس شود"));
 
+  // The device options, in the free space left of the check boxes.
+  butOptions = Place<QPushButton>(this, "butOptions", {200, 70, 75, 25}, kLtr);
+  butOptions->setText(tr("Options…"));
+  lblOptions = Place<QLabel>(this, "lblOptions", {8, 100, 282, 44}, kLtr);
+  lblOptions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblOptions->setWordWrap(true);
+  {
+    QSettings settings = OptionSettings();
+    deviceOptions_ = LoadDeviceOptions(settings, deviceOptions_);
+  }
+  ShowOptionsSummary();
+
   // Drops anywhere on the window, the fields included, open the file rather than paste its URL.
   EdtSrt->setAcceptDrops(false);
   EdtSave->setAcceptDrops(false);
 
-  QWidget* const tabOrder[] = {ButOpen,    EdtSrt,    EdtSave,        ButConvert,    ButSave,
-                               chkReverse, chkDelSub, butConveretAll, chkJustReverse};
+  QWidget* const tabOrder[] = {ButOpen,    EdtSrt,    EdtSave,        ButConvert,     ButSave,
+                               chkReverse, chkDelSub, butConveretAll, chkJustReverse, butOptions};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
@@ -136,6 +152,9 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   connect(ButSave, &QPushButton::clicked, this, &TForm1::ButSaveClick);
   connect(ButConvert, &QPushButton::clicked, this, &TForm1::ButConvertClick);
   connect(butConveretAll, &QPushButton::clicked, this, &TForm1::butConveretAllClick);
+  connect(butOptions, &QPushButton::clicked, this, &TForm1::butOptionsClick);
+  connect(chkReverse, &QCheckBox::toggled, this, &TForm1::ShowOptionsSummary);
+  connect(chkJustReverse, &QCheckBox::toggled, this, &TForm1::ShowOptionsSummary);
 
   // Undo: the window's context menu and a shortcut put the source's backup back.
   auto* restore = new QAction(tr("Restore the original (from .bak)"), this);
@@ -227,6 +246,17 @@ void TForm1::butConveretAllClick() {
   });
 }
 
+void TForm1::butOptionsClick() {
+  RunCommand([this] {
+    ConvertOptions options = deviceOptions_;
+    if (!prompter_.EditOptions(this, options)) return;
+    deviceOptions_ = options;
+    ShowOptionsSummary();
+    QSettings settings = OptionSettings();
+    SaveDeviceOptions(settings, deviceOptions_);
+  });
+}
+
 void TForm1::RestoreOriginal() {
   RunCommand([this] {
     const QString path = EdtSrt->text();
@@ -284,10 +314,14 @@ void TForm1::RunCommand(const std::function<void()>& command) {
 }
 
 ConvertOptions TForm1::Options() const {
-  ConvertOptions options;
+  ConvertOptions options = deviceOptions_;
   options.chkReverse = chkReverse->isChecked();
   options.chkJustReverse = chkJustReverse->isChecked();
   return options;
+}
+
+void TForm1::ShowOptionsSummary() {
+  lblOptions->setText(OptionsSummary(Options()));
 }
 
 FileOptions TForm1::Files() const {

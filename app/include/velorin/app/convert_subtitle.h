@@ -9,16 +9,11 @@
 #include <string_view>
 
 #include "velorin/app/atomic_file.h"
+#include "velorin/app/convert_options.h"
 #include "velorin/app/refusal.h"
 #include "velorin/app/source_file.h"
 
 namespace velorin {
-
-// The two check boxes that drive a conversion.
-struct ConvertOptions {
-  bool chkReverse = true;       // full reversal (shaping + visual order)
-  bool chkJustReverse = false;  // reverse only; wins over chkReverse
-};
 
 // How a conversion treats the files around it.
 struct FileOptions {
@@ -58,10 +53,11 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
                               const FileOptions& files = {}, const WriteSeams& seams = {});
 
 // The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
-// error messages. Output: FF FE and UTF-16 LE, or Windows-1256 without a mark in reverse-only
-// mode; CR LF after every line. Throws std::runtime_error instead of losing the content: text
-// after a U+0000 (NUL padding at the very end is cut), or text of which no cue is found (an
-// empty or blank source gives the empty result). Fills `report` when given.
+// error messages. Output in the encoding the options choose (output_encoding.h; by default FF FE
+// and UTF-16 LE, or Windows-1256 without a mark in reverse-only mode); CR LF after every line.
+// Throws std::runtime_error instead of losing the content: text after a U+0000 (NUL padding at the
+// very end is cut), or text of which no cue is found (an empty or blank source gives the empty
+// result). Fills `report` when given.
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
                                  std::string_view name, ConversionReport* report = nullptr);
 

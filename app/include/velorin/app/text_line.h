@@ -1,5 +1,5 @@
-// One subtitle text line: preparation, then the tag walk that converts the text between tags
-// and copies the tags unchanged.
+// One subtitle text line: preparation, then the override blocks ({\an8}) and the tags, which
+// are copied unchanged, and the conversion of the text between them.
 #pragma once
 
 #include <functional>
@@ -26,8 +26,16 @@ std::u16string PrepareTextLine(std::u16string_view line);
 // closing tag. The pieces keep their left-to-right order.
 void WalkTags(std::u16string_view prepared, const PieceConverter& convert, std::u16string& out);
 
-// Preparation and tag walk with ConvertText in the mode of `options`, appended to `out`.
-// If the conversion throws, `out` may hold part of the line.
+// Appends to `out` the prepared line with its override blocks copied and the text around them
+// through WalkTags. A block starts at "{\" and ends at the next '}' (both included), wherever
+// it stands; a "{\" with no '}' after it starts no block and stays text. Each text segment
+// between blocks walks its tags on its own (so a tag that a block cuts in two is no tag for
+// either walk), and a line without "{\" gives exactly what WalkTags gives.
+void WalkOverrideBlocks(std::u16string_view prepared, const PieceConverter& convert,
+                        std::u16string& out);
+
+// Preparation, override blocks and tag walk with ConvertText in the mode of `options`, appended to
+// `out`. If the conversion throws, `out` may hold part of the line.
 void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
                              std::u16string& out);
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "velorin/app/convert_options.h"
+
 class QWidget;
 
 namespace velorin {
@@ -44,6 +46,9 @@ class Prompter {
   virtual void Error(QWidget* parent, const QString& text) = 0;
   // A modal display of a batch of `total` files, starting at 0 done.
   virtual std::unique_ptr<BatchProgress> StartProgress(QWidget* parent, int total) = 0;
+  // The options dialog showing the device options of `options`; true with `options` updated
+  // when the user confirms, false (nothing changed) when cancelled.
+  virtual bool EditOptions(QWidget* parent, ConvertOptions& options) = 0;
 };
 
 }  // namespace velorin

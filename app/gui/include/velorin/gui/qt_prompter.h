@@ -19,6 +19,8 @@ class QtPrompter final : public Prompter {
   // failure. Events are processed at every step so that it paints; the modality keeps user
   // input away from the window meanwhile.
   std::unique_ptr<BatchProgress> StartProgress(QWidget* parent, int total) override;
+  // OptionsDialog, modal.
+  bool EditOptions(QWidget* parent, ConvertOptions& options) override;
 };
 
 }  // namespace velorin

@@ -6,6 +6,10 @@
 // EdtSave, ButConvert, ButSave, chkReverse, chkDelSub, butConveretAll, chkJustReverse), which is
 // how tests and the screenshot find them.
 //
+// Beyond those, in the window's free space: "Options…" (butOptions) opens the device options
+// dialog, and a status line (lblOptions) says what a conversion will write. The device options
+// are remembered between runs (option_settings.h); the check boxes are not.
+//
 // Every command runs on the window's thread to its end. A failure escaping a command is shown in
 // the Prompter's error box with its own message and ends only that command.
 #pragma once
@@ -20,6 +24,7 @@
 #include "velorin/gui/prompter.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -58,6 +63,9 @@ class TForm1 : public QWidget {
   // following the file in work, then "Covert All Is Finish"; files left alone (already
   // converted, links, special files) are then listed in a second box.
   void butConveretAllClick();
+  // "Options…": the device options dialog; confirmed choices are used and remembered (the error
+  // box says so when they cannot be stored; they still apply until the window closes).
+  void butOptionsClick();
   // Puts EdtSrt's backup (<file>.bak) back over it (context menu of the window, Ctrl+Shift+Z).
   void RestoreOriginal();
 
@@ -73,6 +81,7 @@ class TForm1 : public QWidget {
   // Runs one command and turns any failure escaping it into the error box.
   void RunCommand(const std::function<void()>& command);
   ConvertOptions Options() const;
+  void ShowOptionsSummary();
   FileOptions Files() const;
   // The warning of a conversion whose source had timing lines that were not recognised.
   void WarnAboutReport(const std::string& source, const ConversionReport& report);
@@ -80,6 +89,7 @@ class TForm1 : public QWidget {
 
   Prompter& prompter_;
   bool centred_ = false;
+  ConvertOptions deviceOptions_;  // the check boxes' fields are not used
 
   QPushButton* ButOpen;
   QLineEdit* EdtSrt;
@@ -90,6 +100,8 @@ class TForm1 : public QWidget {
   QCheckBox* chkDelSub;
   QPushButton* butConveretAll;
   QCheckBox* chkJustReverse;
+  QPushButton* butOptions;
+  QLabel* lblOptions;
 };
 
 }  // namespace velorin

@@ -1,0 +1,105 @@
+// The one options value of a conversion: the mode (the window's two check boxes) and the device
+// options (output encoding, letters, digits, lam-alef). The conversion, the batch, the command
+// line and the window all pass this value; its defaults give the conversion the program has
+// always made.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace velorin {
+
+// The Unicode encodings a converted file can be written in.
+enum class UnicodeEncoding {
+  kUtf16Le,  // FF FE, then UTF-16 little-endian
+  kUtf8Bom,  // EF BB BF, then UTF-8
+  kUtf8,     // UTF-8 without a mark
+};
+
+// How the engine writes Arabic-script letters.
+enum class LetterStyle {
+  kPersian,  // the Persian letter substitutions (Arabic yeh and kaf become the Persian forms...)
+  kArabic,   // letters as typed (ي ى ك ة ھ stay), shaped as such
+};
+
+// What the ASCII digits that the engine converts become. The order is the same in every style.
+enum class DigitStyle {
+  kArabicIndic,  // U+0660..U+0669
+  kPersian,      // U+06F0..U+06F9
+  kKeep,         // they stay ASCII
+};
+
+// How lam followed by alef is written.
+enum class LamAlefStyle {
+  kSeparate,  // two presentation forms, lam and alef
+  kLigature,  // one ligature character
+};
+
+struct ConvertOptions {
+  bool chkReverse = true;       // full reversal (shaping + visual order)
+  bool chkJustReverse = false;  // reverse only; wins over chkReverse
+
+  // The encoding of full-reversal and shaping-only output, and of reverse-only output when
+  // reverseOnlyWindows1256 is false. Windows-1256 is no choice here: those modes write
+  // presentation forms that it lacks.
+  UnicodeEncoding encoding = UnicodeEncoding::kUtf16Le;
+  // Reverse-only output in Windows-1256 without a mark (characters it lacks become '?').
+  bool reverseOnlyWindows1256 = true;
+
+  // Letters, digits and lam-alef concern what the engine writes: full reversal (pieces with
+  // Arabic script) and shaping only. Reverse only neither shapes nor substitutes, so they do not
+  // change its output; its own U+06CC -> U+064A replacement stays in every style and encoding.
+  LetterStyle letters = LetterStyle::kPersian;
+  DigitStyle digits = DigitStyle::kArabicIndic;
+  LamAlefStyle lamAlef = LamAlefStyle::kSeparate;
+};
+
+// The names the command line and the stored window settings use for each choice, in the order
+// the choices are offered (the default first).
+template <typename Choice>
+struct ChoiceName {
+  Choice choice;
+  std::string_view name;
+};
+// Windows-1256, the fourth choice of the command line's --encoding, is "cp1256".
+inline constexpr std::array<ChoiceName<UnicodeEncoding>, 3> kEncodingNames{{
+    {UnicodeEncoding::kUtf16Le, "utf16"},
+    {UnicodeEncoding::kUtf8Bom, "utf8-bom"},
+    {UnicodeEncoding::kUtf8, "utf8"},
+}};
+inline constexpr std::array<ChoiceName<LetterStyle>, 2> kLetterNames{{
+    {LetterStyle::kPersian, "persian"},
+    {LetterStyle::kArabic, "arabic"},
+}};
+inline constexpr std::array<ChoiceName<DigitStyle>, 3> kDigitNames{{
+    {DigitStyle::kArabicIndic, "arabic-indic"},
+    {DigitStyle::kPersian, "persian"},
+    {DigitStyle::kKeep, "keep"},
+}};
+inline constexpr std::array<ChoiceName<LamAlefStyle>, 2> kLamAlefNames{{
+    {LamAlefStyle::kSeparate, "separate"},
+    {LamAlefStyle::kLigature, "ligature"},
+}};
+
+// The choice called `name` in `names`, or nullopt.
+template <typename Choice, std::size_t N>
+constexpr std::optional<Choice> ChoiceNamed(const std::array<ChoiceName<Choice>, N>& names,
+                                            std::string_view name) noexcept {
+  for (const auto& entry : names) {
+    if (entry.name == name) return entry.choice;
+  }
+  return std::nullopt;
+}
+
+// The name of `choice` in `names` (every choice has one).
+template <typename Choice, std::size_t N>
+constexpr std::string_view NameOf(const std::array<ChoiceName<Choice>, N>& names,
+                                  Choice choice) noexcept {
+  for (const auto& entry : names) {
+    if (entry.choice == choice) return entry.name;
+  }
+  return {};
+}
+
+}  // namespace velorin
