@@ -132,7 +132,12 @@ class SameBytesAsNative(unittest.TestCase):
                   ("opt-lam-alef", "ligature", ["--lam-alef", "ligature"], "separate")]
         for mode in harness.MODES:
             page.set_mode(mode)
+            windows1256 = page.driver.find_element(By.CSS_SELECTOR,
+                                                   "#opt-encoding option[value=cp1256]")
+            self.assertEqual(windows1256.is_enabled(), mode == "reverse")
             for select_id, value, flags, default in cases:
+                if value == "cp1256" and mode != "reverse":
+                    continue  # offered only there, as the command line allows it only there
                 page.select(select_id, value)
                 for source in sources:
                     with self.subTest(mode=mode, option=flags, file=source.name):

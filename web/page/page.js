@@ -21,11 +21,11 @@
       stepMode: '۲. روش تبدیل',
       mode: 'روش',
       modeFull: 'کامل: شکل حروف و ترتیب نمایش (پیشنهادی)',
-      modeFullHint: 'برای دستگاهی که نه حروف را به هم می‌چسباند و نه راست‌به‌چپ می‌نویسد. خروجی UTF-16.',
+      modeFullHint: 'برای دستگاهی که نه حروف را به هم می‌چسباند و نه راست‌به‌چپ می‌نویسد. خروجی پیش‌فرض: UTF-16.',
       modeShape: 'فقط شکل حروف',
-      modeShapeHint: 'برای دستگاهی که راست‌به‌چپ می‌نویسد ولی حروف را به هم نمی‌چسباند. خروجی UTF-16.',
+      modeShapeHint: 'برای دستگاهی که راست‌به‌چپ می‌نویسد ولی حروف را به هم نمی‌چسباند. خروجی پیش‌فرض: UTF-16.',
       modeReverse: 'فقط وارونه',
-      modeReverseHint: 'برای دستگاهی که حروف را می‌چسباند ولی چپ‌به‌راست می‌نویسد. خروجی ' + LRI + 'Windows\u20111256' + PDI + '.',
+      modeReverseHint: 'برای دستگاهی که حروف را می‌چسباند ولی چپ‌به‌راست می‌نویسد. خروجی پیش‌فرض: ' + LRI + 'Windows\u20111256' + PDI + '.',
       deviceOptions: 'تنظیمات دستگاه',
       optEncoding: 'کدگذاری خروجی',
       encodingDefault: 'همان روش تبدیل',
@@ -85,11 +85,11 @@
       stepMode: '2. Conversion',
       mode: 'Mode',
       modeFull: 'Full: letter shapes and display order (recommended)',
-      modeFullHint: 'For devices that neither join letters nor write right to left. Written as UTF-16.',
+      modeFullHint: 'For devices that neither join letters nor write right to left. Written as UTF-16 by default.',
       modeShape: 'Letter shapes only',
-      modeShapeHint: 'For devices that write right to left but do not join letters. Written as UTF-16.',
+      modeShapeHint: 'For devices that write right to left but do not join letters. Written as UTF-16 by default.',
       modeReverse: 'Reverse only',
-      modeReverseHint: 'For devices that join letters but write left to right. Written as Windows\u20111256.',
+      modeReverseHint: 'For devices that join letters but write left to right. Written as Windows\u20111256 by default.',
       deviceOptions: 'Device options',
       optEncoding: 'Output encoding',
       encodingDefault: 'The mode’s own',
@@ -268,6 +268,13 @@
     if (converter) convertAll();
   }
 
+  // Windows-1256 only for reverse only: the other modes write letter forms it lacks.
+  function offerEncodings() {
+    const windows1256 = document.querySelector('#opt-encoding option[value="cp1256"]');
+    windows1256.disabled = selectedOptions().mode !== 'reverse';
+    if (windows1256.disabled && windows1256.selected) $('opt-encoding').value = '';
+  }
+
   // --- Results -----------------------------------------------------------------------------
 
   function element(tag, attributes = {}, text) {
@@ -386,8 +393,12 @@
     $('language').addEventListener('click', () => applyLanguage(language === 'fa' ? 'en' : 'fa'));
     $('files').addEventListener('change', (event) => takeFiles([...event.target.files]));
     for (const radio of document.querySelectorAll('input[name="mode"]')) {
-      radio.addEventListener('change', convertAll);
+      radio.addEventListener('change', () => {
+        offerEncodings();
+        convertAll();
+      });
     }
+    offerEncodings();
     for (const select of document.querySelectorAll('#device-options select')) {
       select.addEventListener('change', convertAll);
     }

@@ -4,24 +4,25 @@
 #include <stdexcept>
 
 #include "velorin/app/cp1256.h"
+#include "velorin/app/output_encoding.h"
 #include "velorin/app/source_file.h"
 
 namespace velorin::web {
 namespace {
 
-bool StartsWith(std::string_view bytes, std::string_view mark) {
-  return bytes.substr(0, mark.size()) == mark;
+// The choice called `name` among `names`; throws std::invalid_argument naming `what` otherwise.
+template <typename Choice, std::size_t N>
+Choice Choice(const std::array<ChoiceName<Choice>, N>& names, const std::string& name,
+              const char* what) {
+  if (const auto choice = ChoiceNamed(names, name)) return *choice;
+  throw std::invalid_argument("Unknown " + std::string(what) + " \"" + name + "\"");
 }
 
-// The text of a converted file, read back for the preview: by its mark when it has one;
-// without one, reverse-only output is Windows-1256 and anything else follows the source rules.
+// The text of a converted file, read back for the preview in the encoding it was written in.
 std::u16string DecodeConverted(std::string_view bytes, const ConvertOptions& options,
                                std::string_view name) {
-  using namespace std::string_view_literals;
-  const bool marked = StartsWith(bytes, "\xEF\xBB\xBF"sv) || StartsWith(bytes, "\xFF\xFE"sv) ||
-                      StartsWith(bytes, "\xFE\xFF"sv);
-  if (!marked && options.chkJustReverse) return AnsiTo1256(bytes);
-  return DecodeSubtitleText(bytes, name);
+  if (OutputEncodingOf(options) == OutputEncoding::kWindows1256) return AnsiTo1256(bytes);
+  return DecodeSubtitleText(bytes, name);  // by its mark, or UTF-8 without one
 }
 
 // The lines of `text` (ends CR LF, LF or CR) one after another, each with its line end.
@@ -56,20 +57,26 @@ std::u16string Head(std::u16string_view text) {
 
 ConvertOptions ToConvertOptions(const PageOptions& options) {
   ConvertOptions converted;
-  if (options.mode == "full") {
-    converted.chkReverse = true;
-    converted.chkJustReverse = false;
-  } else if (options.mode == "shape") {
-    converted.chkReverse = false;
-    converted.chkJustReverse = false;
-  } else if (options.mode == "reverse") {
-    converted.chkReverse = false;
-    converted.chkJustReverse = true;
-  } else {
+  if (options.mode != "full" && options.mode != "shape" && options.mode != "reverse") {
     throw std::invalid_argument("Unknown conversion mode \"" + options.mode +
                                 "\" (expected full, shape or reverse)");
   }
-  // The device options are mapped here once ConvertOptions holds them (then kDeviceOptions).
+  converted.chkReverse = options.mode == "full";
+  converted.chkJustReverse = options.mode == "reverse";
+  if (options.encoding == "cp1256") {
+    if (!converted.chkJustReverse) {
+      throw std::invalid_argument(
+          "Windows-1256 output is only for the reverse-only mode: the other modes write letter "
+          "forms that Windows-1256 lacks");
+    }
+    converted.reverseOnlyWindows1256 = true;
+  } else if (!options.encoding.empty()) {
+    converted.encoding = Choice(kEncodingNames, options.encoding, "output encoding");
+    converted.reverseOnlyWindows1256 = false;
+  }
+  converted.letters = Choice(kLetterNames, options.letters, "letter style");
+  converted.digits = Choice(kDigitNames, options.digits, "digit style");
+  converted.lamAlef = Choice(kLamAlefNames, options.lamAlef, "lam-alef style");
   return converted;
 }
 

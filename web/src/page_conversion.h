@@ -21,10 +21,11 @@ struct PageOptions {
 };
 
 // Whether ToConvertOptions applies the device options (the page hides them otherwise).
-inline constexpr bool kDeviceOptions = false;
+inline constexpr bool kDeviceOptions = true;
 
-// The conversion options of `options`. Throws std::invalid_argument naming a value the
-// conversion does not know.
+// The conversion options of `options`, as the command line makes them of the same words.
+// Throws std::invalid_argument for a value the conversion does not know, and for Windows-1256
+// output in a mode other than reverse only.
 ConvertOptions ToConvertOptions(const PageOptions& options);
 
 struct PageResult {
