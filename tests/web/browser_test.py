@@ -320,13 +320,15 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
         driver = page.driver
         driver.execute_script("document.activeElement && document.activeElement.blur()")
         order = []
-        for _ in range(4):
+        for _ in range(8):
             ActionChains(driver).send_keys(Keys.TAB).perform()
             active = driver.switch_to.active_element
             order.append(active.get_attribute("id") or active.get_attribute("class")
                          or active.tag_name)
-        # Language switch, file input, the checked mode, then the result's download link.
-        self.assertEqual(order[:4], ["language", "files", "mode-full", "download"])
+        # Language switch, file input, the checked mode, the device options, then the result's
+        # download link.
+        self.assertEqual(order, ["language", "files", "mode-full", "opt-encoding", "opt-letters",
+                                 "opt-digits", "opt-lam-alef", "download"])
         radio = driver.find_element(By.ID, "mode-full")
         radio.send_keys(Keys.ARROW_DOWN)  # next mode in the group: shaping only
         page.wait(lambda d: d.find_element(By.ID, "results").get_attribute("data-mode") == "shape")
