@@ -36,7 +36,13 @@ TEST(PrepareTextLine, TrimsControlsAndSpacesThenWidensZeroWidthNonJoiners) {
 
 // Marks every converted piece, so that the cut between tags and text is visible.
 std::u16string Marked(std::u16string_view piece) {
-  return piece.empty() ? std::u16string() : u"[" + std::u16string(piece) + u"]";
+  // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for "[" + string&&.
+  std::u16string marked;
+  if (piece.empty()) return marked;
+  marked += u'[';
+  marked += piece;
+  marked += u']';
+  return marked;
 }
 
 TEST(WalkTags, CopiesTagsAndConvertsEachPieceBetweenThem) {

@@ -1,33 +1,55 @@
 // velorin-gui: the desktop window. Start-up order: the engine's letter-form tables are compiled
-// in and exist from the start; the window is created (its FormCreate warms the character tables
-// up); it is shown and the event loop runs until it is closed.
+// in and exist from the start; the translations for the system's locale are installed; the
+// window is created (its FormCreate warms the character tables up); it is shown and the event
+// loop runs until it is closed.
 //
-// A hidden option, --screenshot FILE, saves a picture of the shown window and exits; the
-// documentation's screenshot is made with it under a virtual display.
+// velorin-gui [FILE]: a subtitle given on the command line (as the desktop entry passes one) is
+// opened as if chosen with "1-Open". A hidden option, --screenshot PNG, saves a picture of the
+// shown window and exits; the documentation's screenshots are made with it under a virtual
+// display.
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
 
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
+#include "velorin/gui/translation.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Organisation and name also place the settings: ~/.config/velorin/Velorin.conf.
+  QApplication::setOrganizationName(QStringLiteral("velorin"));
   QApplication::setApplicationName(QStringLiteral("Velorin"));
-  QApplication::setApplicationVersion(QStringLiteral("1.2"));
+  QApplication::setApplicationVersion(QStringLiteral(VELORIN_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorin"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Velorin")));
+
+  const velorin::Translation translation(QLocale::system());
 
   QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Converts Persian and Arabic subtitles for players without right-to-left "
+                     "support, in a window."));
   QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                 QStringLiteral("Save a picture of the window and exit."),
                                 QStringLiteral("file"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(screenshot);
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QStringLiteral("A subtitle file to open (optional)."),
+                               QStringLiteral("[file]"));
   parser.addHelpOption();
+  parser.addVersionOption();
   parser.process(app);
 
   velorin::QtPrompter prompter;
   velorin::TForm1 form(prompter);
+  if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+    form.OpenSubtitle(QFileInfo(files.front()).absoluteFilePath());
+  }
   form.show();
 
   if (parser.isSet(screenshot)) {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "velorin/gui/folder_memory.h"
 #include "velorin/gui/options_dialog.h"
 
 namespace velorin {
@@ -25,7 +26,7 @@ class BatchProgressDialog final : public QDialog {
  public:
   BatchProgressDialog(QWidget* parent, int total) : QDialog(parent), total_(total) {
     setObjectName(QStringLiteral("BatchProgress"));
-    setWindowTitle(QStringLiteral("Convert All Path"));
+    setWindowTitle(QCoreApplication::translate("velorin::QtPrompter", "Convert All Path"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     label_ = new QLabel(this);
@@ -40,7 +41,8 @@ class BatchProgressDialog final : public QDialog {
   }
 
   void SetDone(int done) {
-    label_->setText(QStringLiteral("%1 / %2").arg(done).arg(total_));
+    label_->setText(
+        QCoreApplication::translate("velorin::QtPrompter", "%1 / %2").arg(done).arg(total_));
     bar_->setValue(done);
     if (!isVisible()) show();
     // Paint the step now; the modality keeps clicks and keys away from the window.
@@ -76,17 +78,19 @@ class DialogProgress final : public BatchProgress {
 }  // namespace
 
 std::optional<QString> QtPrompter::OpenFile(QWidget* parent, const QString& filter) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString(), QString(), filter));
+  return Chosen(QFileDialog::getOpenFileName(parent, QString(), RememberedFolder(), filter));
 }
 
 std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const QString& filter) {
-  return Chosen(QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
+  return Chosen(QFileDialog::getSaveFileName(parent, QString(), RememberedFolder(), filter, nullptr,
                                              QFileDialog::DontConfirmOverwrite));
 }
 
 void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text) {
+  // A completion box has a blank title: a single space, because X11 and Wayland put the
+  // program's name into an empty one.
   const QString title =
-      kind == MessageKind::kCompletion ? QString() : QCoreApplication::applicationName();
+      kind == MessageKind::kCompletion ? QStringLiteral(" ") : QCoreApplication::applicationName();
   QMessageBox box(kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon, title,
                   text, QMessageBox::Ok, parent);
   box.exec();

@@ -28,6 +28,7 @@
 #include "velorin/app/batch.h"
 #include "velorin/app/paths.h"
 #include "velorin/bidi/nbidi.h"
+#include "velorin/gui/folder_memory.h"
 #include "velorin/gui/option_settings.h"
 #include "velorin/gui/options_dialog.h"
 
@@ -65,17 +66,31 @@ std::optional<QString> DroppedSubtitle(const QMimeData* mime) {
   return std::nullopt;
 }
 
+// The subtitle of a drag or drop that the window takes, taken as a copy so that the source
+// application never deletes the dragged file; nullopt when there is none or the source offers
+// no copy.
+std::optional<QString> TakeAsCopy(QDropEvent& event) {
+  if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
+  auto path = DroppedSubtitle(event.mimeData());
+  if (path) event.setDropAction(Qt::CopyAction);
+  return path;
+}
+
+// The notices the conversion sends to the window, marked here for translation.
+[[maybe_unused]] constexpr const char* kNoticeTexts[] = {
+    QT_TRANSLATE_NOOP("velorin::TForm1", "subtitle is not exist"),
+};
+
 }  // namespace
 
 QString TForm1::Title() {
   // Every yeh is U+064A and the keheh U+06A9, as the program has always spelt its name.
-  return QStringLiteral("   ") +
-         QString::fromUtf8("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
+  return QStringLiteral("   ") + tr("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
          QStringLiteral("velorin.example.org --- v1.2   ");
 }
 
 QString TForm1::SubtitleFilter() {
-  return QStringLiteral("Subtitles(*.srt)");
+  return tr("Subtitles(*.srt)");
 }
 
 TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
@@ -104,27 +119,27 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   constexpr Qt::LayoutDirection kLtr = Qt::LeftToRight;
   constexpr Qt::LayoutDirection kRtl = Qt::RightToLeft;
   ButOpen = Place<QPushButton>(this, "ButOpen", {442, 5, 75, 27}, kLtr);
-  ButOpen->setText(QStringLiteral("1-Open"));
+  ButOpen->setText(tr("1-Open"));
   EdtSrt = Place<QLineEdit>(this, "EdtSrt", {8, 8, 425, 22}, kLtr);
   EdtSave = Place<QLineEdit>(this, "EdtSave", {8, 41, 425, 22}, kLtr);
   ButConvert = Place<QPushButton>(this, "ButConvert", {8, 69, 75, 25}, kLtr);
-  ButConvert->setText(QStringLiteral("2-Convert"));
+  ButConvert->setText(tr("2-Convert"));
   ButSave = Place<QPushButton>(this, "ButSave", {442, 38, 75, 27}, kRtl);
-  ButSave->setText(QStringLiteral("Save"));
+  ButSave->setText(tr("Save"));
   chkReverse = Place<QCheckBox>(this, "chkReverse", {336, 73, 97, 17}, kRtl);
-  chkReverse->setText(QString::fromUtf8("برعکس کامل"));
+  chkReverse->setText(tr("برعکس کامل"));
   chkReverse->setChecked(true);
   // Ticked: the original is not kept. Unticked (the default): a file being replaced is first
   // kept as <file>.bak beside it.
   chkDelSub = Place<QCheckBox>(this, "chkDelSub", {296, 127, 137, 17}, kRtl);
-  chkDelSub->setText(QString::fromUtf8("حذف زیرنویس اصلی"));
+  chkDelSub->setText(tr("حذف زیرنویس اصلی"));
   chkDelSub->setToolTip(
       tr("Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept "
          "as <file>.bak beside it."));
   butConveretAll = Place<QPushButton>(this, "butConveretAll", {89, 70, 105, 25}, kRtl);
-  butConveretAll->setText(QStringLiteral("Convert All Path"));
+  butConveretAll->setText(tr("Convert All Path"));
   chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
-  chkJustReverse->setText(QString::fromUtf8("فقط برعکس شود"));
+  chkJustReverse->setText(tr("فقط برعکس شود"));
 
   // The device options, in the free space left of the check boxes.
   butOptions = Place<QPushButton>(this, "butOptions", {200, 70, 75, 25}, kLtr);
@@ -165,6 +180,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   addAction(restore);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
+  SetUpKeyboardAndAccessibility();
   FormCreate();
 }
 
@@ -181,7 +197,10 @@ void TForm1::ButOpenClick() {
 
 void TForm1::ButSaveClick() {
   RunCommand([this] {
-    if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) EdtSave->setText(*path);
+    if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) {
+      EdtSave->setText(*path);
+      RememberFolderOf(*path);
+    }
   });
 }
 
@@ -204,7 +223,7 @@ void TForm1::ButConvertClick() {
       result = ConvertSubtitle(source, target, Options(), Sink(), files);
     }
     if (result.converted) WarnAboutReport(source, result.report);
-    prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert Is Finish"));
+    prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
   });
 }
 
@@ -237,7 +256,7 @@ void TForm1::butConveretAllClick() {
       ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the completion message appears
-    prompter_.Message(this, MessageKind::kCompletion, QStringLiteral("Covert All Is Finish"));
+    prompter_.Message(this, MessageKind::kCompletion, tr("Covert All Is Finish"));
     if (!skipped.isEmpty()) {
       prompter_.Message(
           this, MessageKind::kWarning,
@@ -278,6 +297,7 @@ void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& 
 void TForm1::OpenSubtitle(const QString& path) {
   EdtSrt->setText(path);
   EdtSave->setText(FromStd(DefaultTargetPath(ToStd(path))));
+  RememberFolderOf(path);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -292,13 +312,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedSubtitle(event->mimeData())) event->acceptProposedAction();
+  if (TakeAsCopy(*event)) event->accept();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const auto path = DroppedSubtitle(event->mimeData());
+  const auto path = TakeAsCopy(*event);
   if (!path) return;
-  event->acceptProposedAction();
+  event->accept();
   RunCommand([this, &path] { OpenSubtitle(*path); });
 }
 
@@ -309,7 +329,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   } catch (const std::exception& failure) {
     prompter_.Error(this, FromStd(failure.what()));
   } catch (...) {
-    prompter_.Error(this, QStringLiteral("The command failed for an unknown reason."));
+    prompter_.Error(this, tr("The command failed for an unknown reason."));
   }
 }
 
@@ -332,7 +352,8 @@ FileOptions TForm1::Files() const {
 
 MessageSink TForm1::Sink() {
   return [this](const std::string& message, const std::string& /*path*/) {
-    prompter_.Message(this, MessageKind::kNotice, FromStd(message));
+    // The conversion's notices are English source texts; see kNoticeTexts for their translation.
+    prompter_.Message(this, MessageKind::kNotice, tr(message.c_str()));
   };
 }
 

@@ -17,7 +17,7 @@ namespace velorin {
 // The two plain message boxes of the window.
 enum class MessageKind {
   kNotice,      // titled with the program's name ("subtitle is not exist")
-  kCompletion,  // empty title ("Covert Is Finish", "Covert All Is Finish")
+  kCompletion,  // no title ("Covert Is Finish", "Covert All Is Finish")
   kWarning,     // titled with the program's name, a warning icon: something the user should know
 };
 

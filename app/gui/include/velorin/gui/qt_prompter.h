@@ -1,4 +1,6 @@
-// The real Prompter: QFileDialog, QMessageBox and a modal progress dialog.
+// The real Prompter: QFileDialog, QMessageBox and a modal progress dialog. The file dialogs open
+// in the remembered folder (folder_memory.h) and, like the boxes, follow the application's
+// locale and layout direction (translation.h).
 #pragma once
 
 #include "velorin/gui/prompter.h"
@@ -9,7 +11,7 @@ class QtPrompter final : public Prompter {
  public:
   std::optional<QString> OpenFile(QWidget* parent, const QString& filter) override;
   std::optional<QString> SaveFile(QWidget* parent, const QString& filter) override;
-  // Notices carry the application's name as their title, completions an empty one.
+  // Notices carry the application's name as their title, completions a blank one.
   void Message(QWidget* parent, MessageKind kind, const QString& text) override;
   // A question box with Yes and No buttons, No the default and the Escape answer.
   bool Ask(QWidget* parent, const QString& text) override;

@@ -10,6 +10,9 @@
 // dialog, and a status line (lblOptions) says what a conversion will write. The device options
 // are remembered between runs (option_settings.h); the check boxes are not.
 //
+// Every text is passed through tr() (context "velorin::TForm1") when the window is built; the
+// Persian translation is installed by velorin::Translation before that.
+//
 // Every command runs on the window's thread to its end. A failure escaping a command is shown in
 // the Prompter's error box with its own message and ends only that command.
 #pragma once
@@ -78,6 +81,9 @@ class TForm1 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Enter presses the focused push button; the path fields get accessible names
+  // (tform1_access.cpp).
+  void SetUpKeyboardAndAccessibility();
   // Runs one command and turns any failure escaping it into the error box.
   void RunCommand(const std::function<void()>& command);
   ConvertOptions Options() const;

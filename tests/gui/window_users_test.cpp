@@ -1,0 +1,496 @@
+// The window as its users meet it: its language (Persian translation, source texts elsewhere,
+// dialogs following the locale), the keyboard, the names assistive technology reads, drops,
+// the titles of its boxes and the remembered folder of its file dialogs.
+//
+// The settings live in a scratch folder for the whole run; the real user's are never touched.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <QtTest>
+
+#include "velorin/gui/folder_memory.h"
+#include "velorin/gui/qt_prompter.h"
+#include "velorin/gui/tform1.h"
+#include "velorin/gui/translation.h"
+
+namespace {
+
+using velorin::MessageKind;
+
+// Answers dialogs from queues (an empty queue cancels) and logs every request, in order.
+class FakePrompter final : public velorin::Prompter {
+ public:
+  std::deque<QString> answers;
+  QStringList log;
+  QString filter;  // of the last file dialog
+
+  std::optional<QString> OpenFile(QWidget*, const QString& dialogFilter) override {
+    filter = dialogFilter;
+    return Answer("open");
+  }
+  std::optional<QString> SaveFile(QWidget*, const QString& dialogFilter) override {
+    filter = dialogFilter;
+    return Answer("save");
+  }
+  bool Ask(QWidget*, const QString& text) override {
+    log << "ask " + text;
+    return false;
+  }
+  bool EditOptions(QWidget*, velorin::ConvertOptions&) override {
+    log << "options";
+    return false;
+  }
+  void Message(QWidget*, MessageKind kind, const QString& text) override {
+    log << (kind == MessageKind::kNotice ? "notice " : "completion ") + text;
+  }
+  void Error(QWidget*, const QString& text) override { log << "error " + text; }
+  std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget*, int total) override {
+    log << QString("progress of %1").arg(total);
+    return nullptr;
+  }
+
+ private:
+  std::optional<QString> Answer(const QString& dialog) {
+    log << dialog;
+    if (answers.empty()) return std::nullopt;
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// Translates every text of the program into «text», so that a text missing tr() shows.
+class MarkingTranslator final : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (!QByteArray(context).startsWith("velorin::")) return {};
+    return QString::fromUtf8("\u00AB") + QString::fromUtf8(source) + QString::fromUtf8("\u00BB");
+  }
+};
+
+bool Marked(const QString& text) {
+  return text.startsWith(QChar(0x00AB)) && text.endsWith(QChar(0x00BB));
+}
+
+bool HasArabicScript(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) return true;
+  }
+  return false;
+}
+
+// Runs `inspect` on the next modal dialog of type T once it is shown, then closes the dialog
+// (reject); gives up after five seconds, leaving `seen` false.
+template <typename T>
+void OnNextModal(bool& seen, std::function<void(T*)> inspect) {
+  seen = false;
+  auto* timer = new QTimer(qApp);
+  auto waited = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, &seen, inspect] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->deleteLater();
+      timer->stop();
+      seen = true;
+      inspect(dialog);
+      dialog->reject();
+    } else if (++*waited > 250) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start(20);
+}
+
+// The sources of the fixed texts, as they show in every locale without a translation.
+const QString kReverse =
+    QString::fromUtf16(u"\u0628\u0631\u0639\u06A9\u0633 \u06A9\u0627\u0645\u0644");
+const QString kDelSub = QString::fromUtf16(
+    u"\u062D\u0630\u0641 \u0632\u06CC\u0631\u0646\u0648\u06CC\u0633 \u0627\u0635\u0644\u06CC");
+const QString kJustReverse =
+    QString::fromUtf16(u"\u0641\u0642\u0637 \u0628\u0631\u0639\u06A9\u0633 \u0634\u0648\u062F");
+
+}  // namespace
+
+class WindowUsersTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  FakePrompter prompter_;
+
+  static QWidget* Control(QWidget* form, const char* name) {
+    QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+  static QString Text(QWidget* form, const char* name) {
+    return qobject_cast<QAbstractButton*>(Control(form, name))->text();
+  }
+  static QLineEdit* Edit(QWidget* form, const char* name) {
+    return qobject_cast<QLineEdit*>(Control(form, name));
+  }
+  QString Path(const QString& name) const { return dir_->filePath(name); }
+  QString MakeFile(const QString& name) {
+    QDir().mkpath(QFileInfo(Path(name)).absolutePath());
+    QFile file(Path(name));
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(Path(name)));
+    file.write("1\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n\r\n");
+    return Path(name);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("velorin-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velorin"));
+    QVERIFY2(QSettings().fileName().startsWith(settingsDir_.path()),
+             qPrintable(QSettings().fileName()));
+  }
+
+  void init() {
+    prompter_.answers.clear();
+    prompter_.log.clear();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QSettings().clear();
+  }
+
+  void cleanup() { dir_.reset(); }
+
+  // Every text of the window, its boxes and its progress dialog goes through tr().
+  void everyTextIsTranslatable() {
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    {
+      velorin::TForm1 form(prompter_);
+      QVERIFY2(form.windowTitle().contains(QChar(0x00AB)), qPrintable(form.windowTitle()));
+      for (const auto* control : form.findChildren<QAbstractButton*>()) {
+        QVERIFY2(Marked(control->text()), qPrintable(control->text()));
+      }
+      for (const auto* edit : form.findChildren<QLineEdit*>()) {
+        QVERIFY2(Marked(edit->accessibleName()), qPrintable(edit->objectName()));
+      }
+      qobject_cast<QPushButton*>(Control(&form, "ButOpen"))->click();
+      QVERIFY2(Marked(prompter_.filter), qPrintable(prompter_.filter));
+      prompter_.log.clear();
+      Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+      qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+      Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+      qobject_cast<QPushButton*>(Control(&form, "butConveretAll"))->click();
+      QCOMPARE(prompter_.log,
+               (QStringList{QString::fromUtf8("notice «subtitle is not exist»"),
+                            QString::fromUtf8("completion «Covert Is Finish»"),
+                            QString::fromUtf8("completion «Covert All Is Finish»")}));
+
+      velorin::QtPrompter real;
+      auto progress = real.StartProgress(&form, 7);
+      progress->SetDone(3);
+      auto* dialog = form.findChild<QDialog*>("BatchProgress");
+      QVERIFY(Marked(dialog->windowTitle()));
+      QCOMPARE(dialog->findChild<QLabel*>()->text(), QString::fromUtf8("«3 / 7»"));
+    }
+    QCoreApplication::removeTranslator(&marking);
+  }
+
+  void persianWindow() {
+    const velorin::Translation persian(QLocale(QLocale::Persian, QLocale::Iran));
+    QVERIFY(persian.program());
+    QVERIFY2(persian.qt(), "Qt's Persian translation (qt6-translations-l10n) is missing");
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+    velorin::TForm1 form(prompter_);
+    QCOMPARE(form.windowTitle(), velorin::TForm1::Title());
+    QVERIFY(
+        form.windowTitle().startsWith(QString::fromUtf16(u"   \u062A\u0628\u062F\u064A\u0644")));
+    const std::pair<const char*, QString> captions[] = {
+        {"ButOpen", QString::fromUtf8("۱- باز کردن")},
+        {"ButConvert", QString::fromUtf8("۲- تبدیل")},
+        {"ButSave", QString::fromUtf8("ذخیره")},
+        {"butConveretAll", QString::fromUtf8("تبدیل همهٔ پوشه")},
+        {"chkReverse", kReverse},
+        {"chkDelSub", kDelSub},
+        {"chkJustReverse", kJustReverse},
+    };
+    for (const auto& [name, caption] : captions) QCOMPARE(Text(&form, name), caption);
+    QCOMPARE(Edit(&form, "EdtSrt")->accessibleName(), QString::fromUtf8("فایل زیرنویس مبدأ"));
+    QCOMPARE(Edit(&form, "EdtSave")->accessibleName(), QString::fromUtf8("فایل مقصد"));
+    // The window keeps its own fixed directions.
+    QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(Control(&form, "ButOpen")->layoutDirection(), Qt::LeftToRight);
+
+    Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+    qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+    QCOMPARE(prompter_.log, (QStringList{QString::fromUtf8("notice زیرنویس وجود ندارد"),
+                                         QString::fromUtf8("completion تبدیل تمام شد")}));
+
+    velorin::QtPrompter real;
+    auto progress = real.StartProgress(&form, 7);
+    progress->SetDone(3);
+    QCOMPARE(form.findChild<QDialog*>("BatchProgress")->findChild<QLabel*>()->text(),
+             QString::fromUtf8("۳ از ۷"));
+  }
+
+  void otherLocalesKeepTheSourceTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Arabic (right to left, no translation)")
+        << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("C") << QLocale::c();
+  }
+
+  void otherLocalesKeepTheSourceTexts() {
+    QFETCH(QLocale, locale);
+    const velorin::Translation translation(locale);
+    QVERIFY(!translation.program());
+    QCOMPARE(QGuiApplication::layoutDirection(), locale.textDirection());
+
+    velorin::TForm1 form(prompter_);
+    const std::pair<const char*, QString> captions[] = {
+        {"ButOpen", "1-Open"},
+        {"ButConvert", "2-Convert"},
+        {"ButSave", "Save"},
+        {"chkReverse", kReverse},
+        {"chkDelSub", kDelSub},
+        {"butConveretAll", "Convert All Path"},
+        {"chkJustReverse", kJustReverse},
+    };
+    for (const auto& [name, caption] : captions) QCOMPARE(Text(&form, name), caption);
+    QCOMPARE(Edit(&form, "EdtSrt")->accessibleName(), QString("Source subtitle file"));
+    QCOMPARE(Edit(&form, "EdtSave")->accessibleName(), QString("Target file"));
+    Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+    qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+    Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+    qobject_cast<QPushButton*>(Control(&form, "butConveretAll"))->click();
+    QCOMPARE(prompter_.log,
+             (QStringList{"notice subtitle is not exist", "completion Covert Is Finish",
+                          "completion Covert All Is Finish"}));
+  }
+
+  // The real file dialogs open in the remembered folder, in the locale's language and direction.
+  void fileDialogsFollowLocaleAndRememberedFolder_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("save");
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Persian open") << persian << false;
+    QTest::newRow("Persian save") << persian << true;
+    QTest::newRow("English open") << english << false;
+    QTest::newRow("English save") << english << true;
+  }
+
+  void fileDialogsFollowLocaleAndRememberedFolder() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, save);
+    velorin::RememberFolderOf(MakeFile("subs/film.srt"));
+    const velorin::Translation translation(locale);
+    velorin::QtPrompter real;
+    velorin::TForm1 form(real);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    bool seen = false;
+    QString folder, cancel;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    QLocale dialogLocale;
+    OnNextModal<QFileDialog>(seen, [&](QFileDialog* dialog) {
+      folder = dialog->directory().absolutePath();
+      direction = dialog->layoutDirection();
+      dialogLocale = dialog->locale();
+      if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+        if (auto* button = box->button(QDialogButtonBox::Cancel)) cancel = button->text();
+      }
+    });
+    const auto chosen = save ? real.SaveFile(&form, velorin::TForm1::SubtitleFilter())
+                             : real.OpenFile(&form, velorin::TForm1::SubtitleFilter());
+    QVERIFY(seen);
+    QVERIFY(!chosen);
+    QCOMPARE(folder, QDir(Path("subs")).absolutePath());
+    QCOMPARE(direction, locale.textDirection());
+    QCOMPARE(dialogLocale.language(), locale.language());
+    QVERIFY2(HasArabicScript(cancel) == (locale.language() == QLocale::Persian),
+             qPrintable(cancel));
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("first");  // what the button's command asks or shows first
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+      const QString suffix = key == Qt::Key_Return ? " Return" : " Enter";
+      QTest::newRow(qPrintable("ButOpen" + suffix)) << "ButOpen" << key << "open";
+      QTest::newRow(qPrintable("ButSave" + suffix)) << "ButSave" << key << "save";
+      QTest::newRow(qPrintable("ButConvert" + suffix))
+          << "ButConvert" << key << "notice subtitle is not exist";
+      QTest::newRow(qPrintable("butConveretAll" + suffix))
+          << "butConveretAll" << key << "completion Covert All Is Finish";
+      // In a field Enter presses nothing.
+      QTest::newRow(qPrintable("EdtSrt" + suffix)) << "EdtSrt" << key << "";
+    }
+  }
+
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, first);
+    velorin::TForm1 form(prompter_);
+    Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget* target = Control(&form, qPrintable(button));
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(prompter_.log.value(0), first);
+  }
+
+  void accessibleNames() {
+    velorin::TForm1 form(prompter_);
+    const std::pair<const char*, QString> names[] = {
+        {"EdtSrt", "Source subtitle file"},     {"EdtSave", "Target file"}, {"ButOpen", "1-Open"},
+        {"butConveretAll", "Convert All Path"}, {"chkReverse", kReverse},
+    };
+    for (const auto& [name, expected] : names) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Control(&form, name));
+      QVERIFY2(face != nullptr, name);
+      QCOMPARE(face->text(QAccessible::Name), expected);
+    }
+  }
+
+  // A drop is taken as a copy whatever the source proposes, and refused when it cannot be one.
+  void dropIsACopy_data() {
+    QTest::addColumn<int>("possible");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("copy or move, move proposed (Shift)")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("copy or move, nothing held")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::NoModifier) << true;
+    QTest::newRow("copy or link, link proposed (Alt)")
+        << int(Qt::CopyAction | Qt::LinkAction) << int(Qt::AltModifier) << true;
+    QTest::newRow("move only") << int(Qt::MoveAction) << int(Qt::NoModifier) << false;
+  }
+
+  void dropIsACopy() {
+    QFETCH(int, possible);
+    QFETCH(int, modifiers);
+    QFETCH(bool, accepted);
+    velorin::TForm1 form(prompter_);
+    const QString film = MakeFile("film.srt");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(film)});
+    const auto actions = Qt::DropActions(possible);
+    const auto keys = Qt::KeyboardModifiers(modifiers);
+
+    QDragEnterEvent enter(QPoint(100, 100), actions, &mime, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(&form, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDropEvent drop(QPointF(100, 100), actions, &mime, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(&form, &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted) {
+      QCOMPARE(enter.dropAction(), Qt::CopyAction);
+      QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(Edit(&form, "EdtSrt")->text(), accepted ? film : QString());
+    QVERIFY(QFile::exists(film));
+  }
+
+  // Completion boxes have a blank title (never the program's name, which X11 and Wayland put
+  // into an empty one); notices keep the program's name.
+  void boxTitles() {
+    velorin::QtPrompter real;
+    velorin::TForm1 form(real);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const MessageKind kind : {MessageKind::kCompletion, MessageKind::kNotice}) {
+      bool seen = false;
+      QString title, platformTitle;
+      OnNextModal<QMessageBox>(seen, [&](QMessageBox* box) {
+        title = box->windowTitle();
+        platformTitle = box->windowHandle()->title();
+      });
+      real.Message(&form, kind, QStringLiteral("Covert Is Finish"));
+      QVERIFY(seen);
+      if (kind == MessageKind::kCompletion) {
+        QVERIFY2(!title.isEmpty() && title.trimmed().isEmpty(), qPrintable("[" + title + "]"));
+        QVERIFY2(!platformTitle.isEmpty() && platformTitle.trimmed().isEmpty(),
+                 qPrintable("[" + platformTitle + "]"));
+      } else {
+        QCOMPARE(title, QCoreApplication::applicationName());
+      }
+    }
+  }
+
+  void lastFolderIsRemembered() {
+    QCOMPARE(velorin::RememberedFolder(), QString());
+    auto form = std::make_unique<velorin::TForm1>(prompter_);
+    auto click = [&form](const char* name) {
+      qobject_cast<QPushButton*>(Control(form.get(), name))->click();
+    };
+
+    prompter_.answers = {MakeFile("opened/a.srt")};
+    click("ButOpen");
+    QCOMPARE(velorin::RememberedFolder(), Path("opened"));
+
+    click("ButOpen");  // cancelled: nothing changes
+    click("ButSave");
+    QCOMPARE(velorin::RememberedFolder(), Path("opened"));
+
+    QDir().mkpath(Path("saved"));
+    prompter_.answers = {Path("saved/new name")};  // a file that does not exist yet
+    click("ButSave");
+    QCOMPARE(velorin::RememberedFolder(), Path("saved"));
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(MakeFile("dropped/b.srt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    QCOMPARE(velorin::RememberedFolder(), Path("dropped"));
+
+    // Kept in the settings, so a new window (or a new run) finds it.
+    form = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(velorin::RememberedFolder(), Path("dropped"));
+    QVERIFY(QFile::exists(QSettings().fileName()));
+
+    // A folder that has gone is forgotten; relative paths are not remembered.
+    velorin::RememberFolderOf(QStringLiteral("relative/c.srt"));
+    QCOMPARE(velorin::RememberedFolder(), Path("dropped"));
+    QVERIFY(QDir(Path("dropped")).removeRecursively());
+    QCOMPARE(velorin::RememberedFolder(), QString());
+  }
+};
+
+QTEST_MAIN(WindowUsersTest)
+#include "window_users_test.moc"
