@@ -90,11 +90,13 @@ class TemporaryFile {
   // Takes `name`, which must be free: returns 0 or the errno (EEXIST when it is taken).
   int TakeFreeName(const std::string& name) {
     if (name_.empty()) return LinkUnnamed(name);
+#ifdef RENAME_NOREPLACE  // a C library without renameat2 (WebAssembly's) takes the link below
     if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) == 0) {
       name_.clear();
       return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
     // No atomic "rename unless taken" here: a second link fails just as well when taken.
     if (::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) != 0) return errno;
     return 0;  // the destructor removes the temporary name

@@ -1,7 +1,6 @@
 #include "velorin/app/target_file.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -12,6 +11,10 @@
 #include <stdexcept>
 
 #include "velorin/app/refusal.h"
+
+#if __has_include(<linux/magic.h>)  // not in WebAssembly's C library, which has no /proc
+#include <linux/magic.h>
+#endif
 
 namespace velorin {
 namespace {
@@ -38,8 +41,10 @@ void CheckWritable(const FolderEntry& entry, const struct stat& st) {
 // /proc/self/fd/N. Following it would replace whatever file the descriptor was opened on (a log
 // that standard output is appended to), not write to the descriptor.
 bool NamesAnOpenDescriptor(const FolderEntry& entry) {
+#ifdef PROC_SUPER_MAGIC
   struct statfs fs {};
   if (::fstatfs(entry.folder.get(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return true;
+#endif
   char text[64] = {};
   const ssize_t size = ::readlinkat(entry.folder.get(), entry.name.c_str(), text, sizeof text - 1);
   if (size <= 0) return false;

@@ -1,0 +1,414 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium: its downloads are byte for byte what the command line
+writes, it reports what it read and what went wrong, it works from the keyboard in both
+languages, and it asks for nothing but its own files.
+
+Run: browser_test.py [TestClass ...]. Exits 77 when every selected test was skipped (CTest
+reports that as skipped). Needs the built page (VELORIN_SITE_DIR) and the native command line
+(VELORIN_CLI); reads the real subtitles of VELORIN_CORPUS_DIR (default ../shared/corpus) when
+they are there."""
+
+import base64
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import page_harness as harness  # noqa: E402
+
+FIXTURES = harness.REPO / "tests/app/fixtures"
+# The input-encoding fixtures and what the page must say it read them as.
+ENCODINGS = {
+    "enc-utf8-crlf.srt": "UTF-8",
+    "enc-utf8bom-lf.srt": "UTF-8 with mark",
+    "enc-utf16le-cr.srt": "UTF-16 LE with mark",
+    "enc-utf16be-crlf.srt": "UTF-16 BE with mark",
+    "enc-cp1256-mixed.srt": "Windows-1256",
+}
+# A subtitle whose text holds every byte from 0x80 to 0xFF (not UTF-8, so read as Windows-1256):
+# the browser's C library must decode and encode the code page exactly as the native one.
+ALL_HIGH_BYTES = (b"1\r\n00:00:01,000 --> 00:00:02,000\r\n" + bytes(range(0x80, 0x100))
+                  + b"\r\n")
+# A UTF-8 mark followed by bytes that are not UTF-8.
+INVALID_UTF8 = (b"\xef\xbb\xbf1\r\n00:00:01,000 --> 00:00:02,000\r\n"
+                b"\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 \xc3\x28 \xff\xfe\r\n")
+
+server = None
+page = None
+work = None
+
+
+def setUpModule():
+    global server, page, work
+    site = harness.site_dir()
+    if not (site / "velorin.wasm").is_file():
+        raise RuntimeError(f"the web page is not built in {site} (cmake --workflow --preset web)")
+    if not harness.native_cli().is_file():
+        raise RuntimeError(f"the command line is not built at {harness.native_cli()}")
+    work = Path(tempfile.mkdtemp(prefix="velorin-web-test-"))
+    (work / "downloads").mkdir()
+    server = harness.SiteServer(site)
+    page = harness.Page(server.origin, work / "downloads")
+
+
+def tearDownModule():
+    if page:
+        page.close()
+    if server:
+        server.close()
+    if work:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def timing_lines(converted, mode):
+    """The cues of a converted file: its lines shaped like a SubRip timing line."""
+    text = converted.decode("cp1256") if mode == "reverse" else converted[2:].decode("utf-16-le")
+    return sum(1 for line in text.split("\r\n")
+               if len(line) >= 20 and line[2] == ":" and line[5] == ":" and line[8] == ",")
+
+
+def fresh_page():
+    page.load()
+    page.requests()  # the log starts here
+
+
+class SameBytesAsNative(unittest.TestCase):
+    """Every fixture in every mode, chosen together through the file input."""
+
+    def test_fixtures_in_every_mode(self):
+        """Where the command line refuses a file (nul.srt), the page refuses it too."""
+        fresh_page()
+        high = work / "cp1256-all-high-bytes.srt"
+        high.write_bytes(ALL_HIGH_BYTES)
+        sources = sorted(FIXTURES.glob("*.srt")) + [high]
+        page.choose(sources)
+        refused = 0
+        for mode in harness.MODES:
+            page.set_mode(mode)
+            for source in sources:
+                with self.subTest(mode=mode, file=source.name):
+                    status, expected, message = harness.native_run(source, mode, work)
+                    item = page.item(source.name)
+                    if status != 0:
+                        refused += 1
+                        self.assertEqual(item.get_attribute("data-state"), "error")
+                        self.assertEqual(item.find_elements(By.CSS_SELECTOR, "a"), [])
+                        continue
+                    self.assertEqual(item.get_attribute("data-state"), "converted")
+                    self.assertEqual(page.download(source.name), expected)
+                    if source.name in ENCODINGS:  # no text line there looks like a timing line
+                        self.assertEqual(int(item.get_attribute("data-cues")),
+                                         timing_lines(expected, mode))
+                    skipped = re.search(r'(\d+) lines? with "-->"', message)
+                    self.assertEqual(item.get_attribute("data-skipped-timing-lines"),
+                                     skipped.group(1) if skipped else "0")
+        self.assertLess(refused, len(sources))
+        for name, encoding in ENCODINGS.items():
+            with self.subTest(file=name):
+                self.assertEqual(page.item(name).get_attribute("data-encoding"), encoding)
+        self.assertEqual(page.item(high.name).get_attribute("data-encoding"), "Windows-1256")
+
+
+    def test_device_options_in_every_mode(self):
+        fresh_page()
+        if page.driver.find_element(By.ID, "device-options").get_attribute("hidden") is not None:
+            self.skipTest("this build of the page does not apply the device options yet")
+        sources = [FIXTURES / "persian.srt", FIXTURES / "enc-cp1256-mixed.srt"]
+        page.choose(sources)
+        # (drop-down list, value, the command line's flags, the list's default)
+        cases = [("opt-encoding", v, ["--encoding", v], "") for v in
+                 ("utf16", "utf8-bom", "utf8", "cp1256")]
+        cases += [("opt-letters", "arabic", ["--letters", "arabic"], "persian"),
+                  ("opt-digits", "persian", ["--digits", "persian"], "arabic-indic"),
+                  ("opt-digits", "keep", ["--digits", "keep"], "arabic-indic"),
+                  ("opt-lam-alef", "ligature", ["--lam-alef", "ligature"], "separate")]
+        for mode in harness.MODES:
+            page.set_mode(mode)
+            windows1256 = page.driver.find_element(By.CSS_SELECTOR,
+                                                   "#opt-encoding option[value=cp1256]")
+            self.assertEqual(windows1256.is_enabled(), mode == "reverse")
+            for select_id, value, flags, default in cases:
+                if value == "cp1256" and mode != "reverse":
+                    continue  # offered only there, as the command line allows it only there
+                page.select(select_id, value)
+                for source in sources:
+                    with self.subTest(mode=mode, option=flags, file=source.name):
+                        self.assertEqual(page.download(source.name),
+                                         harness.native_convert(source, mode, work, flags))
+                page.select(select_id, default)
+
+    def test_dropped_file(self):
+        fresh_page()
+        source = FIXTURES / "enc-utf16be-crlf.srt"
+        before = page.generation()
+        page.driver.execute_script("""
+            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([bytes], arguments[1]));
+            const drop = document.getElementById('drop');
+            drop.dispatchEvent(new DragEvent('dragover', {dataTransfer: transfer, bubbles: true,
+                                                          cancelable: true}));
+            drop.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true,
+                                                      cancelable: true}));""",
+                                   base64.b64encode(source.read_bytes()).decode(), source.name)
+        page.wait(lambda d: page.generation() > before)
+        self.assertEqual(page.download(source.name), harness.native_convert(source, "full", work))
+
+
+    def test_download_all_gives_each_file_under_its_own_name(self):
+        fresh_page()
+        sources = [FIXTURES / "persian.srt", FIXTURES / "structure.srt"]
+        page.choose(sources)
+        page.set_mode("reverse")
+        page.driver.find_element(By.ID, "download-all").click()
+        targets = [page.download_dir / s.name for s in sources]
+        page.wait(lambda d: all(t.exists() for t in targets)
+                  and not any(page.download_dir.glob("*.crdownload")))
+        for source, target in zip(sources, targets):
+            self.assertEqual(target.read_bytes(), harness.native_convert(source, "reverse", work))
+            target.unlink()
+
+
+class Reports(unittest.TestCase):
+    def test_invalid_utf8_shows_the_error_and_offers_no_download(self):
+        fresh_page()
+        bad = work / "broken.srt"
+        bad.write_bytes(INVALID_UTF8)
+        good = FIXTURES / "persian.srt"
+        page.choose([bad, good])
+        item = page.item("broken.srt")
+        self.assertEqual(item.get_attribute("data-state"), "error")
+        self.assertEqual(item.find_elements(By.CSS_SELECTOR, "a"), [])
+        error = item.find_element(By.CSS_SELECTOR, ".error").text
+        self.assertIn("UTF-8", error)
+        self.assertIn("ذخیره", error)  # says what to do, in Persian first
+        detail = item.find_element(By.CSS_SELECTOR, ".detail").text
+        self.assertIn('"broken.srt"', detail)
+        self.assertIn("not valid UTF-8", detail)
+        # The other file still converts, and the failing one leaves nothing in the downloads.
+        self.assertEqual(page.item("persian.srt").get_attribute("data-state"), "converted")
+        page.driver.find_element(By.ID, "language").click()
+        self.assertIn("save it again as UTF-8", page.item("broken.srt").text)
+        page.driver.find_element(By.ID, "language").click()
+        time.sleep(0.5)
+        self.assertEqual(sorted(p.name for p in page.download_dir.iterdir()), [])
+
+    def test_what_the_page_refuses_or_warns_about_is_said_in_plain_words(self):
+        fresh_page()
+        files = {
+            # text but no cue: refused, nothing to download
+            "no-cues.srt": b"just a line of text\r\n",
+            # text after a NUL: refused
+            "nul-inside.srt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\x00cd\r\n",
+            # empty: converts to nothing, with a warning
+            "empty.srt": b"",
+            # a line with an arrow that is no timing line: its cue is left out, with a warning
+            "odd-timing.srt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nfirst\r\n\r\n"
+                              b"2\r\n0:00:03,000 --> 0:00:04,000\r\nsecond\r\n",
+            # not a subtitle by its name: left out
+            "notes.txt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nhello\r\n",
+        }
+        for name, data in files.items():
+            (work / name).write_bytes(data)
+        page.choose([work / name for name in files])
+        states = {name: page.item(name).get_attribute("data-state") for name in files}
+        self.assertEqual(states, {"no-cues.srt": "error", "nul-inside.srt": "error",
+                                  "empty.srt": "converted", "odd-timing.srt": "converted",
+                                  "notes.txt": "skipped"})
+        self.assertIn("00:00:01,000 --> 00:00:02,000",
+                      page.item("no-cues.srt").find_element(By.CSS_SELECTOR, ".error").text)
+        self.assertIn("NUL", page.item("nul-inside.srt").find_element(By.CSS_SELECTOR,
+                                                                      ".error").text)
+        self.assertTrue(page.item("empty.srt").find_elements(By.CSS_SELECTOR, ".no-cues"))
+        odd = page.item("odd-timing.srt")
+        self.assertEqual(odd.get_attribute("data-skipped-timing-lines"), "1")
+        self.assertTrue(odd.find_elements(By.CSS_SELECTOR, ".skipped-timing-lines"))
+        for name in ("no-cues.srt", "nul-inside.srt", "notes.txt"):
+            self.assertEqual(page.item(name).find_elements(By.CSS_SELECTOR, "a"), [])
+        for name in ("empty.srt", "odd-timing.srt"):
+            self.assertEqual(page.download(name), harness.native_convert(work / name, "full",
+                                                                         work))
+
+    def test_already_converted_file_is_reported(self):
+        fresh_page()
+        once = work / "converted-once.srt"
+        once.write_bytes(harness.native_convert(FIXTURES / "persian.srt", "full", work))
+        page.choose([once, FIXTURES / "persian.srt"])
+        item = page.item(once.name)
+        self.assertEqual(item.get_attribute("data-already-converted"), "true")
+        self.assertTrue(item.find_elements(By.CSS_SELECTOR, ".already-converted"))
+        fresh = page.item("persian.srt")
+        self.assertEqual(fresh.get_attribute("data-already-converted"), "false")
+        self.assertFalse(fresh.find_elements(By.CSS_SELECTOR, ".already-converted"))
+        # Still there on request, as the command line's --force gives it; "download all" skips it.
+        self.assertEqual(page.download(once.name), harness.native_convert(once, "full", work))
+        self.assertNotIn(once.name, page.driver.execute_script(
+            "return [...document.querySelectorAll('#results li[data-already-converted=\"false\"]"
+            " a.download')].map(a => a.download)"))
+
+    def test_preview_shows_the_original_and_the_tv_drawing(self):
+        fresh_page()
+        page.choose([FIXTURES / "persian.srt"])
+        item = page.item("persian.srt")
+        item.find_element(By.CSS_SELECTOR, "summary").click()
+        original = item.find_element(By.CSS_SELECTOR, "pre.original")
+        tv = item.find_element(By.CSS_SELECTOR, "pre.tv")
+        self.assertEqual(tv.value_of_css_property("direction"), "ltr")
+        self.assertEqual(tv.value_of_css_property("unicode-bidi"), "bidi-override")
+        source_text = (FIXTURES / "persian.srt").read_bytes().decode("utf-8-sig")
+        first_text_line = [line for line in source_text.splitlines() if line.strip()][2]
+        self.assertIn(first_text_line.strip(), original.text)
+        converted = harness.native_convert(FIXTURES / "persian.srt", "full", work)
+        converted_lines = converted[2:].decode("utf-16-le").split("\r\n")
+        self.assertIn(converted_lines[2], tv.text)
+
+
+class UseByKeyboardAndLanguage(unittest.TestCase):
+    def test_every_control_is_labelled(self):
+        fresh_page()
+        unlabelled = page.driver.execute_script("""
+            return [...document.querySelectorAll('input, button, select, textarea')]
+              .filter(e => !(e.labels && e.labels.length) && !e.textContent.trim()
+                           && !e.getAttribute('aria-label'))
+              .map(e => e.outerHTML);""")
+        self.assertEqual(unlabelled, [])
+        html = page.driver.find_element(By.TAG_NAME, "html")
+        self.assertEqual((html.get_attribute("lang"), html.get_attribute("dir")), ("fa", "rtl"))
+
+    def test_text_contrast_is_at_least_4_5(self):
+        fresh_page()
+        broken = work / "broken.srt"
+        broken.write_bytes(INVALID_UTF8)
+        empty = work / "no-cues.srt"
+        empty.write_bytes(b"no cue here\r\n")
+        page.choose([FIXTURES / "persian.srt", broken, empty])
+        page.item("persian.srt").find_element(By.CSS_SELECTOR, "summary").click()
+        low = page.driver.execute_script("""
+            const rgb = c => c.match(/[\\d.]+/g).map(Number);
+            const lum = ([r, g, b]) => [r, g, b].map(v => {
+                v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; })
+              .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+            const background = e => {
+              for (; e; e = e.parentElement) {
+                const c = rgb(getComputedStyle(e).backgroundColor);
+                if (c.length < 4 || c[3] > 0) return c;
+              }
+              return [255, 255, 255];
+            };
+            const low = [];
+            for (const e of document.querySelectorAll('body *')) {
+              const text = [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim());
+              if (!text || !e.getClientRects().length) continue;
+              const a = lum(rgb(getComputedStyle(e).color)), b = lum(background(e));
+              const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+              if (ratio < 4.5) low.push(e.tagName + '.' + e.className + ' ' + ratio.toFixed(2));
+            }
+            return low;""")
+        self.assertEqual(low, [])
+
+    def test_mode_change_and_download_from_the_keyboard(self):
+        fresh_page()
+        page.choose([FIXTURES / "structure.srt"])
+        driver = page.driver
+        driver.execute_script("document.activeElement && document.activeElement.blur()")
+        order = []
+        for _ in range(8):
+            ActionChains(driver).send_keys(Keys.TAB).perform()
+            active = driver.switch_to.active_element
+            order.append(active.get_attribute("id") or active.get_attribute("class")
+                         or active.tag_name)
+        # Language switch, file input, the checked mode, the device options, then the result's
+        # download link.
+        self.assertEqual(order, ["language", "files", "mode-full", "opt-encoding", "opt-letters",
+                                 "opt-digits", "opt-lam-alef", "download"])
+        radio = driver.find_element(By.ID, "mode-full")
+        radio.send_keys(Keys.ARROW_DOWN)  # next mode in the group: shaping only
+        page.wait(lambda d: d.find_element(By.ID, "results").get_attribute("data-mode") == "shape")
+        link = page.item("structure.srt").find_element(By.CSS_SELECTOR, "a.download")
+        target = page.download_dir / "structure.srt"
+        link.send_keys(Keys.ENTER)
+        page.wait(lambda d: target.exists() and not any(page.download_dir.glob("*.crdownload")))
+        self.assertEqual(target.read_bytes(),
+                         harness.native_convert(FIXTURES / "structure.srt", "shape", work))
+        target.unlink()
+
+    def test_english_switch(self):
+        fresh_page()
+        page.driver.find_element(By.ID, "language").click()
+        html = page.driver.find_element(By.TAG_NAME, "html")
+        self.assertEqual((html.get_attribute("lang"), html.get_attribute("dir")), ("en", "ltr"))
+        self.assertIn("Choose subtitle files", page.driver.find_element(
+            By.CSS_SELECTOR, "label[for=files]").text)
+        self.assertEqual(page.driver.find_element(By.ID, "language").text, "فارسی")
+
+
+class Offline(unittest.TestCase):
+    def test_no_request_leaves_the_page(self):
+        fresh_page()
+        page.driver.get(page.origin + "/index.html")
+        page.wait(lambda d: d.execute_script(
+            "return performance.getEntriesByName('velorin-ready').length > 0"))
+        page.choose([FIXTURES / "persian.srt", FIXTURES / "enc-cp1256-mixed.srt"])
+        page.set_mode("reverse")
+        page.download("persian.srt")
+        own = page.origin + "/"
+        urls = page.requests()
+        self.assertTrue(any(u.endswith("/velorin.wasm") for u in urls), urls)
+        foreign = [u for u in urls if not u.startswith(own) and not u.startswith("blob:" + own)
+                   and not u.startswith("data:")]
+        self.assertEqual(foreign, [])
+        files = {"/", "/index.html", "/page.js", "/page.css", "/velorin.js", "/velorin.wasm"}
+        self.assertLessEqual(set(server.requested), files)
+
+    def test_the_page_refuses_to_reach_anything_else(self):
+        fresh_page()
+        # Even code that tried would be stopped by the page's content security policy: a fetch
+        # elsewhere on this machine fails before any connection, with a policy violation.
+        outcome = page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            let violated = '';
+            document.addEventListener('securitypolicyviolation',
+                                      e => { violated = e.violatedDirective; });
+            fetch('http://127.0.0.1:9/elsewhere').then(() => done('fetched'), () =>
+                setTimeout(() => done('refused:' + violated), 100));""")
+        self.assertEqual(outcome, "refused:connect-src")
+
+
+class Corpus(unittest.TestCase):
+    def test_every_real_subtitle_in_every_mode(self):
+        sources = sorted(harness.corpus_dir().glob("*.srt")) if harness.corpus_dir().is_dir() \
+            else []
+        if not sources:
+            self.skipTest(f"no real subtitles in {harness.corpus_dir()}")
+        fresh_page()
+        page.choose(sources)
+        for mode in harness.MODES:
+            page.set_mode(mode)
+            for source in sources:
+                with self.subTest(mode=mode, file=source.name):
+                    self.assertEqual(page.download(source.name),
+                                     harness.native_convert(source, mode, work))
+
+
+def main():
+    loader = unittest.TestLoader()
+    module = sys.modules[__name__]
+    names = sys.argv[1:]
+    suite = loader.loadTestsFromNames(names, module) if names else \
+        loader.loadTestsFromModule(module)
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    if not result.wasSuccessful():
+        return 1
+    return 77 if result.testsRun > 0 and len(result.skipped) == result.testsRun else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,47 @@
+// The JavaScript face of the page's conversion (embind):
+//   Module.deviceOptions: bool (whether the device options below are applied)
+//   Module.convert(bytes: Uint8Array, name: string,
+//                  options: {mode, encoding, letters, digits, lamAlef}) ->
+//     {ok, error, bytes: Uint8Array, encoding, cues, skippedTimingLines, alreadyConverted,
+//      originalHead: string, convertedHead: string}
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "page_conversion.h"
+
+namespace {
+
+using emscripten::val;
+
+val Convert(const std::string& bytes, const std::string& name,
+            const velorin::web::PageOptions& options) {
+  const velorin::web::PageResult r = velorin::web::ConvertForPage(bytes, name, options);
+  val out = val::object();
+  out.set("ok", r.ok);
+  out.set("error", r.error);
+  // A copy owned by JavaScript: the result's memory is freed when this function returns.
+  out.set("bytes",
+          val::global("Uint8Array")
+              .new_(emscripten::typed_memory_view(
+                  r.bytes.size(), reinterpret_cast<const unsigned char*>(r.bytes.data()))));
+  out.set("encoding", r.encoding);
+  out.set("cues", r.cues);
+  out.set("skippedTimingLines", r.skippedTimingLines);
+  out.set("alreadyConverted", r.alreadyConverted);
+  out.set("originalHead", r.originalHead);
+  out.set("convertedHead", r.convertedHead);
+  return out;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(velorin) {
+  emscripten::value_object<velorin::web::PageOptions>("PageOptions")
+      .field("mode", &velorin::web::PageOptions::mode)
+      .field("encoding", &velorin::web::PageOptions::encoding)
+      .field("letters", &velorin::web::PageOptions::letters)
+      .field("digits", &velorin::web::PageOptions::digits)
+      .field("lamAlef", &velorin::web::PageOptions::lamAlef);
+  emscripten::constant("deviceOptions", velorin::web::kDeviceOptions);
+  emscripten::function("convert", &Convert);
+}

@@ -1,0 +1,104 @@
+#include "page_conversion.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "velorin/app/cp1256.h"
+#include "velorin/app/output_encoding.h"
+#include "velorin/app/source_file.h"
+
+namespace velorin::web {
+namespace {
+
+// The choice called `name` among `names`; throws std::invalid_argument naming `what` otherwise.
+template <typename Choice, std::size_t N>
+Choice Choice(const std::array<ChoiceName<Choice>, N>& names, const std::string& name,
+              const char* what) {
+  if (const auto choice = ChoiceNamed(names, name)) return *choice;
+  throw std::invalid_argument("Unknown " + std::string(what) + " \"" + name + "\"");
+}
+
+// The text of a converted file, read back for the preview in the encoding it was written in.
+std::u16string DecodeConverted(std::string_view bytes, const ConvertOptions& options,
+                               std::string_view name) {
+  if (OutputEncodingOf(options) == OutputEncoding::kWindows1256) return AnsiTo1256(bytes);
+  return DecodeSubtitleText(bytes, name);  // by its mark, or UTF-8 without one
+}
+
+// The lines of `text` (ends CR LF, LF or CR) one after another, each with its line end.
+template <typename Visit>
+void ForEachLine(std::u16string_view text, Visit visit) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(u"\r\n", start);
+    if (end == std::u16string_view::npos) {
+      end = text.size();
+    } else if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') {
+      end += 2;
+    } else {
+      end += 1;
+    }
+    if (!visit(text.substr(start, end - start))) return;
+    start = end;
+  }
+}
+
+std::u16string Head(std::u16string_view text) {
+  std::size_t size = 0;
+  int lines = 0;
+  ForEachLine(text, [&](std::u16string_view line) {
+    size += line.size();
+    return ++lines < kPreviewLines;
+  });
+  return std::u16string(text.substr(0, size));
+}
+
+}  // namespace
+
+ConvertOptions ToConvertOptions(const PageOptions& options) {
+  ConvertOptions converted;
+  if (options.mode != "full" && options.mode != "shape" && options.mode != "reverse") {
+    throw std::invalid_argument("Unknown conversion mode \"" + options.mode +
+                                "\" (expected full, shape or reverse)");
+  }
+  converted.chkReverse = options.mode == "full";
+  converted.chkJustReverse = options.mode == "reverse";
+  if (options.encoding == "cp1256") {
+    if (!converted.chkJustReverse) {
+      throw std::invalid_argument(
+          "Windows-1256 output is only for the reverse-only mode: the other modes write letter "
+          "forms that Windows-1256 lacks");
+    }
+    converted.reverseOnlyWindows1256 = true;
+  } else if (!options.encoding.empty()) {
+    converted.encoding = Choice(kEncodingNames, options.encoding, "output encoding");
+    converted.reverseOnlyWindows1256 = false;
+  }
+  converted.letters = Choice(kLetterNames, options.letters, "letter style");
+  converted.digits = Choice(kDigitNames, options.digits, "digit style");
+  converted.lamAlef = Choice(kLamAlefNames, options.lamAlef, "lam-alef style");
+  return converted;
+}
+
+PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
+                          const PageOptions& options) {
+  PageResult result;
+  try {
+    const ConvertOptions convertOptions = ToConvertOptions(options);
+    ConversionReport report;
+    result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name, &report);
+    result.encoding = EncodingName(report.encoding);
+    result.cues = static_cast<double>(report.cues);
+    result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
+    result.alreadyConverted = report.alreadyConverted;
+    result.originalHead = Head(DecodeSubtitleText(sourceBytes, name));
+    result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
+    result.ok = true;
+  } catch (const std::exception& e) {
+    result = PageResult{};
+    result.error = e.what();
+  }
+  return result;
+}
+
+}  // namespace velorin::web
