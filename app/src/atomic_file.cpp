@@ -239,13 +239,14 @@ std::string WriteFileAtomically(const TargetFile& target, std::span<const std::s
   if (seams.afterCommit) seams.afterCommit();
   // The rename is durable only once the folder is: an acknowledged conversion survives a power
   // cut. The new contents are in place by now, so a folder that cannot be synced is no failure.
-  ::fsync(folder);
+  if (seams.syncFolder) ::fsync(folder);
   return backupPath;
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::string_view> chunks,
                          const WriteFunction& write) {
-  WriteFileAtomically(ResolveTarget(path, nullptr, true), chunks, false, WriteSeams{write, {}, {}});
+  WriteFileAtomically(ResolveTarget(path, nullptr, true), chunks, false,
+                      WriteSeams{write, {}, {}, true});
 }
 
 }  // namespace velorin

@@ -1,5 +1,8 @@
 #include "velorin/app/batch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "velorin/app/folder_entry.h"
 #include "velorin/app/paths.h"
 
 namespace velorin {
@@ -116,6 +120,7 @@ class ParallelBatch {
     FileOutcome outcome;
     const std::string& source = files_[i];
     WriteSeams seams;
+    seams.syncFolder = false;  // once for the whole folder, see SyncFolder
     seams.beforeCommit = [this, i] {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [&] { return frontier_ == i || failedAt_ < i || stopped_; });
@@ -231,8 +236,20 @@ void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
   FileOptions batch = files;
   batch.targetChosen = false;
   batch.sourceLinks = SourceLinks::Refuse;
-  const std::vector<std::string> listed = ListSubtitles(FolderPart(sourceField));
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  const std::string folder = FolderPart(sourceField);
+  const std::vector<std::string> listed = ListSubtitles(folder);
+  // Two threads a core: while one waits for the disk (each file is synced before it takes its
+  // name), the other converts.
+  if (threads == 0) threads = 2 * std::max(1u, std::thread::hardware_concurrency());
+  // Every file of the batch is renamed into this one folder: a single sync, also when the batch
+  // ends early, makes all of them durable before the batch reports its end.
+  struct SyncOnExit {
+    UniqueFd fd;
+    ~SyncOnExit() {
+      if (fd) ::fsync(fd.get());
+    }
+  } sync{
+      UniqueFd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))};
   ParallelBatch(listed, options, batch).Run(std::min(threads, listed.size()), sink, events);
 }
 

@@ -198,9 +198,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto serial = times_.find("BM_BatchFolder/1");
     const auto parallel = times_.find("BM_BatchFolder/0");
     if (serial != times_.end() && parallel != times_.end() && parallel->second > 0) {
-      std::printf("\n%d files of %d cues: one by one %.1f ms, on every core (%u) %.1f ms, %.2fx\n",
-                  kBatchFiles, kBatchCues, serial->second, std::thread::hardware_concurrency(),
-                  parallel->second, serial->second / parallel->second);
+      std::printf(
+          "\n%d files of %d cues: one by one %.1f ms, on every core (%u cores) %.1f ms, %.2fx\n",
+          kBatchFiles, kBatchCues, serial->second, std::thread::hardware_concurrency(),
+          parallel->second, serial->second / parallel->second);
     }
     const auto full = times_.find("BM_ConvertFileFullReversal");
     const auto io = times_.find("BM_ReadDecodeEncodeWrite");

@@ -155,7 +155,7 @@ TEST(ConvertSubtitle, WriteFailingMidwayKeepsTheOldFile) {
       calls = 0;
       EXPECT_EQ(ErrorOf([&] {
                   ConvertSubtitle(dir / "film.srt", target, options, {}, {},
-                                  WriteSeams{diskFull, {}, {}});
+                                  WriteSeams{diskFull, {}, {}, true});
                 }),
                 "Cannot write file \"" + target + "\". No space left on device");
       EXPECT_EQ(calls, 2);

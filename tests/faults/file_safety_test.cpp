@@ -185,7 +185,7 @@ TEST(FileSafety, ChangesAtTheLastMomentStopTheWrite) {
       WriteBytes(outside / "victim.sh", "victim");
       WriteBytes(dir / "film.srt", source);
       if (std::string(c.target) == "other.srt") WriteBytes(dir / "other.srt", "old other");
-      const WriteSeams seams{{}, [&] { c.change(dir, outside); }, {}};
+      const WriteSeams seams{{}, [&] { c.change(dir, outside); }, {}, true};
       const std::string error = ErrorOf(
           [&] { ConvertSubtitle(dir / "film.srt", dir / c.target, options, {}, {}, seams); });
       EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;

@@ -111,7 +111,8 @@ TEST(FileSystemFaults, TargetFolderRemovedBeforeTheWrite) {
         return ::write(fd, data, size);
       };
       const std::string error = ErrorOf([&] {
-        ConvertSubtitle(dir / "film.srt", target, options, {}, {}, WriteSeams{changeFirst, {}, {}});
+        ConvertSubtitle(dir / "film.srt", target, options, {}, {},
+                        WriteSeams{changeFirst, {}, {}, true});
       });
       EXPECT_TRUE(error.starts_with("Cannot write file \"" + target + "\". ")) << c.what << error;
       if (c.reason != nullptr) {
@@ -183,7 +184,7 @@ TEST(FileSystemFaults, WriteFailingMidway) {
         };
         const std::string error = ErrorOf([&] {
           ConvertSubtitle(dir / "film.srt", target, options, {}, FileOptions{.backup = false},
-                          WriteSeams{write, {}, {}});
+                          WriteSeams{write, {}, {}, true});
         });
         if (c.error == nullptr) {
           EXPECT_EQ(error, "(no error)") << c.what;

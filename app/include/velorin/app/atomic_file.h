@@ -27,6 +27,9 @@ struct WriteSeams {
   WriteFunction write;                 // replaces ::write
   std::function<void()> beforeCommit;  // runs when the data is on disk, before the final checks
   std::function<void()> afterCommit;   // runs once the new contents have the target's name
+  // Whether the folder is synced after the rename; a batch that writes many files into one
+  // folder syncs it once, before it reports its end.
+  bool syncFolder = true;
 };
 
 // The file to write: a name in a folder held open, and what must stand there when the new

@@ -39,7 +39,8 @@ struct BatchEvents {
 // never overwritten; `files` gives force and backup. Stops at the first failure, which
 // propagates.
 //
-// The files are converted on `threads` threads (0: one per processor core), with the outcome
+// The files are converted on `threads` threads (0: two per processor core, so that one converts
+// while the other waits for the disk), with the outcome
 // and the calls of a one-by-one run: `sink` and `events` are called on the calling thread, in
 // the order of the listing, with the same arguments. A file takes its target's place only after
 // every file before it has finished without failing; after a failure no later file is started,
