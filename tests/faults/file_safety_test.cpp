@@ -25,6 +25,7 @@
 namespace velorin {
 namespace {
 
+using testing::ErrorOf;
 using testing::Fixture;
 using testing::ReadBytes;
 using testing::ScratchDir;
@@ -33,15 +34,6 @@ namespace fs = std::filesystem;
 
 constexpr ConvertOptions kFull{};
 constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 
 // A socket bound at `path`, left in the file system when the descriptor is closed.
 void MakeSocket(const std::string& path) {

@@ -20,6 +20,7 @@
 namespace velorin {
 namespace {
 
+using testing::ErrorOf;
 using testing::Fixture;
 using testing::ReadBytes;
 using testing::ScratchDir;
@@ -28,15 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr ConvertOptions kFull{};
 constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 
 // A source big enough that its conversion is written in several pieces.
 std::string LargeSource() {
