@@ -1,9 +1,11 @@
 // Fuzz target: the bytes-to-bytes subtitle conversion on arbitrary source bytes, in the mode
 // chosen at build time (VELORIN_FUZZ_MODE 0 full reversal, 1 shaping only, 2 reverse only).
 //
-// Decoding is the only failure that may reach the caller. The cue walk swallows a failing
+// Decoding, text after a NUL and text without any cue are the only failures that may reach the
+// caller, and a refusal must be true of the decoded text. The cue walk swallows a failing
 // line, which would hide an engine fault, so the text is also walked with a converter that
 // lets no failure pass, and both results must be the same bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -55,8 +57,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     converted = velorin::ConvertSubtitleBytes(source, kOptions, kName);
   } catch (const std::runtime_error& e) {
     const std::string_view message = e.what();
-    Require(message.starts_with("Cannot read file \"fuzz.srt\". The text is not valid UTF-"),
+    if (message.starts_with("Cannot read file \"fuzz.srt\". The text is not valid UTF-")) return 0;
+    const std::u16string text = velorin::DecodeSubtitleText(source, kName);
+    const std::size_t nul = text.find(u'\0');
+    if (message.starts_with("Cannot convert \"fuzz.srt\": it holds a NUL character")) {
+      Require(
+          nul != std::u16string::npos && text.find_first_not_of(u'\0', nul) != std::u16string::npos,
+          "a NUL refusal without text after a NUL", message);
+      return 0;
+    }
+    Require(message.starts_with("Cannot convert \"fuzz.srt\": no subtitle cue found"),
             "unexpected conversion failure", message);
+    std::u16string ignored;
+    const velorin::CueWalkStats stats = velorin::WalkCues(
+        text, [](std::u16string_view, std::u16string&) {}, ignored);
+    const std::u16string_view before = std::u16string_view(text).substr(0, nul);
+    const bool visible =
+        std::any_of(before.begin(), before.end(), [](char16_t c) { return c > u' '; });
+    Require(stats.cues == 0 && visible, "a no-cue refusal of a text with cues or without text",
+            message);
     return 0;
   } catch (const std::exception& e) {
     Fail("unexpected exception type from ConvertSubtitleBytes", e.what());
