@@ -126,8 +126,9 @@ TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
       ScratchDir dir;
       const std::string folder = dir.path().string() + "/";
       for (int i = 0; i < 24; ++i) {
-        WriteBytes(dir / ("f" + std::to_string(i) + ".srt"),
-                   Fixture(i % 3 == 0 ? "persian.srt" : "structure.srt"));
+        std::string name = "f";
+        name.append(std::to_string(i)).append(".srt");
+        WriteBytes(dir / name, Fixture(i % 3 == 0 ? "persian.srt" : "structure.srt"));
       }
       WriteBytes(dir / "done.srt", ConvertSubtitleBytes(Fixture("persian.srt"), {}, "x"));
       if (withFailure) WriteBytes(dir / "bad.srt", "\xEF\xBB\xBF\xFF");
