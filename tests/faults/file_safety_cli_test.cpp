@@ -485,8 +485,9 @@ TEST(FileSafetyCli, PathNearPathMax) {
   // Folders of 200 bytes up to a path of PATH_MAX - 5 bytes: its backup's path, 4 bytes
   // longer, still fits the limit.
   const std::size_t length = PATH_MAX - 5;
-  while (length - folder.size() > 2 + name.size() + 255) folder += "/" + std::string(200, 'd');
-  folder += "/" + std::string(length - folder.size() - 2 - name.size(), 'e');
+  while (length - folder.size() > 2 + name.size() + 255) folder.append("/").append(200, 'd');
+  const std::size_t last = length - folder.size() - 2 - name.size();
+  folder.append("/").append(last, 'e');
   const std::string film = folder + "/" + name;
   ASSERT_EQ(film.size(), length);
   fs::create_directories(folder);
