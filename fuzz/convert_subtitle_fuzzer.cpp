@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "velorin/app/convert_subtitle.h"
-#include "velorin/app/cp1256.h"
-#include "velorin/app/cue_walk.h"
-#include "velorin/app/source_file.h"
-#include "velorin/app/text_line.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/cp1256.h"
+#include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/text_line.h"
 
 namespace {
 

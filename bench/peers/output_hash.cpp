@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "text_generator.h"
-#include "velorin/app/convert_subtitle.h"
-#include "velorin/app/utf.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/utf.h"
 #include "velorin/bidi/nbidi.h"
 #include "velorin/bidi/paragraph.h"
 

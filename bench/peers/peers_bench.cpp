@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "velorin/app/convert_subtitle.h"
-#include "velorin/app/utf.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/utf.h"
 #include "velorin/bidi/nbidi.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "test_files.h"
-#include "velorin/app/backup.h"
-#include "velorin/app/batch.h"
-#include "velorin/app/convert_subtitle.h"
+#include "velorin/files/backup.h"
+#include "velorin/files/batch.h"
+#include "velorin/files/convert_file.h"
 
 namespace velorin {
 namespace {
@@ -60,7 +60,9 @@ TEST(FileSafety, BatchLeavesLinksPipesAndSocketsAlone) {
   MakeSocket(dir / "sock.srt");
   std::vector<std::string> skipped;
   BatchEvents events;
-  events.skipped = [&](const std::string& source, const std::string& reason, bool converted) {
+  events.skipped = [&](const std::string& source, const Failure& failure) {
+    const std::string reason = EnglishText(failure);
+    const bool converted = failure.kind == FailureKind::kAlreadyConverted;
     EXPECT_FALSE(converted);
     skipped.push_back(fs::path(source).filename().string() + ": " + reason);
   };
@@ -197,7 +199,9 @@ TEST(FileSafety, DefaultTargetThatIsAnotherFileIsNotOverwritten) {
   WriteBytes(dir / "a.b.srt.srt", Fixture("persian.full.expected"));
   std::vector<std::string> skipped;
   BatchEvents events;
-  events.skipped = [&](const std::string& source, const std::string& reason, bool converted) {
+  events.skipped = [&](const std::string& source, const Failure& failure) {
+    const std::string reason = EnglishText(failure);
+    const bool converted = failure.kind == FailureKind::kAlreadyConverted;
     skipped.push_back(fs::path(source).filename().string() + (converted ? " converted" : ": ") +
                       (converted ? "" : reason));
   };
@@ -224,7 +228,12 @@ TEST(FileSafety, BackupIsKeptOnceAndRestored) {
   EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
   // Converted text is refused without a change, then converted with force; the backup made by
   // the first conversion is never overwritten.
-  EXPECT_THROW(ConvertSubtitle(film, film, kFull, {}), AlreadyConverted);
+  try {
+    ConvertSubtitle(film, film, kFull, {});
+    ADD_FAILURE() << "converted twice";
+  } catch (const ConversionFailure& e) {
+    EXPECT_EQ(e.failure().kind, FailureKind::kAlreadyConverted);
+  }
   EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
   for (int i = 0; i < 2; ++i) {
     result = ConvertSubtitle(film, film, kFull, {}, FileOptions{.force = true});

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "test_files.h"
-#include "velorin/app/batch.h"
-#include "velorin/app/convert_subtitle.h"
+#include "velorin/files/batch.h"
+#include "velorin/files/convert_file.h"
 
 namespace velorin {
 namespace {

@@ -29,8 +29,8 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "velorin/app/batch.h"
-#include "velorin/app/paths.h"
+#include "velorin/files/batch.h"
+#include "velorin/files/paths.h"
 #include "velorin/gui/option_settings.h"
 #include "velorin/gui/options_dialog.h"
 #include "velorin/gui/qt_prompter.h"

@@ -24,7 +24,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import page_harness as harness  # noqa: E402
 
-FIXTURES = harness.REPO / "tests/app/fixtures"
+FIXTURES = harness.REPO / "tests/fixtures"
 # The input-encoding fixtures and what the page must say it read them as.
 ENCODINGS = {
     "enc-utf8-crlf.srt": "UTF-8",

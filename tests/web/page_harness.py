@@ -26,7 +26,7 @@ def site_dir():
 
 
 def native_cli():
-    return Path(os.environ.get("VELORIN_CLI", REPO / "build/default/app/velorin"))
+    return Path(os.environ.get("VELORIN_CLI", REPO / "build/default/cli/velorin"))
 
 
 def corpus_dir():

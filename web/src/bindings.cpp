@@ -2,7 +2,8 @@
 //   Module.deviceOptions: bool (whether the device options below are applied)
 //   Module.convert(bytes: Uint8Array, name: string,
 //                  options: {mode, encoding, letters, digits, lamAlef}) ->
-//     {ok, error, bytes: Uint8Array, encoding, cues, skippedTimingLines, alreadyConverted,
+//     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
+//     alreadyConverted,
 //      originalHead: string, convertedHead: string}
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -19,6 +20,8 @@ val Convert(const std::string& bytes, const std::string& name,
   val out = val::object();
   out.set("ok", r.ok);
   out.set("error", r.error);
+  out.set("failure", r.failure);
+  out.set("position", r.position);
   // A copy owned by JavaScript: the result's memory is freed when this function returns.
   out.set("bytes",
           val::global("Uint8Array")
@@ -36,7 +39,7 @@ val Convert(const std::string& bytes, const std::string& name,
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(velorin) {
-  emscripten::value_object<velorin::web::PageOptions>("PageOptions")
+  emscripten::value_object<velorin::web::PageOptions>("OptionNames")
       .field("mode", &velorin::web::PageOptions::mode)
       .field("encoding", &velorin::web::PageOptions::encoding)
       .field("letters", &velorin::web::PageOptions::letters)

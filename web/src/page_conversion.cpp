@@ -3,20 +3,12 @@
 #include <exception>
 #include <stdexcept>
 
-#include "velorin/app/cp1256.h"
-#include "velorin/app/output_encoding.h"
-#include "velorin/app/source_file.h"
+#include "velorin/subtitle/cp1256.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/output_encoding.h"
 
 namespace velorin::web {
 namespace {
-
-// The choice called `name` among `names`; throws std::invalid_argument naming `what` otherwise.
-template <typename Choice, std::size_t N>
-Choice Choice(const std::array<ChoiceName<Choice>, N>& names, const std::string& name,
-              const char* what) {
-  if (const auto choice = ChoiceNamed(names, name)) return *choice;
-  throw std::invalid_argument("Unknown " + std::string(what) + " \"" + name + "\"");
-}
 
 // The text of a converted file, read back for the preview in the encoding it was written in.
 std::u16string DecodeConverted(std::string_view bytes, const ConvertOptions& options,
@@ -56,28 +48,7 @@ std::u16string Head(std::u16string_view text) {
 }  // namespace
 
 ConvertOptions ToConvertOptions(const PageOptions& options) {
-  ConvertOptions converted;
-  if (options.mode != "full" && options.mode != "shape" && options.mode != "reverse") {
-    throw std::invalid_argument("Unknown conversion mode \"" + options.mode +
-                                "\" (expected full, shape or reverse)");
-  }
-  converted.chkReverse = options.mode == "full";
-  converted.chkJustReverse = options.mode == "reverse";
-  if (options.encoding == "cp1256") {
-    if (!converted.chkJustReverse) {
-      throw std::invalid_argument(
-          "Windows-1256 output is only for the reverse-only mode: the other modes write letter "
-          "forms that Windows-1256 lacks");
-    }
-    converted.reverseOnlyWindows1256 = true;
-  } else if (!options.encoding.empty()) {
-    converted.encoding = Choice(kEncodingNames, options.encoding, "output encoding");
-    converted.reverseOnlyWindows1256 = false;
-  }
-  converted.letters = Choice(kLetterNames, options.letters, "letter style");
-  converted.digits = Choice(kDigitNames, options.digits, "digit style");
-  converted.lamAlef = Choice(kLamAlefNames, options.lamAlef, "lam-alef style");
-  return converted;
+  return OptionsNamed(options);
 }
 
 PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
@@ -94,9 +65,19 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.originalHead = Head(DecodeSubtitleText(sourceBytes, name));
     result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
     result.ok = true;
+  } catch (const ConversionFailure& e) {
+    result = PageResult{};
+    result.error = e.what();
+    result.failure = FailureKindName(e.failure().kind);
+    result.position = static_cast<double>(e.failure().position);
+  } catch (const OptionNameError& e) {
+    result = PageResult{};
+    result.error = e.what();
+    result.failure = "options";
   } catch (const std::exception& e) {
     result = PageResult{};
     result.error = e.what();
+    result.failure = "memory";
   }
   return result;
 }

@@ -6,31 +6,28 @@
 #include <string>
 #include <string_view>
 
-#include "velorin/app/convert_subtitle.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/option_names.h"
 
 namespace velorin::web {
 
-// The choices on the page, in the command line's words. The page always sends every field.
-struct PageOptions {
-  std::string mode = "full";  // "full", "shape" or "reverse"
-  // The device options, shown on the page only when kDeviceOptions is true:
-  std::string encoding;             // "" (the mode's own), "utf16", "utf8-bom", "utf8", "cp1256"
-  std::string letters = "persian";  // "persian" or "arabic"
-  std::string digits = "arabic-indic";  // "arabic-indic", "persian" or "keep"
-  std::string lamAlef = "separate";     // "separate" or "ligature"
-};
+// The choices on the page, in the command line's words (option_names.h). The page always sends
+// every field; the device options are shown on the page only when kDeviceOptions is true.
+using PageOptions = OptionNames;
 
 // Whether ToConvertOptions applies the device options (the page hides them otherwise).
 inline constexpr bool kDeviceOptions = true;
 
 // The conversion options of `options`, as the command line makes them of the same words.
-// Throws std::invalid_argument for a value the conversion does not know, and for Windows-1256
-// output in a mode other than reverse only.
+// Throws OptionNameError (an std::invalid_argument) for a value the conversion does not know,
+// and for Windows-1256 output in a mode other than reverse only.
 ConvertOptions ToConvertOptions(const PageOptions& options);
 
 struct PageResult {
   bool ok = false;
   std::string error;     // when !ok: the conversion's message (names the file, says why)
+  std::string failure;   // when !ok: FailureKindName of the failure, or "options" / "memory"
+  double position = 0;   // when !ok: the failure's position (byte or character), where it has one
   std::string bytes;     // when ok: the converted file, exactly as the command line writes it
   std::string encoding;  // the source's encoding as read (EncodingName: "UTF-8 with mark", ...)
   double cues = 0;       // cues written (counts are doubles: JavaScript numbers)

@@ -1,0 +1,70 @@
+#include "conversion_options.h"
+
+#include <vector>
+
+namespace velorin::cli {
+namespace {
+
+template <typename Names>
+std::vector<std::string> NameList(const Names& names) {
+  std::vector<std::string> list;
+  for (const auto& entry : names) list.emplace_back(entry.name);
+  return list;
+}
+
+}  // namespace
+
+void AddConversionOptions(CLI::App& command, OptionValues& values, bool textFilter) {
+  command
+      .add_option("--mode", values.mode,
+                  "full: shaping and visual order; shape: shaping only; reverse: reversed text")
+      ->check(CLI::IsMember(NameList(kModeNames)))
+      ->capture_default_str();
+
+  std::vector<std::string> encodings = NameList(kEncodingNames);
+  encodings.emplace_back(kWindows1256Name);
+  command
+      .add_option("--encoding", values.encoding,
+                  textFilter
+                      ? "Standard output: utf8 (default, no mark), utf8-bom, utf16 (UTF-16 LE "
+                        "with mark), or cp1256 (Windows-1256, with --mode reverse only)"
+                      : "utf16: UTF-16 LE with mark (default of full and shape); utf8-bom: UTF-8 "
+                        "with mark; utf8: UTF-8 without mark; cp1256: Windows-1256 (default of "
+                        "reverse, and only there)")
+      ->check(CLI::IsMember(encodings));
+  command
+      .add_option("--letters", values.letters,
+                  "persian: the Persian letter forms (yeh, kaf, ...); arabic: letters as typed "
+                  "(full and shape)")
+      ->check(CLI::IsMember(NameList(kLetterNames)))
+      ->capture_default_str();
+  command
+      .add_option("--digits", values.digits,
+                  "What converted digits become: arabic-indic (U+0660..), persian (U+06F0..) or "
+                  "keep (ASCII) (full and shape)")
+      ->check(CLI::IsMember(NameList(kDigitNames)))
+      ->capture_default_str();
+  command
+      .add_option("--lam-alef", values.lamAlef,
+                  "separate: lam and alef as two letters; ligature: one character (full and "
+                  "shape)")
+      ->check(CLI::IsMember(NameList(kLamAlefNames)))
+      ->capture_default_str();
+}
+
+ConvertOptions ToConvertOptions(const OptionValues& values) {
+  try {
+    return OptionsNamed(values);
+  } catch (const OptionNameError&) {
+    // The checks of AddConversionOptions let only listed names through.
+    throw CLI::ValidationError("--encoding",
+                               "cp1256 is only for --mode reverse: full and shape write letter "
+                               "forms that Windows-1256 lacks");
+  }
+}
+
+OutputEncoding TextOutputEncoding(const OptionValues& values, const ConvertOptions& options) {
+  return values.encoding.empty() ? OutputEncoding::kUtf8 : OutputEncodingOf(options);
+}
+
+}  // namespace velorin::cli

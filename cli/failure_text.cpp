@@ -1,0 +1,19 @@
+#include "failure_text.h"
+
+namespace velorin::cli {
+
+std::string FailureText(const Failure& failure) {
+  if (failure.kind == FailureKind::kAlreadyConverted) {
+    return EnglishText(failure) + ". Nothing was written; to convert it anyway, use --force.";
+  }
+  return EnglishText(failure);
+}
+
+std::string SkippedText(const std::string& source, const Failure& reason) {
+  if (reason.kind == FailureKind::kAlreadyConverted) {
+    return "skipped \"" + source + "\": it is already converted (use --force to convert it again)";
+  }
+  return "skipped: " + EnglishText(reason);
+}
+
+}  // namespace velorin::cli

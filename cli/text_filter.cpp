@@ -1,0 +1,62 @@
+#include "text_filter.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/utf.h"
+
+namespace velorin::cli {
+namespace {
+
+// Reads up to and without the next LF into `line`; false at the end of the input. `hadBreak`
+// tells whether an LF ended the line. A line longer than kMaxLineBytes is an error rather than a
+// reason to read without end.
+bool ReadLine(std::streambuf& in, std::string& line, bool& hadBreak, long number) {
+  line.clear();
+  hadBreak = false;
+  for (;;) {
+    const auto c = in.sbumpc();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') {
+      hadBreak = true;
+      return true;
+    }
+    if (line.size() == kMaxLineBytes) {
+      throw std::runtime_error("Cannot read standard input. Line " + std::to_string(number) +
+                               " is longer than " + std::to_string(kMaxLineBytes >> 20) +
+                               " MiB; the text filter converts text line by line");
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+}  // namespace
+
+void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options,
+                 OutputEncoding encoding) {
+  std::string line;
+  std::u16string text;
+  bool hadBreak = false;
+  if (!in.rdbuf()) throw std::runtime_error("Cannot read standard input");
+  for (long number = 1; ReadLine(*in.rdbuf(), line, hadBreak, number); ++number) {
+    if (number == 1) out << ByteOrderMark(encoding);
+    std::string_view body = line;
+    if (number == 1 && body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+    const bool crlf = hadBreak && body.ends_with('\r');
+    if (crlf) body.remove_suffix(1);
+    text.clear();
+    if (DecodeUtf8(body, text) != std::string_view::npos) {
+      throw std::runtime_error("Cannot read standard input. Line " + std::to_string(number) +
+                               " is not valid UTF-8");
+    }
+    std::u16string converted = ConvertTextLine(text, options);
+    if (hadBreak) converted += crlf ? u"\r\n" : u"\n";
+    out << EncodeText(converted, encoding);
+    // Scripts may talk to the filter line by line through a pipe.
+    out.flush();
+    if (!out) throw std::runtime_error("Cannot write standard output");
+  }
+}
+
+}  // namespace velorin::cli

@@ -1,0 +1,45 @@
+// Conversion of one subtitle file on disk: read the source safely, convert its bytes, write the
+// target atomically. The window, the command line and the batch all convert files through it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "velorin/files/atomic_file.h"
+#include "velorin/files/source_file.h"
+#include "velorin/subtitle/convert_subtitle.h"
+
+namespace velorin {
+
+// How a conversion treats the files around it.
+struct FileOptions {
+  bool force = false;        // convert also a source that already is converted text
+  bool backup = true;        // keep a replaced file as "<target>.bak" beside it (backup.h)
+  bool targetChosen = true;  // false: the default target, which may replace only the source
+  SourceLinks sourceLinks = SourceLinks::FollowOwn;
+};
+
+struct ConvertResult {
+  bool converted = false;  // false: there was no such source, and the sink was told
+  ConversionReport report;
+  std::string backup;  // the backup made of the replaced file, or empty
+};
+
+// Receives the user-facing notices of a conversion ("subtitle is not exist") with the path
+// they concern. The window shows a box; the command line prints to standard error.
+using MessageSink = std::function<void(const std::string& message, const std::string& path)>;
+
+// Converts `source` onto `target` (which may be the same file; see target_file.h for what a
+// target may be). A missing source (or a folder) is reported through `sink` and nothing is
+// written. A source that already is converted text fails with kAlreadyConverted (left alone)
+// unless `files.force`. Throws ConversionFailure naming the file and the reason when reading,
+// decoding, converting without loss or writing fails, or when a file is left alone on purpose
+// (Failure::leftAlone). On every failure all files are left exactly as they were.
+ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
+                              const ConvertOptions& options, const MessageSink& sink,
+                              const FileOptions& files = {}, const WriteSeams& seams = {});
+
+// The failure of a source that already is converted text.
+[[noreturn]] void RaiseAlreadyConverted(const std::string& source);
+
+}  // namespace velorin

@@ -1,0 +1,244 @@
+#include "velorin/files/atomic_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "raise.h"
+#include "velorin/files/backup.h"
+#include "velorin/files/target_file.h"
+
+namespace velorin {
+namespace {
+
+std::string RandomName() {
+  std::random_device seed;
+  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  // Short, so that a target whose path is close to the system's limit still gets one.
+  std::string name = ".velorin-";
+  for (int i = 0; i < 8; ++i) name.push_back(kDigits[random() % 36]);
+  return name;
+}
+
+// Holds back the signals that end a program from the keyboard or a service manager for as
+// long as it lives, so that a temporary name given to finished contents is always taken over by
+// the rename, never left behind; a signal that came meanwhile arrives right after.
+class TerminationHeld {
+ public:
+  TerminationHeld() noexcept {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&set, signal);
+    held_ = ::pthread_sigmask(SIG_BLOCK, &set, &previous_) == 0;
+  }
+  ~TerminationHeld() {
+    if (held_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  TerminationHeld(const TerminationHeld&) = delete;
+  TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+ private:
+  sigset_t previous_{};
+  bool held_ = false;
+};
+
+// The new contents before they take the target's name: an unnamed file of the folder where the
+// file system can make one (nothing is left behind whatever ends the program), otherwise a
+// short hidden name, removed again on every failure.
+class TemporaryFile {
+ public:
+  TemporaryFile(int folder, const std::string& shown) : folder_(folder) {
+    // 0666 lets the process's umask decide the permissions of a new file.
+    fd_ = UniqueFd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd_) return;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      RaiseSystem(FileOperation::kCreate, shown, errno);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      name_ = RandomName();
+      fd_ = UniqueFd(::openat(folder, name_.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+      if (fd_) return;
+      if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    name_.clear();
+    RaiseSystem(FileOperation::kCreate, shown, error);
+  }
+  ~TemporaryFile() {
+    if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int fd() const noexcept { return fd_.get(); }
+
+  // Takes `name`, which must be free: returns 0 or the errno (EEXIST when it is taken).
+  int TakeFreeName(const std::string& name) {
+    if (name_.empty()) return LinkUnnamed(name);
+#ifdef RENAME_NOREPLACE  // a C library without renameat2 (WebAssembly's) takes the link below
+    if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) == 0) {
+      name_.clear();
+      return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+    // No atomic "rename unless taken" here: a second link fails just as well when taken.
+    if (::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) != 0) return errno;
+    return 0;  // the destructor removes the temporary name
+  }
+
+  // Takes `name` in place of the file there: returns 0 or the errno.
+  int ReplaceName(const std::string& name) {
+    std::optional<TerminationHeld> held;
+    if (name_.empty()) {
+      held.emplace();  // the unnamed file is named only for the instant before the rename
+      // An unnamed file cannot be renamed: give it a temporary name first.
+      std::string named;
+      int error = EEXIST;
+      for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        named = RandomName();
+        error = LinkUnnamed(named);
+      }
+      if (error != 0) return error;
+      name_ = named;
+    }
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) {
+      const int error = errno;
+      if (held) {  // gone again before the signals are let through
+        ::unlinkat(folder_, name_.c_str(), 0);
+        name_.clear();
+      }
+      return error;
+    }
+    name_.clear();
+    return 0;
+  }
+
+ private:
+  int LinkUnnamed(const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return errno;
+    // No /proc: linking the descriptor itself needs a privilege, but is worth a try.
+    if (::linkat(fd_.get(), "", folder_, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    return errno;
+  }
+
+  int folder_;
+  UniqueFd fd_;
+  std::string name_;  // empty while the file is unnamed, or once it took the target's name
+};
+
+void WriteAll(int fd, std::string_view data, const WriteFunction& write, const std::string& path) {
+  while (!data.empty()) {
+    const ssize_t done =
+        write ? write(fd, data.data(), data.size()) : ::write(fd, data.data(), data.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) RaiseSystem(FileOperation::kWrite, path, errno);
+    if (done == 0) RaiseSystem(FileOperation::kWrite, path, EIO);  // no progress: give up, not spin
+    data.remove_prefix(static_cast<std::size_t>(done));
+  }
+}
+
+// Extended attributes (access lists among them) of the file being replaced, where the file
+// system keeps them and the process may read and set them; the contents matter more.
+void CopyExtendedAttributes(const TargetFile& target, int to) {
+  const UniqueFd from(::openat(target.entry.folder.get(), target.entry.name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!from) return;
+  const ssize_t listSize = ::flistxattr(from.get(), nullptr, 0);
+  if (listSize <= 0) return;
+  std::vector<char> names(static_cast<std::size_t>(listSize));
+  const ssize_t got = ::flistxattr(from.get(), names.data(), names.size());
+  if (got <= 0) return;
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+    const char* name = names.data() + at;
+    at += std::char_traits<char>::length(name) + 1;
+    const ssize_t size = ::fgetxattr(from.get(), name, nullptr, 0);
+    if (size < 0) continue;
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t read = ::fgetxattr(from.get(), name, value.data(), value.size());
+    if (read < 0) continue;
+    ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
+  }
+}
+
+// The target must still be what it was when the conversion began.
+void CheckTargetUnchanged(const TargetFile& target) {
+  struct stat st {};
+  const bool exists = ::fstatat(target.entry.folder.get(), target.entry.name.c_str(), &st,
+                                AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) RaiseSystem(FileOperation::kWrite, target.entry.shown, errno);
+  if (target.replaces) {
+    if (!exists || !S_ISREG(st.st_mode) || !target.replaces->Unchanged(FileIdentity::Of(st))) {
+      Raise(Fact(FailureKind::kChangedWhileConverting, target.entry.shown));
+    }
+  } else if (exists) {
+    Raise(Fact(FailureKind::kAppearedWhileConverting, target.entry.shown));
+  }
+}
+
+}  // namespace
+
+std::string WriteFileAtomically(const TargetFile& target, std::span<const std::string_view> chunks,
+                                bool backup, const WriteSeams& seams) {
+  const std::string& shown = target.entry.shown;
+  const int folder = target.entry.folder.get();
+  TemporaryFile temporary(folder, shown);
+  if (target.replaces) {
+    struct stat old {};
+    if (::fstatat(folder, target.entry.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+      // The new file takes the old one's place, so it takes its owner where the process may
+      // (before the mode: changing the owner clears a setgid bit), its attributes and its mode.
+      if (::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
+        // keep the process's owner
+      }
+      CopyExtendedAttributes(target, temporary.fd());
+      if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+        RaiseSystem(FileOperation::kWrite, shown, errno);
+    }
+  }
+  if (!target.replaces && target.mode && ::fchmod(temporary.fd(), *target.mode) != 0) {
+    RaiseSystem(FileOperation::kWrite, shown, errno);
+  }
+  for (std::string_view chunk : chunks) WriteAll(temporary.fd(), chunk, seams.write, shown);
+  if (::fsync(temporary.fd()) != 0) RaiseSystem(FileOperation::kWrite, shown, errno);
+  if (seams.beforeCommit) seams.beforeCommit();
+
+  CheckTargetUnchanged(target);
+  std::string backupPath;
+  if (target.replaces && backup) backupPath = MakeBackup(target.entry, *target.replaces);
+  const int error = target.replaces ? temporary.ReplaceName(target.entry.name)
+                                    : temporary.TakeFreeName(target.entry.name);
+  if (error != 0) {
+    if (!backupPath.empty()) DropBackup(target.entry);
+    if (error == EEXIST) CheckTargetUnchanged(target);  // says that a file appeared meanwhile
+    RaiseSystem(FileOperation::kWrite, shown, error);
+  }
+  if (seams.afterCommit) seams.afterCommit();
+  // The rename is durable only once the folder is: an acknowledged conversion survives a power
+  // cut. The new contents are in place by now, so a folder that cannot be synced is no failure.
+  if (seams.syncFolder) ::fsync(folder);
+  return backupPath;
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::string_view> chunks,
+                         const WriteFunction& write) {
+  WriteFileAtomically(ResolveTarget(path, nullptr, true), chunks, false,
+                      WriteSeams{write, {}, {}, true});
+}
+
+}  // namespace velorin

@@ -1,0 +1,24 @@
+// The device options remembered between runs of the window, in the user's settings
+// (QSettings, organisation and application "velorin", INI format). The mode check boxes are
+// not remembered: the window starts with its own defaults.
+#pragma once
+
+#include <QSettings>
+
+#include "velorin/subtitle/convert_options.h"
+
+namespace velorin {
+
+// The settings store of the window. Tests point QSettings::setPath(IniFormat, UserScope, ...)
+// at a scratch folder before using it.
+QSettings OptionSettings();
+
+// `options` with the remembered device options; a value missing or unknown keeps what
+// `options` holds.
+ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options);
+
+// Remembers the device options of `options` (under the command line's names of the choices).
+// Throws std::runtime_error naming the settings file when it cannot be written.
+void SaveDeviceOptions(QSettings& settings, const ConvertOptions& options);
+
+}  // namespace velorin

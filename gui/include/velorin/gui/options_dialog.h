@@ -1,0 +1,41 @@
+// The "Options…" dialog: the device options of a conversion (output encoding, letters, digits,
+// lam-alef), and the one-line summary the window shows of them.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "velorin/subtitle/convert_options.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace velorin {
+
+class OptionsDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the device options of `current` (object names: OptionsDialog, cmbEncoding,
+  // chkReverseOnly1256, cmbLetters, cmbDigits, cmbLamAlef). "Restore Defaults" sets the
+  // program's defaults.
+  explicit OptionsDialog(const ConvertOptions& current, QWidget* parent = nullptr);
+
+  // `base` with its device options replaced by the dialog's choices; the mode stays.
+  ConvertOptions Chosen(ConvertOptions base) const;
+
+ private:
+  void Show(const ConvertOptions& options);
+
+  QComboBox* encoding_;
+  QCheckBox* reverseOnly1256_;
+  QComboBox* letters_;
+  QComboBox* digits_;
+  QComboBox* lamAlef_;
+};
+
+// What a conversion with `options` writes, in two short lines for the window ("Writes UTF-16 LE",
+// "Persian letters, digits ٠١٢, lam-alef apart"); reverse only names just its encoding.
+QString OptionsSummary(const ConvertOptions& options);
+
+}  // namespace velorin

@@ -1,0 +1,113 @@
+// The program's one window: pick a subtitle file and a target, set the options, convert the
+// file or every *.srt file of its folder.
+//
+// Fixed client size 522 x 150, centred on first show, Tahoma 12 px, right-to-left reading order
+// except where a control says otherwise. Controls carry their object names (ButOpen, EdtSrt,
+// EdtSave, ButConvert, ButSave, chkReverse, chkDelSub, butConveretAll, chkJustReverse), which is
+// how tests and the screenshot find them.
+//
+// Beyond those, in the window's free space: "Options…" (butOptions) opens the device options
+// dialog, and a status line (lblOptions) says what a conversion will write. The device options
+// are remembered between runs (option_settings.h); the check boxes are not.
+//
+// Every text is passed through tr() (context "velorin::TForm1") when the window is built; the
+// Persian translation is installed by velorin::Translation before that.
+//
+// Every command runs on the window's thread to its end. A failure escaping a command is shown in
+// the Prompter's error box with its own message and ends only that command.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QString>
+#include <QWidget>
+
+#include "velorin/files/convert_file.h"
+#include "velorin/gui/prompter.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velorin {
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window's title: three spaces, the Persian name, the maker's address, the version and
+  // three spaces.
+  static QString Title();
+  // The filter of both file dialogs ("Subtitles(*.srt)": matches *.srt).
+  static QString SubtitleFilter();
+  // A batch of more files than this shows a progress dialog.
+  static constexpr int kProgressThreshold = 5;
+
+  // Builds the window from its fixed description and runs FormCreate. `prompter` must outlive
+  // the window.
+  explicit TForm1(Prompter& prompter, QWidget* parent = nullptr);
+
+  // Start-up warm-up: one shaping call so that the engine's character tables are built before
+  // the first conversion.
+  void FormCreate();
+  // "1-Open": EdtSrt gets the chosen file, EdtSave its default target path.
+  void ButOpenClick();
+  // "Save": EdtSave gets the chosen path as it is.
+  void ButSaveClick();
+  // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish". A source that already
+  // is converted is converted again only if the user says Yes (No: nothing changes, no
+  // completion message). EdtSave holding the default target of EdtSrt counts as not chosen:
+  // it may replace only the source itself. The replaced file is kept as .bak unless chkDelSub
+  // is ticked.
+  void ButConvertClick();
+  // "Convert All Path": converts every *.srt of EdtSrt's folder onto itself, the fields
+  // following the file in work, then "Covert All Is Finish"; files left alone (already
+  // converted, links, special files) are then listed in a second box.
+  void butConveretAllClick();
+  // "Options…": the device options dialog; confirmed choices are used and remembered (the error
+  // box says so when they cannot be stored; they still apply until the window closes).
+  void butOptionsClick();
+  // Puts EdtSrt's backup (<file>.bak) back over it (context menu of the window, Ctrl+Shift+Z).
+  void RestoreOriginal();
+
+  // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file.
+  void OpenSubtitle(const QString& path);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // Enter presses the focused push button; the path fields get accessible names
+  // (tform1_access.cpp).
+  void SetUpKeyboardAndAccessibility();
+  // Runs one command and turns any failure escaping it into the error box.
+  void RunCommand(const std::function<void()>& command);
+  ConvertOptions Options() const;
+  void ShowOptionsSummary();
+  FileOptions Files() const;
+  // The warning of a conversion whose source had timing lines that were not recognised.
+  void WarnAboutReport(const std::string& source, const ConversionReport& report);
+  MessageSink Sink();
+
+  Prompter& prompter_;
+  bool centred_ = false;
+  ConvertOptions deviceOptions_;  // the check boxes' fields are not used
+
+  QPushButton* ButOpen;
+  QLineEdit* EdtSrt;
+  QLineEdit* EdtSave;
+  QPushButton* ButConvert;
+  QPushButton* ButSave;
+  QCheckBox* chkReverse;
+  QCheckBox* chkDelSub;
+  QPushButton* butConveretAll;
+  QCheckBox* chkJustReverse;
+  QPushButton* butOptions;
+  QLabel* lblOptions;
+};
+
+}  // namespace velorin

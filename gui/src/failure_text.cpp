@@ -1,0 +1,9 @@
+#include "velorin/gui/failure_text.h"
+
+namespace velorin {
+
+QString FailureText(const Failure& failure) {
+  return QString::fromStdString(EnglishText(failure));
+}
+
+}  // namespace velorin

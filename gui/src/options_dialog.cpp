@@ -1,0 +1,131 @@
+#include "velorin/gui/options_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "velorin/subtitle/output_encoding.h"
+
+namespace velorin {
+namespace {
+
+QComboBox* Choices(QWidget* parent, const char* name, const QStringList& texts) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QLatin1String(name));
+  for (int i = 0; i < texts.size(); ++i) box->addItem(texts[i], i);
+  return box;
+}
+
+// The item for `choice`: the combo boxes list the choices in the enums' order.
+template <typename Choice>
+void Select(QComboBox* box, Choice choice) {
+  box->setCurrentIndex(box->findData(static_cast<int>(choice)));
+}
+
+template <typename Choice>
+Choice Selected(const QComboBox* box) {
+  return static_cast<Choice>(box->currentData().toInt());
+}
+
+QString EncodingName(OutputEncoding encoding) {
+  switch (encoding) {
+    case OutputEncoding::kUtf16Le:
+      return OptionsDialog::tr("UTF-16 LE");
+    case OutputEncoding::kUtf8Bom:
+      return OptionsDialog::tr("UTF-8 with BOM");
+    case OutputEncoding::kUtf8:
+      return OptionsDialog::tr("UTF-8");
+    case OutputEncoding::kWindows1256:
+      return OptionsDialog::tr("Windows-1256");
+  }
+  return {};
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("OptionsDialog"));
+  setWindowTitle(tr("Options"));
+
+  encoding_ = Choices(this, "cmbEncoding",
+                      {tr("UTF-16 LE with byte-order mark"), tr("UTF-8 with byte-order mark"),
+                       tr("UTF-8 without byte-order mark")});
+  reverseOnly1256_ = new QCheckBox(tr("Reverse only writes Windows-1256"), this);
+  reverseOnly1256_->setObjectName(QStringLiteral("chkReverseOnly1256"));
+  reverseOnly1256_->setToolTip(tr("Otherwise reverse only writes the output encoding above."));
+  letters_ = Choices(this, "cmbLetters", {tr("Persian (ی ک)"), tr("Arabic, as typed (ي ك ة)")});
+  digits_ = Choices(this, "cmbDigits",
+                    {tr("Arabic-Indic (٠١٢٣)"), tr("Persian (۰۱۲۳)"), tr("As typed (0123)")});
+  lamAlef_ = Choices(this, "cmbLamAlef", {tr("Two letters (ل ا)"), tr("One ligature (ﻻ)")});
+
+  auto* form = new QFormLayout;
+  form->addRow(tr("Output encoding:"), encoding_);
+  form->addRow(QString(), reverseOnly1256_);
+  form->addRow(tr("Letters:"), letters_);
+  form->addRow(tr("Digits:"), digits_);
+  form->addRow(tr("Lam-alef:"), lamAlef_);
+  auto* note =
+      new QLabel(tr("Letters, digits and lam-alef apply to full reversal and shaping only."), this);
+  note->setWordWrap(true);
+
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
+          [this] { Show(ConvertOptions{}); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(note);
+  layout->addWidget(buttons);
+  Show(current);
+}
+
+void OptionsDialog::Show(const ConvertOptions& options) {
+  Select(encoding_, options.encoding);
+  reverseOnly1256_->setChecked(options.reverseOnlyWindows1256);
+  Select(letters_, options.letters);
+  Select(digits_, options.digits);
+  Select(lamAlef_, options.lamAlef);
+}
+
+ConvertOptions OptionsDialog::Chosen(ConvertOptions base) const {
+  base.encoding = Selected<UnicodeEncoding>(encoding_);
+  base.reverseOnlyWindows1256 = reverseOnly1256_->isChecked();
+  base.letters = Selected<LetterStyle>(letters_);
+  base.digits = Selected<DigitStyle>(digits_);
+  base.lamAlef = Selected<LamAlefStyle>(lamAlef_);
+  return base;
+}
+
+QString OptionsSummary(const ConvertOptions& options) {
+  const QString encoding = EncodingName(OutputEncodingOf(options));
+  if (options.chkJustReverse)
+    return OptionsDialog::tr("Writes %1, text reversed only").arg(encoding);
+  const QString letters = options.letters == LetterStyle::kPersian
+                              ? OptionsDialog::tr("Persian letters")
+                              : OptionsDialog::tr("Arabic letters");
+  QString digits;
+  switch (options.digits) {
+    case DigitStyle::kArabicIndic:
+      digits = OptionsDialog::tr("digits ٠١٢");
+      break;
+    case DigitStyle::kPersian:
+      digits = OptionsDialog::tr("digits ۰۱۲");
+      break;
+    case DigitStyle::kKeep:
+      digits = OptionsDialog::tr("digits as typed");
+      break;
+  }
+  const QString lamAlef = options.lamAlef == LamAlefStyle::kSeparate
+                              ? OptionsDialog::tr("lam-alef apart")
+                              : OptionsDialog::tr("lam-alef joined");
+  return OptionsDialog::tr("Writes %1\n%2, %3, %4").arg(encoding, letters, digits, lamAlef);
+}
+
+}  // namespace velorin

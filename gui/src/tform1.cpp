@@ -1,0 +1,364 @@
+#include "velorin/gui/tform1.h"
+
+#include <cstddef>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "velorin/bidi/nbidi.h"
+#include "velorin/files/backup.h"
+#include "velorin/files/batch.h"
+#include "velorin/files/paths.h"
+#include "velorin/gui/failure_text.h"
+#include "velorin/gui/folder_memory.h"
+#include "velorin/gui/option_settings.h"
+#include "velorin/gui/options_dialog.h"
+
+namespace velorin {
+namespace {
+
+// Paths and messages cross between Qt and the conversion as UTF-8.
+std::string ToStd(const QString& text) {
+  return text.toStdString();
+}
+QString FromStd(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+template <typename Control>
+Control* Place(QWidget* form, const char* name, const QRect& geometry,
+               Qt::LayoutDirection direction) {
+  auto* control = new Control(form);
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(geometry);
+  control->setLayoutDirection(direction);
+  return control;
+}
+
+// The first dropped local file whose name ends in .srt (any case), if any.
+std::optional<QString> DroppedSubtitle(const QMimeData* mime) {
+  if (mime == nullptr || !mime->hasUrls()) return std::nullopt;
+  for (const QUrl& url : mime->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    if (path.endsWith(QStringLiteral(".srt"), Qt::CaseInsensitive) && QFileInfo(path).isFile()) {
+      return path;
+    }
+  }
+  return std::nullopt;
+}
+
+// The subtitle of a drag or drop that the window takes, taken as a copy so that the source
+// application never deletes the dragged file; nullopt when there is none or the source offers
+// no copy.
+std::optional<QString> TakeAsCopy(QDropEvent& event) {
+  if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
+  auto path = DroppedSubtitle(event.mimeData());
+  if (path) event.setDropAction(Qt::CopyAction);
+  return path;
+}
+
+// The notices the conversion sends to the window, marked here for translation.
+[[maybe_unused]] constexpr const char* kNoticeTexts[] = {
+    QT_TRANSLATE_NOOP("velorin::TForm1", "subtitle is not exist"),
+};
+
+}  // namespace
+
+QString TForm1::Title() {
+  // Every yeh is U+064A and the keheh U+06A9, as the program has always spelt its name.
+  return QStringLiteral("   ") + tr("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
+         QStringLiteral("velorin.example.org --- v1.2   ");
+}
+
+QString TForm1::SubtitleFilter() {
+  return tr("Subtitles(*.srt)");
+}
+
+TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
+  setObjectName(QStringLiteral("Form1"));
+  // A fixed frame: system menu, minimise and close, nothing to resize or maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(522, 150);
+  setWindowTitle(Title());
+  setLayoutDirection(Qt::RightToLeft);
+  setAcceptDrops(true);
+
+  QPalette face = palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  setPalette(face);
+  setAutoFillBackground(true);
+
+  // Tahoma where installed; otherwise a sans-serif with Arabic-script glyphs takes its place.
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(12);
+  font.setWeight(QFont::Normal);
+  setFont(font);
+
+  constexpr Qt::LayoutDirection kLtr = Qt::LeftToRight;
+  constexpr Qt::LayoutDirection kRtl = Qt::RightToLeft;
+  ButOpen = Place<QPushButton>(this, "ButOpen", {442, 5, 75, 27}, kLtr);
+  ButOpen->setText(tr("1-Open"));
+  EdtSrt = Place<QLineEdit>(this, "EdtSrt", {8, 8, 425, 22}, kLtr);
+  EdtSave = Place<QLineEdit>(this, "EdtSave", {8, 41, 425, 22}, kLtr);
+  ButConvert = Place<QPushButton>(this, "ButConvert", {8, 69, 75, 25}, kLtr);
+  ButConvert->setText(tr("2-Convert"));
+  ButSave = Place<QPushButton>(this, "ButSave", {442, 38, 75, 27}, kRtl);
+  ButSave->setText(tr("Save"));
+  chkReverse = Place<QCheckBox>(this, "chkReverse", {336, 73, 97, 17}, kRtl);
+  chkReverse->setText(tr("برعکس کامل"));
+  chkReverse->setChecked(true);
+  // Ticked: the original is not kept. Unticked (the default): a file being replaced is first
+  // kept as <file>.bak beside it.
+  chkDelSub = Place<QCheckBox>(this, "chkDelSub", {296, 127, 137, 17}, kRtl);
+  chkDelSub->setText(tr("حذف زیرنویس اصلی"));
+  chkDelSub->setToolTip(
+      tr("Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept "
+         "as <file>.bak beside it."));
+  butConveretAll = Place<QPushButton>(this, "butConveretAll", {89, 70, 105, 25}, kRtl);
+  butConveretAll->setText(tr("Convert All Path"));
+  chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
+  chkJustReverse->setText(tr("فقط برعکس شود"));
+
+  // The device options, in the free space left of the check boxes.
+  butOptions = Place<QPushButton>(this, "butOptions", {200, 70, 75, 25}, kLtr);
+  butOptions->setText(tr("Options…"));
+  lblOptions = Place<QLabel>(this, "lblOptions", {8, 100, 282, 44}, kLtr);
+  lblOptions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblOptions->setWordWrap(true);
+  {
+    QSettings settings = OptionSettings();
+    deviceOptions_ = LoadDeviceOptions(settings, deviceOptions_);
+  }
+  ShowOptionsSummary();
+
+  // Drops anywhere on the window, the fields included, open the file rather than paste its URL.
+  EdtSrt->setAcceptDrops(false);
+  EdtSave->setAcceptDrops(false);
+
+  QWidget* const tabOrder[] = {ButOpen,    EdtSrt,    EdtSave,        ButConvert,     ButSave,
+                               chkReverse, chkDelSub, butConveretAll, chkJustReverse, butOptions};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+
+  connect(ButOpen, &QPushButton::clicked, this, &TForm1::ButOpenClick);
+  connect(ButSave, &QPushButton::clicked, this, &TForm1::ButSaveClick);
+  connect(ButConvert, &QPushButton::clicked, this, &TForm1::ButConvertClick);
+  connect(butConveretAll, &QPushButton::clicked, this, &TForm1::butConveretAllClick);
+  connect(butOptions, &QPushButton::clicked, this, &TForm1::butOptionsClick);
+  connect(chkReverse, &QCheckBox::toggled, this, &TForm1::ShowOptionsSummary);
+  connect(chkJustReverse, &QCheckBox::toggled, this, &TForm1::ShowOptionsSummary);
+
+  // Undo: the window's context menu and a shortcut put the source's backup back.
+  auto* restore = new QAction(tr("Restore the original (from .bak)"), this);
+  restore->setObjectName(QStringLiteral("RestoreOriginal"));
+  restore->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  restore->setShortcutContext(Qt::WindowShortcut);
+  connect(restore, &QAction::triggered, this, &TForm1::RestoreOriginal);
+  addAction(restore);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  SetUpKeyboardAndAccessibility();
+  FormCreate();
+}
+
+void TForm1::FormCreate() {
+  // "حرکات": the first shaping call builds the character tables, so no conversion pays for it.
+  RunCommand([] { NBidi::PerformArabicShaping(u"\u062D\u0631\u06A9\u0627\u062A"); });
+}
+
+void TForm1::ButOpenClick() {
+  RunCommand([this] {
+    if (const auto path = prompter_.OpenFile(this, SubtitleFilter())) OpenSubtitle(*path);
+  });
+}
+
+void TForm1::ButSaveClick() {
+  RunCommand([this] {
+    if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) {
+      EdtSave->setText(*path);
+      RememberFolderOf(*path);
+    }
+  });
+}
+
+void TForm1::ButConvertClick() {
+  RunCommand([this] {
+    const std::string source = ToStd(EdtSrt->text());
+    const std::string target = ToStd(EdtSave->text());
+    FileOptions files = Files();
+    files.targetChosen = target != DefaultTargetPath(source);
+    ConvertResult result;
+    try {
+      result = ConvertSubtitle(source, target, Options(), Sink(), files);
+    } catch (const ConversionFailure& failure) {
+      if (failure.failure().kind != FailureKind::kAlreadyConverted) throw;
+      const QString question =
+          tr("\"%1\" is already converted. Converting it again would garble it.\n\n"
+             "Convert it again anyway?")
+              .arg(EdtSrt->text());
+      if (!prompter_.Ask(this, question)) return;
+      files.force = true;
+      result = ConvertSubtitle(source, target, Options(), Sink(), files);
+    }
+    if (result.converted) WarnAboutReport(source, result.report);
+    prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
+  });
+}
+
+void TForm1::butConveretAllClick() {
+  RunCommand([this] {
+    QStringList skipped;
+    {
+      std::unique_ptr<BatchProgress> progress;
+      int total = 0;
+      BatchEvents events;
+      events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
+                            std::size_t count) {
+        EdtSrt->setText(FromStd(source));
+        EdtSave->setText(FromStd(target));
+        total = static_cast<int>(count);
+        if (total <= kProgressThreshold) return;
+        if (!progress) progress = prompter_.StartProgress(this, total);
+        progress->SetDone(static_cast<int>(index));
+      };
+      events.skipped = [&](const std::string& source, const Failure& reason) {
+        const bool alreadyConverted = reason.kind == FailureKind::kAlreadyConverted;
+        skipped << (alreadyConverted ? tr("%1: already converted").arg(FromStd(source))
+                                     : FailureText(reason));
+      };
+      // While the files convert on other threads the window keeps painting; the progress
+      // dialog is modal, so nothing of the window can be changed meanwhile.
+      events.waiting = [&progress] {
+        if (progress) QCoreApplication::processEvents();
+      };
+      ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
+      if (progress) progress->SetDone(total);
+    }  // the progress display closes before the completion message appears
+    prompter_.Message(this, MessageKind::kCompletion, tr("Covert All Is Finish"));
+    if (!skipped.isEmpty()) {
+      prompter_.Message(
+          this, MessageKind::kWarning,
+          tr("These files were left alone:\n%1").arg(skipped.join(QLatin1Char('\n'))));
+    }
+  });
+}
+
+void TForm1::butOptionsClick() {
+  RunCommand([this] {
+    ConvertOptions options = deviceOptions_;
+    if (!prompter_.EditOptions(this, options)) return;
+    deviceOptions_ = options;
+    ShowOptionsSummary();
+    QSettings settings = OptionSettings();
+    SaveDeviceOptions(settings, deviceOptions_);
+  });
+}
+
+void TForm1::RestoreOriginal() {
+  RunCommand([this] {
+    const QString path = EdtSrt->text();
+    RestoreBackup(ToStd(path));
+    prompter_.Message(this, MessageKind::kNotice,
+                      tr("\"%1\" is back as it was before the conversion.").arg(path));
+  });
+}
+
+void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& report) {
+  if (report.skippedTimingLines == 0) return;
+  prompter_.Message(this, MessageKind::kWarning,
+                    tr("%n line(s) of \"%1\" looked like timing lines but were not recognised "
+                       "(expected \"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
+                       nullptr, static_cast<int>(report.skippedTimingLines))
+                        .arg(FromStd(source)));
+}
+
+void TForm1::OpenSubtitle(const QString& path) {
+  EdtSrt->setText(path);
+  EdtSave->setText(FromStd(DefaultTargetPath(ToStd(path))));
+  RememberFolderOf(path);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (centred_ || event->spontaneous()) return;
+  centred_ = true;
+  if (const QScreen* display = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (TakeAsCopy(*event)) event->accept();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const auto path = TakeAsCopy(*event);
+  if (!path) return;
+  event->accept();
+  RunCommand([this, &path] { OpenSubtitle(*path); });
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) {
+  // Nothing may escape into Qt's event loop; the window stays usable after any failure.
+  try {
+    command();
+  } catch (const ConversionFailure& failure) {
+    prompter_.Error(this, FailureText(failure.failure()));
+  } catch (const std::exception& failure) {
+    prompter_.Error(this, FromStd(failure.what()));
+  } catch (...) {
+    prompter_.Error(this, tr("The command failed for an unknown reason."));
+  }
+}
+
+ConvertOptions TForm1::Options() const {
+  ConvertOptions options = deviceOptions_;
+  options.chkReverse = chkReverse->isChecked();
+  options.chkJustReverse = chkJustReverse->isChecked();
+  return options;
+}
+
+void TForm1::ShowOptionsSummary() {
+  lblOptions->setText(OptionsSummary(Options()));
+}
+
+FileOptions TForm1::Files() const {
+  FileOptions files;
+  files.backup = !chkDelSub->isChecked();
+  return files;
+}
+
+MessageSink TForm1::Sink() {
+  return [this](const std::string& message, const std::string& /*path*/) {
+    // The conversion's notices are English source texts; see kNoticeTexts for their translation.
+    prompter_.Message(this, MessageKind::kNotice, tr(message.c_str()));
+  };
+}
+
+}  // namespace velorin

@@ -1,0 +1,40 @@
+// Conversion of one SubRip file's bytes: decode (encoding detected), walk the cues, convert every
+// text line piece by piece between its tags, encode. No file system: the file layer reads and
+// writes the bytes, the web page passes them in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "velorin/subtitle/convert_options.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/failure.h"
+
+namespace velorin {
+
+// What a conversion found in its source.
+struct ConversionReport {
+  SourceEncoding encoding = SourceEncoding::Utf8;
+  std::size_t cues = 0;                // cues written
+  std::size_t skippedTimingLines = 0;  // lines with "-->" not recognised as timing lines: their
+                                       // cues were left out
+  bool alreadyConverted = false;       // the source already is converted text
+};
+
+// The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
+// failures. Output in the encoding the options choose (output_encoding.h; by default FF FE
+// and UTF-16 LE, or Windows-1256 without a mark in reverse-only mode); CR LF after every line.
+// Throws ConversionFailure instead of losing the content: text after a U+0000 (kTextAfterNul;
+// NUL padding at the very end is cut), or text of which no cue is found (kNoCue; an empty or
+// blank source gives the empty result), or bytes that cannot be decoded. Fills `report` when
+// given.
+std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
+                                 std::string_view name, ConversionReport* report = nullptr);
+
+// The decoded form: the converted text of a decoded source, every line followed by CR LF, with
+// the same refusals. Fills the counts of `report`.
+std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
+                                   std::string_view name, ConversionReport& report);
+
+}  // namespace velorin

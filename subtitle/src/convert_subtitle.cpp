@@ -1,0 +1,62 @@
+#include "velorin/subtitle/convert_subtitle.h"
+
+#include <utility>
+
+#include "velorin/subtitle/converted_text.h"
+#include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/text_line.h"
+
+namespace velorin {
+namespace {
+
+[[noreturn]] void RaiseContent(FailureKind kind, std::string_view name, std::size_t position = 0) {
+  throw ConversionFailure(Fact(kind, std::string(name)).At(position));
+}
+
+// Text after a NUL is not subtitle text, or the encoding was not recognised: converting only
+// what comes before it would drop the rest. NUL padding at the very end is harmless.
+void CheckNoTextAfterNul(std::u16string_view text, std::string_view name) {
+  const std::size_t nul = text.find(u'\0');
+  if (nul == std::u16string_view::npos) return;
+  if (text.find_first_not_of(u'\0', nul) == std::u16string_view::npos) return;
+  RaiseContent(FailureKind::kTextAfterNul, name, nul + 1);
+}
+
+bool HasVisibleText(std::u16string_view text) noexcept {
+  for (const char16_t c : text.substr(0, text.find(u'\0'))) {
+    if (c > u' ') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
+                                   std::string_view name, ConversionReport& report) {
+  CheckNoTextAfterNul(text, name);
+  std::u16string out;
+  out.reserve(text.size() + text.size() / 4 + 64);
+  const CueWalkStats stats = WalkCues(
+      text,
+      [&options](std::u16string_view line, std::u16string& sink) {
+        AppendConvertedTextLine(line, options, sink);
+      },
+      out);
+  report.cues = stats.cues;
+  report.skippedTimingLines = stats.skippedTimingLines;
+  if (stats.cues == 0 && HasVisibleText(text)) RaiseContent(FailureKind::kNoCue, name);
+  return out;
+}
+
+std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
+                                 std::string_view name, ConversionReport* report) {
+  ConversionReport found;
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, &found.encoding);
+  found.alreadyConverted = IsConvertedText(text);
+  const std::u16string out = ConvertSubtitleText(text, options, name, found);
+  if (report) *report = found;
+  return EncodeFile(out, OutputEncodingOf(options));
+}
+
+}  // namespace velorin

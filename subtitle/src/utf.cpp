@@ -1,0 +1,110 @@
+#include "velorin/subtitle/utf.h"
+
+namespace velorin {
+namespace {
+
+bool IsContinuation(unsigned char b) noexcept {
+  return (b & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t DecodeUtf8(std::string_view bytes, std::u16string& out) {
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  // Never more units than bytes: write through a pointer, trim at the end.
+  const std::size_t base = out.size();
+  out.resize(base + n);
+  char16_t* o = out.data() + base;
+  std::size_t i = 0;
+  const auto finish = [&](std::size_t result) {
+    out.resize(static_cast<std::size_t>(o - out.data()));
+    return result;
+  };
+  while (i < n) {
+    const unsigned char b0 = s[i];
+    if (b0 < 0x80) {
+      *o++ = b0;
+      ++i;
+      continue;
+    }
+    // The second byte's range rules out overlong forms, surrogates and values > U+10FFFF.
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    char32_t cp = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      len = 2;
+      cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      len = 3;
+      cp = b0 & 0x0F;
+      if (b0 == 0xE0) lo = 0xA0;
+      if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      len = 4;
+      cp = b0 & 0x07;
+      if (b0 == 0xF0) lo = 0x90;
+      if (b0 == 0xF4) hi = 0x8F;
+    } else {
+      return finish(i);
+    }
+    if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return finish(i);
+    for (std::size_t k = 1; k < len; ++k) {
+      if (!IsContinuation(s[i + k])) return finish(i);
+      cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    if (cp < 0x10000) {
+      *o++ = static_cast<char16_t>(cp);
+    } else {
+      cp -= 0x10000;
+      *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+    i += len;
+  }
+  return finish(std::string_view::npos);
+}
+
+std::u16string DecodeUtf16(std::string_view bytes, std::endian order) {
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::u16string out(bytes.size() / 2, u'\0');
+  const bool little = order == std::endian::little;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const unsigned first = s[2 * i], second = s[2 * i + 1];
+    out[i] = static_cast<char16_t>(little ? (second << 8) | first : (first << 8) | second);
+  }
+  return out;
+}
+
+std::string EncodeUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = text[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+}  // namespace velorin

@@ -1,0 +1,254 @@
+// Runs the built `velorin` program as a script would.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "test_files.h"
+#include "velorin/files/paths.h"
+
+namespace velorin {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Runs velorin with `args` (already quoted as needed), `input` on standard input, and
+// standard output and error captured; neither is a terminal.
+Result RunVelorin(const std::string& args, const std::string& input = "",
+                  const std::string& cwd = ".") {
+  ScratchDir io;
+  WriteBytes(io / "in", input);
+  const std::string command = "cd " + Quoted(cwd) + " && " + Quoted(VELORIN_EXE) + " " + args +
+                              " <" + Quoted(io / "in") + " >" + Quoted(io / "out") + " 2>" +
+                              Quoted(io / "err");
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(io / "out"), ReadBytes(io / "err")};
+}
+
+TEST(Cli, VersionHelpAndUsageErrors) {
+  EXPECT_EQ(RunVelorin("--version").out, "velorin 1.2.0\n");
+  EXPECT_EQ(RunVelorin("--version").status, 0);
+  const Result help = RunVelorin("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* word : {"convert", "convert-all", "text"}) {
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  }
+  EXPECT_EQ(RunVelorin("convert --help").status, 0);
+  for (const char* args : {"", "frobnicate", "convert", "convert a.srt --mode sideways",
+                           "convert-all", "text extra", "convert a.srt --bogus"}) {
+    const Result r = RunVelorin(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_FALSE(r.err.empty()) << args;
+  }
+}
+
+// The warning about the four unrecognised timing lines of structure.srt.
+std::string StructureWarning(const std::string& path) {
+  return "velorin: warning: \"" + path +
+         "\": 4 lines with \"-->\" were not recognised as timing lines (expected "
+         "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out\n";
+}
+
+TEST(Cli, ConvertInPlaceOrOntoATarget) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", Fixture("structure.srt"));
+  Result r = RunVelorin("convert --mode reverse " + Quoted(dir / "film.srt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, StructureWarning(dir / "film.srt"));
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("structure.reverse.expected"));
+
+  WriteBytes(dir / "film.srt", Fixture("structure.srt"));
+  r = RunVelorin("convert " + Quoted(dir / "film.srt") + " -o " + Quoted(dir / "out.srt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadBytes(dir / "out.srt"), Fixture("structure.full.expected"));  // full by default
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("structure.srt"));
+  r = RunVelorin("convert --mode shape " + Quoted(dir / "film.srt") + " -o " +
+                 Quoted(dir / "out.srt"));
+  EXPECT_EQ(ReadBytes(dir / "out.srt"), Fixture("structure.shape.expected"));
+}
+
+TEST(Cli, FailuresExitWithOneAndNameTheFile) {
+  ScratchDir dir;
+  Result r = RunVelorin("convert " + Quoted(dir / "missing.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: subtitle is not exist: " + dir / "missing.srt" + "\n");
+
+  WriteBytes(dir / "bad.srt", "\xEF\xBB\xBF\xC3");
+  r = RunVelorin("convert " + Quoted(dir / "bad.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: Cannot read file \"" + dir / "bad.srt" +
+                       "\". The text is not valid UTF-8 (invalid byte sequence at byte 3)\n");
+  EXPECT_EQ(ReadBytes(dir / "bad.srt"), "\xEF\xBB\xBF\xC3");
+
+  WriteBytes(dir / "good.srt", Fixture("structure.srt"));
+  r = RunVelorin("convert " + Quoted(dir / "good.srt") + " -o " + Quoted(dir / "no/such.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Cannot create file \"" + dir / "no/such.srt" + "\""), std::string::npos);
+}
+
+TEST(Cli, TextConvertsStandardInputLineByLine) {
+  // A CR before the LF belongs to the line ending and is kept; a last line without a break
+  // gets none.
+  Result r = RunVelorin("text --mode reverse", "<i>abc</i> de\r\n  x\xE2\x80\x8Cy  \n\nlast");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "<i>cba </i>ed  \r\ny x \n\ntsal ");
+  // Full reversal by default; Latin text has no Arabic script and stays.
+  r = RunVelorin("text", "\xEF\xBB\xBFhello 12\n\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "hello 12\n\xEF\xBB\xA1\xEF\xBA\x8E\xEF\xBB\xA0\xEF\xBA\xB3\n");
+  r = RunVelorin("text --mode shape", "12\n");
+  EXPECT_EQ(r.out, "\xD9\xA1\xD9\xA2\n");
+  r = RunVelorin("text", "ok\n\xC0\xAF\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "ok\n");
+  EXPECT_EQ(r.err, "velorin: Cannot read standard input. Line 2 is not valid UTF-8\n");
+}
+
+TEST(Cli, EncodingOption) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\nab\n");
+  const std::string body = "1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n";
+  const std::string reversed = "1\r\n00:00:01,000 --> 00:00:02,000\r\nba \r\n\r\n";
+  struct Case {
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"--encoding utf16",
+       testing::MarkedUtf16Le(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n")},
+      {"--encoding utf8-bom", "\xEF\xBB\xBF" + body},
+      {"--encoding utf8 --mode shape", body},
+      {"--mode reverse", reversed},
+      {"--mode reverse --encoding cp1256", reversed},
+      {"--mode reverse --encoding utf8-bom", "\xEF\xBB\xBF" + reversed},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunVelorin("convert " + c.args + " " + Quoted(dir / "film.srt") + " -o " +
+                                Quoted(dir / "out.srt"));
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(ReadBytes(dir / "out.srt"), c.expected) << c.args;
+  }
+  // Windows-1256 lacks the letter forms of full and shape: a usage error, nothing written.
+  const std::string film = " " + Quoted(dir / "film.srt");
+  for (const std::string& args :
+       {"convert --encoding cp1256" + film, "convert --mode shape --encoding cp1256" + film,
+        "convert-all --encoding cp1256" + film, std::string("text --encoding cp1256")}) {
+    const Result r = RunVelorin(args, "ab\n");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find("cp1256 is only for --mode reverse"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), "1\n00:00:01,000 --> 00:00:02,000\nab\n");
+  for (const char* args : {"convert --encoding latin1", "convert --letters greek",
+                           "convert --digits roman", "convert --lam-alef joined"}) {
+    EXPECT_EQ(RunVelorin(std::string(args) + " " + Quoted(dir / "film.srt")).status, 2) << args;
+  }
+
+  // text: UTF-8 without a mark unless --encoding says otherwise; the mark comes once.
+  EXPECT_EQ(RunVelorin("text --mode reverse", "ab\ncd").out, "ba \ndc ");
+  EXPECT_EQ(RunVelorin("text --encoding utf8-bom", "ab\ncd").out,
+            "\xEF\xBB\xBF"
+            "ab\ncd");
+  EXPECT_EQ(RunVelorin("text --encoding utf16", "ab\r\n").out, testing::MarkedUtf16Le(u"ab\r\n"));
+  EXPECT_EQ(RunVelorin("text --encoding utf16", "").out, "");
+  // U+202B, which Windows-1256 lacks, is dropped; U+06CC becomes U+064A (0xED).
+  EXPECT_EQ(
+      RunVelorin("text --mode reverse --encoding cp1256", "\xE2\x80\xAB\xD9\x85\xDB\x8C\n").out,
+      "\xED\xE3 \n");
+}
+
+// Each device option reaches the conversion of every command.
+TEST(Cli, LetterDigitAndLamAlefOptions) {
+  // "يلا 12" shaped only: yeh initial, lam medial, alef final, then the digits.
+  const std::string line = "\xD9\x8A\xD9\x84\xD8\xA7 12\n";
+  struct Case {
+    std::string args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--letters arabic", "\xEF\xBB\xB3\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--digits persian", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xDB\xB1\xDB\xB2\n"},
+      {"--digits keep", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E 12\n"},
+      {"--lam-alef ligature", "\xEF\xAF\xBE\xEF\xBB\xBC \xD9\xA1\xD9\xA2\n"},
+  };
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
+  for (const Case& c : cases) {
+    const Result text = RunVelorin("text --mode shape " + c.args, line);
+    EXPECT_EQ(text.status, 0) << c.args;
+    EXPECT_EQ(text.out, c.expected) << c.args;
+    const std::string expectedFile =
+        "\xEF\xBB\xBF"
+        "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+        c.expected.substr(0, c.expected.size() - 1) + "\r\n\r\n";
+    EXPECT_EQ(RunVelorin("convert --mode shape --encoding utf8-bom " + c.args + " " +
+                         Quoted(dir / "film.srt") + " -o " + Quoted(dir / "out.srt"))
+                  .status,
+              0);
+    EXPECT_EQ(ReadBytes(dir / "out.srt"), expectedFile) << c.args;
+  }
+  // convert-all passes them on too.
+  fs::create_directories(dir.path() / "all");
+  WriteBytes(dir / "all/a.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
+  EXPECT_EQ(
+      RunVelorin("convert-all --mode shape --encoding utf8 --digits keep --lam-alef ligature " +
+                 Quoted(dir / "all"))
+          .status,
+      0);
+  EXPECT_EQ(ReadBytes(dir / "all/a.srt"),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xEF\xAF\xBE\xEF\xBB\xBC 12\r\n\r\n");
+}
+
+TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
+  ScratchDir dir;
+  const auto fill = [&dir] {
+    WriteBytes(dir / "a.srt", Fixture("structure.srt"));
+    WriteBytes(dir / "B.SRT", Fixture("enc-cp1256-mixed.srt"));
+    WriteBytes(dir / "notes.txt", "notes");
+    fs::create_directories(dir.path() / "x.srt");
+    WriteBytes(dir / "x.srt/inner.srt", Fixture("structure.srt"));
+  };
+  for (const std::string& path : {dir / "a.srt", dir.path().string(), dir / "x.srt/../B.SRT"}) {
+    fill();
+    const Result r = RunVelorin("convert-all --mode reverse " + Quoted(path));
+    EXPECT_EQ(r.status, 0) << path;
+    // No progress when not on a terminal.
+    const std::string folder = path == dir.path().string() ? path + "/" : velorin::FolderPart(path);
+    EXPECT_EQ(r.out + r.err, StructureWarning(folder + "a.srt")) << path;
+    EXPECT_EQ(ReadBytes(dir / "a.srt"), Fixture("structure.reverse.expected"));
+    EXPECT_EQ(ReadBytes(dir / "B.SRT"), Fixture("enc.reverse.expected"));
+    EXPECT_EQ(ReadBytes(dir / "notes.txt"), "notes");
+    EXPECT_EQ(ReadBytes(dir / "x.srt/inner.srt"), Fixture("structure.srt"));
+  }
+  // A file name without a folder means the current folder.
+  fill();
+  const Result here = RunVelorin("convert-all --mode reverse a.srt", "", dir.path().string());
+  EXPECT_EQ(here.status, 0);
+  EXPECT_EQ(ReadBytes(dir / "B.SRT"), Fixture("enc.reverse.expected"));
+  const Result missing = RunVelorin("convert-all " + Quoted(dir / "nowhere/a.srt"));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "velorin: Cannot list folder \"" + dir / "nowhere/" +
+                             "\". No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace velorin

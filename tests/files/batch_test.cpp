@@ -1,0 +1,190 @@
+#include "velorin/files/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+
+namespace velorin {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+TEST(ListSubtitles, TakesNonFolderSrtEntriesOfAnyCase) {
+  ScratchDir dir;
+  for (const char* name : {"a.srt", "B.SRT", ".hidden.Srt", "notes.txt", "c.srt.bak", "srt"}) {
+    WriteBytes(dir / name, "x");
+  }
+  fs::create_directory(dir / "x.srt");
+  WriteBytes(dir / "x.srt/inner.srt", "x");
+  fs::create_directory_symlink("x.srt", dir / "y.srt");  // a link to a folder is a folder
+  fs::create_symlink("gone", dir / "dangling.srt");      // a dangling link is not
+  const std::string folder = dir.path().string() + "/";
+  EXPECT_EQ(Sorted(ListSubtitles(folder)),
+            (std::vector<std::string>{folder + ".hidden.Srt", folder + "B.SRT", folder + "a.srt",
+                                      folder + "dangling.srt"}));
+}
+
+TEST(ListSubtitles, FailsOnAFolderThatCannotBeListed) {
+  for (const std::string& folder : {std::string(), std::string("/nonexistent-velorin/")}) {
+    try {
+      ListSubtitles(folder);
+      ADD_FAILURE() << "listed " << folder;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot list folder \"" + folder + "\". No such file or directory");
+    }
+  }
+}
+
+TEST(ConvertAll, ConvertsEachFileInPlaceAndReportsVanishedOnes) {
+  ScratchDir dir;
+  WriteBytes(dir / "a.srt", Fixture("structure.srt"));
+  WriteBytes(dir / "B.SRT", Fixture("enc-utf8bom-lf.srt"));
+  WriteBytes(dir / "notes.txt", "keep");
+  fs::create_directory(dir / "x.srt");
+  WriteBytes(dir / "x.srt/inner.srt", Fixture("structure.srt"));
+  fs::create_symlink("gone", dir / "dangling.srt");
+  std::vector<std::string> seen, messages, skipped;
+  BatchEvents events;
+  events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
+                        std::size_t total) {
+    EXPECT_EQ(source, target);
+    EXPECT_EQ(index, seen.size());
+    EXPECT_EQ(total, 3u);
+    seen.push_back(source);
+  };
+  events.skipped = [&](const std::string& source, const Failure& failure) {
+    const std::string reason = EnglishText(failure);
+    const bool converted = failure.kind == FailureKind::kAlreadyConverted;
+    EXPECT_FALSE(converted);
+    skipped.push_back(source + ": " + reason);
+  };
+  ConvertAll(
+      dir / "a.srt", kReverse,
+      [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); },
+      events);
+  EXPECT_EQ(Sorted(seen),
+            (std::vector<std::string>{dir / "B.SRT", dir / "a.srt", dir / "dangling.srt"}));
+  // Links found in a folder are not followed, dangling or not.
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(skipped, std::vector<std::string>{dir / "dangling.srt" + ": \"" + dir / "dangling.srt" +
+                                              "\" is a symbolic link; links found in a folder "
+                                              "are not followed"});
+  EXPECT_EQ(ReadBytes(dir / "a.srt"), Fixture("structure.reverse.expected"));
+  EXPECT_EQ(ReadBytes(dir / "B.SRT"), Fixture("enc.reverse.expected"));
+  EXPECT_EQ(ReadBytes(dir / "notes.txt"), "keep");
+  EXPECT_EQ(ReadBytes(dir / "x.srt/inner.srt"), Fixture("structure.srt"));
+}
+
+TEST(ConvertAll, StopsAtTheFirstFailure) {
+  ScratchDir dir;
+  const std::string bad = "\xEF\xBB\xBF\xFF";
+  for (const char* name : {"1.srt", "2.srt", "3.srt", "4.srt"}) {
+    WriteBytes(dir / name, Fixture("structure.srt"));
+  }
+  WriteBytes(dir / "bad.srt", bad);
+  std::vector<std::string> seen;
+  BatchEvents events;
+  events.starting = [&](const std::string& source, const std::string&, std::size_t, std::size_t) {
+    seen.push_back(source);
+  };
+  EXPECT_THROW(ConvertAll(dir.path().string() + "/", kReverse, {}, events), std::runtime_error);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), dir / "bad.srt");
+  EXPECT_EQ(ReadBytes(dir / "bad.srt"), bad);
+  for (const char* name : {"1.srt", "2.srt", "3.srt", "4.srt"}) {
+    const bool before = std::find(seen.begin(), seen.end(), dir / name) != seen.end();
+    EXPECT_EQ(ReadBytes(dir / name),
+              Fixture(before ? "structure.reverse.expected" : "structure.srt"))
+        << name;
+  }
+}
+
+// A batch on several threads makes the calls of a one-by-one run, in the listing's order, and
+// leaves the same files; after a failure every later file is left as it was.
+TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
+  for (const bool withFailure : {false, true}) {
+    std::vector<std::string> logs[2];
+    std::map<std::string, std::string> results[2];
+    std::vector<std::string> orders[2];
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+      ScratchDir dir;
+      const std::string folder = dir.path().string() + "/";
+      for (int i = 0; i < 24; ++i) {
+        std::string name = "f";
+        name.append(std::to_string(i)).append(".srt");
+        WriteBytes(dir / name, Fixture(i % 3 == 0 ? "persian.srt" : "structure.srt"));
+      }
+      WriteBytes(dir / "done.srt", ConvertSubtitleBytes(Fixture("persian.srt"), {}, "x"));
+      if (withFailure) WriteBytes(dir / "bad.srt", "\xEF\xBB\xBF\xFF");
+      const std::vector<std::string> listed = ListSubtitles(folder);
+      for (const std::string& path : listed) {
+        orders[threads == 1 ? 0 : 1].push_back(path.substr(folder.size()));
+      }
+      std::vector<std::string>& log = logs[threads == 1 ? 0 : 1];
+      BatchEvents events;
+      std::size_t index = 0;
+      events.starting = [&](const std::string& source, const std::string&, std::size_t i,
+                            std::size_t) {
+        EXPECT_EQ(i, index++);
+        EXPECT_EQ(source, listed[i]);
+        log.push_back("start " + source.substr(folder.size()));
+      };
+      events.converted = [&](const std::string& source, const ConvertResult& result) {
+        log.push_back("converted " + source.substr(folder.size()) + " " +
+                      std::to_string(result.report.cues));
+      };
+      events.skipped = [&](const std::string& source, const Failure& failure) {
+        const bool converted = failure.kind == FailureKind::kAlreadyConverted;
+        log.push_back("skipped " + source.substr(folder.size()) + (converted ? " converted" : ""));
+      };
+      std::string error = "none";
+      try {
+        ConvertAll(folder, {}, {}, events, FileOptions{.backup = false}, threads);
+      } catch (const std::runtime_error& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error == "none", !withFailure) << error;
+      // Files before the failure (or all) converted, every file after it untouched.
+      const auto bad = std::find(listed.begin(), listed.end(), folder + "bad.srt");
+      for (auto it = listed.begin(); it != listed.end(); ++it) {
+        const std::string name = it->substr(folder.size());
+        results[threads == 1 ? 0 : 1][name] = ReadBytes(*it);
+        if (it > bad && name != "done.srt") {
+          const int n = std::stoi(name.substr(1));
+          EXPECT_EQ(ReadBytes(*it), Fixture(n % 3 == 0 ? "persian.srt" : "structure.srt")) << name;
+        }
+      }
+      EXPECT_EQ(dir.Names().size(), listed.size()) << "no temporary file left";
+    }
+    // Two folders may list the same names in different orders; where they do not, the runs
+    // agree call for call and byte for byte.
+    if (orders[0] == orders[1]) {
+      EXPECT_EQ(results[0], results[1]);
+      EXPECT_EQ(logs[0], logs[1]);
+    } else if (!withFailure) {
+      EXPECT_EQ(results[0], results[1]);
+      EXPECT_EQ(Sorted(logs[0]), Sorted(logs[1]));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velorin

@@ -1,0 +1,150 @@
+// Recognising converted text: the rule on small cases at its edges, and on every real subtitle
+// of the corpus and the fixtures with the outputs of each mode, printing the counts it rests on.
+#include "velorin/subtitle/converted_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/cp1256.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/utf.h"
+
+namespace velorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ConvertOptions kFull{};
+constexpr ConvertOptions kShape{.chkReverse = false, .chkJustReverse = false};
+constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
+
+// The decoded text of a conversion's output bytes.
+std::u16string OutputText(const std::string& bytes, const ConvertOptions& options) {
+  if (options.chkJustReverse) return AnsiTo1256(bytes);
+  return DecodeUtf16(std::string_view(bytes).substr(2), std::endian::little);
+}
+
+std::u16string Converted(std::u16string_view text, const ConvertOptions& options) {
+  const std::string source = testing::MarkedUtf16Le(text);
+  return OutputText(ConvertSubtitleBytes(source, options, "x"), options);
+}
+
+std::u16string Repeat(std::u16string_view unit, int times) {
+  std::u16string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+// Two cues of plain Persian: 16 letters.
+constexpr std::u16string_view kOriginal =
+    u"1\n00:00:01,000 --> 00:00:02,000\n\u0633\u0644\u0627\u0645 \u062F\u0646\u06CC\u0627\n\n"
+    u"2\n00:00:03,000 --> 00:00:04,000\n\u06A9\u062A\u0627\u0628 \u062E\u0627\u0646\u0647\n";
+
+TEST(ConvertedText, RuleOnSmallCases) {
+  const std::u16string full = Converted(kOriginal, kFull);
+  const std::u16string shape = Converted(kOriginal, kShape);
+  const std::u16string form = u"\uFEB3";    // seen, initial form
+  const std::u16string letter = u"\u0633";  // seen
+  const struct {
+    const char* what;
+    std::u16string text;
+    bool converted;
+  } cases[] = {
+      {"original", std::u16string(kOriginal), false},
+      {"its full output", full, true},
+      {"its shaping-only output", shape, true},
+      {"its reverse-only output", Converted(kOriginal, kReverse), false},
+      {"mixed: one cue converted, one not", full + u"\n" + std::u16string(kOriginal), false},
+      {"English only", u"1\n00:00:01,000 --> 00:00:02,000\nHello, world\n", false},
+      {"empty", u"", false},
+      {"nine forms, no base letter", Repeat(form, 9), false},
+      {"ten forms, no base letter", Repeat(form, 10), true},
+      {"ten forms, five base letters", Repeat(form, 10) + Repeat(letter, 5), true},
+      {"ten forms, six base letters", Repeat(form, 10) + Repeat(letter, 6), false},
+      // Arabic digits and punctuation are no letters; the ligature range's end counts.
+      {"forms with Arabic digits and commas", Repeat(u"\uFEFC\u06F1\u060C", 10), true},
+      {"forms outside the Arabic ranges", Repeat(u"\uFE6F\uFEFD\uFB4F", 10), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsConvertedText(c.text), c.converted) << c.what;
+  }
+  const ArabicLetterCount count = CountArabicLetters(kOriginal);
+  EXPECT_EQ(count.base, 16u);
+  EXPECT_EQ(count.presentation, 0u);
+}
+
+fs::path CorpusDir() {
+  const char* env = std::getenv("VELORIN_CORPUS_DIR");
+  return env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
+}
+
+// Checks one source and the outputs of every mode; prints base letters, presentation forms and
+// their ratio, the margin the rule has on real text.
+void CheckFile(const std::string& name, const std::string& bytes, bool mustConvert) {
+  const std::u16string text = DecodeSubtitleText(bytes, name);
+  const auto print = [&name](const char* what, std::u16string_view t) {
+    const ArabicLetterCount c = CountArabicLetters(t);
+    std::printf("[  FIGURES ] %-24s %-8s base %7zu  presentation %7zu  ratio %s\n", name.c_str(),
+                what, c.base, c.presentation,
+                c.base == 0 ? "-" : std::to_string(double(c.presentation) / c.base).c_str());
+  };
+  print("original", text);
+  EXPECT_FALSE(IsConvertedText(text)) << name;
+  if (!mustConvert) return;
+  const struct {
+    const char* mode;
+    ConvertOptions options;
+    bool flagged;
+  } modes[] = {{"full", kFull, true}, {"shape", kShape, true}, {"reverse", kReverse, false}};
+  for (const auto& [mode, options, flagged] : modes) {
+    const std::u16string out = OutputText(ConvertSubtitleBytes(bytes, options, name), options);
+    print(mode, out);
+    EXPECT_EQ(IsConvertedText(out), flagged) << name << " " << mode;
+    if (flagged) {
+      // A flagged output is refused by the conversion itself.
+      ConversionReport report;
+      const std::string again =
+          options.chkJustReverse ? UnicodeTo1256(out) : testing::MarkedUtf16Le(out);
+      ConvertSubtitleBytes(again, options, name, &report);
+      EXPECT_TRUE(report.alreadyConverted) << name << " " << mode;
+    }
+  }
+}
+
+TEST(ConvertedText, NoOriginalOfTheCorpusIsFlaggedEveryOutputIs) {
+  const fs::path dir = CorpusDir();
+  if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".srt") continue;
+    ++files;
+    CheckFile(entry.path().filename().string(), testing::ReadBytes(entry.path()), true);
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(ConvertedText, NoFixtureOriginalIsFlagged) {
+  for (const char* name :
+       {"persian.srt", "structure.srt", "enc-cp1256-mixed.srt", "enc-utf16be-crlf.srt",
+        "enc-utf16le-cr.srt", "enc-utf8-crlf.srt", "enc-utf8bom-lf.srt", "nul.srt"}) {
+    CheckFile(name, testing::Fixture(name), false);
+  }
+  // The expected outputs with enough letters to tell are flagged; the reverse-only ones never.
+  for (const char* name : {"persian.full.expected", "persian.shape.expected"}) {
+    EXPECT_TRUE(IsConvertedText(DecodeSubtitleText(testing::Fixture(name), name))) << name;
+  }
+  for (const char* name :
+       {"persian.reverse.expected", "structure.reverse.expected", "enc.reverse.expected"}) {
+    EXPECT_FALSE(IsConvertedText(AnsiTo1256(testing::Fixture(name)))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace velorin
