@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "text_generator.h"
-#include "velorin/subtitle/convert_subtitle.h"
-#include "velorin/subtitle/utf.h"
 #include "velorin/bidi/nbidi.h"
 #include "velorin/bidi/paragraph.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/utf.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "velorin/bidi/nbidi.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/utf.h"
-#include "velorin/bidi/nbidi.h"
 
 namespace {
 
