@@ -4,7 +4,7 @@
 // language and the options are remembered in this browser's local storage.
 //
 // The same script runs in the served site and in the single file velorin.html, which carries
-// the module inline (the element #velorin-wasm, base64) and is opened from disk.
+// the module inline (the element #velorin-wasm: gzip, then base64) and is opened from disk.
 'use strict';
 
 (function () {
@@ -308,15 +308,17 @@
 
   // --- Loading ---------------------------------------------------------------------------
 
-  // The module's bytes when this page is the single file (they sit inline, in base64), or
-  // undefined when the page is served and the module fetches velorin.wasm beside it.
-  function inlineModule() {
-    const block = $('velorin-wasm');
+  // The module's bytes when this page is the single file (they sit inline, compressed with gzip
+  // and written in base64), or undefined when the page is served and the module fetches
+  // velorin.wasm beside it.
+  async function inlineModule(block) {
     if (!block) return undefined;
     const text = atob(block.textContent.trim());
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
+    if (typeof DecompressionStream !== 'function') throw new Error('too old');
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(unpacked).arrayBuffer());
   }
 
   // A served page keeps its files with a service worker (sw.js), so that it opens and converts
@@ -334,8 +336,8 @@
   function start() {
     restoreOptions();
     applyLanguage(startingLanguage());
-    const wasm = inlineModule();
-    $('keep-file').hidden = wasm !== undefined;  // this page already is the single file
+    const inline = $('velorin-wasm');
+    $('keep-file').hidden = inline !== null;  // this page already is the single file
     $('language').addEventListener('change', (event) => {
       applyLanguage(event.target.value);
       remember(STORED_LANGUAGE, language);
@@ -372,14 +374,15 @@
     window.addEventListener('dragover', (event) => event.preventDefault());
     window.addEventListener('drop', (event) => event.preventDefault());
 
-    createVelorin(wasm ? {wasmBinary: wasm} : {}).then((module) => {
-      converter = module;
-      $('device-options').hidden = !module.deviceOptions;
-      performance.mark('velorin-ready');
-      setStatus('ready');
-      if (sources.length > 0) convertAll();
-      if (wasm === undefined) keepForOffline();
-    }, () => setStatus('loadFailed'));
+    inlineModule(inline).then((wasm) => createVelorin(wasm ? {wasmBinary: wasm} : {}))
+        .then((module) => {
+          converter = module;
+          $('device-options').hidden = !module.deviceOptions;
+          performance.mark('velorin-ready');
+          setStatus('ready');
+          if (sources.length > 0) convertAll();
+          if (!inline) keepForOffline();
+        }, (e) => setStatus(e && e.message === 'too old' ? 'tooOld' : 'loadFailed'));
   }
 
   start();

@@ -56,6 +56,7 @@ self.velorinTexts = (function () {
       loading: 'در حال آماده شدن…',
       ready: 'آماده است. فایل‌های زیرنویس را انتخاب کنید.',
       loadFailed: 'برنامهٔ تبدیل بارگذاری نشد. صفحه را دوباره باز کنید.',
+      tooOld: 'این مرورگر برای این فایل قدیمی است. مرورگر را به‌روز کنید یا صفحهٔ ولورین را از وب‌گاهش باز کنید.',
       converting: 'در حال تبدیل…',
       done: (ok, failed) => failed === 0
           ? fa(ok) + ' فایل تبدیل شد.'
@@ -136,6 +137,7 @@ self.velorinTexts = (function () {
       loading: 'جارٍ التحضير…',
       ready: 'جاهز. اختر ملفات الترجمة.',
       loadFailed: 'تعذّر تحميل أداة التحويل. افتح الصفحة مرة أخرى.',
+      tooOld: 'هذا المتصفح أقدم من أن يفتح هذا الملف. حدّث المتصفح أو افتح صفحة ولورين من موقعها.',
       converting: 'جارٍ التحويل…',
       done: (ok, failed) => failed === 0
           ? 'الملفات المحوّلة: ' + ar(ok) + '.'
@@ -214,6 +216,7 @@ self.velorinTexts = (function () {
       loading: 'Getting ready…',
       ready: 'Ready. Choose your subtitle files.',
       loadFailed: 'The converter could not be loaded. Please open the page again.',
+      tooOld: 'This browser is too old for this file. Update the browser, or open the Velorin page from its web site.',
       converting: 'Converting…',
       done: (ok, failed) => failed === 0
           ? en(ok) + (ok === 1 ? ' file converted.' : ' files converted.')
