@@ -298,7 +298,9 @@ class Reports(unittest.TestCase):
 
     def test_preview_draws_each_line_on_one_row_at_a_phone_width(self):
         """A long line scrolls sideways in both panes (the TV's and the original beside it); it
-        never wraps, which would put the end of a sentence first."""
+        never wraps, which would put the end of a sentence first, and it can be scrolled to both
+        of its ends. The TV's pane draws the stored order left to right, the original's its
+        Persian lines right to left."""
         long_line = "این یک جملهٔ بلند است که روی تلویزیون در یک سطر می‌آید " * 4
         source = work / "long-line.srt"
         source.write_bytes(("1\r\n00:00:01,000 --> 00:00:04,000\r\n" + long_line.strip()
@@ -310,31 +312,45 @@ class Reports(unittest.TestCase):
             page.choose([source])
             item = page.item(source.name)
             item.find_element(By.CSS_SELECTOR, "summary").click()
-            for pane in ("pre.tv", "pre.original"):
+            for pane, first_char_left_of_last in (("pre.tv", True), ("pre.original", False)):
                 with self.subTest(pane=pane):
-                    # For each line, how far apart the tops of its drawn pieces are, in rows.
-                    rows = page.driver.execute_script("""
-                        const pre = arguments[0], text = pre.firstChild;
+                    drawn = page.driver.execute_script("""
+                        const pre = arguments[0];
                         const rowHeight = parseFloat(getComputedStyle(pre).lineHeight);
-                        const spread = [];
-                        let start = 0;
-                        for (const line of text.data.split('\\n')) {
+                        const rect = (node, start, end) => {
                           const range = document.createRange();
-                          range.setStart(text, start);
-                          range.setEnd(text, start + line.length);
-                          const tops = [...range.getClientRects()].map(r => r.top);
-                          spread.push(tops.length ? (Math.max(...tops) - Math.min(...tops))
-                                                    / rowHeight : 0);
-                          start += line.length + 1;
+                          range.setStart(node, start);
+                          range.setEnd(node, end);
+                          return [...range.getClientRects()];
+                        };
+                        const lines = [...pre.querySelectorAll('.line')].map(line => {
+                          const text = line.firstChild;
+                          if (!text) return {rows: 1, height: line.offsetHeight / rowHeight};
+                          const tops = rect(text, 0, text.length).map(r => r.top);
+                          return {rows: 1 + (Math.max(...tops) - Math.min(...tops)) / rowHeight,
+                                  height: line.offsetHeight / rowHeight,
+                                  firstLeft: rect(text, 0, 1)[0].left,
+                                  lastLeft: rect(text, text.length - 1, text.length)[0].left};
+                        });
+                        // Scrolled to the far left, the lines' left end shows; to the far
+                        // right, their right end.
+                        const box = pre.querySelector('.lines');
+                        const ends = [];
+                        for (const [x, side] of [[-1e6, 'left'], [1e6, 'right']]) {
+                          pre.scrollLeft = x;
+                          const b = box.getBoundingClientRect(), p = pre.getBoundingClientRect();
+                          ends.push(side === 'left' ? b.left >= p.left - 1 : b.right <= p.right + 1);
                         }
-                        return {spread, scrolls: pre.scrollWidth > pre.clientWidth,
-                                rows: Math.round((pre.clientHeight - parseFloat(
-                                    getComputedStyle(pre).paddingTop) * 2) / rowHeight)};""",
+                        return {lines, ends, scrolls: pre.scrollWidth > pre.clientWidth};""",
                         item.find_element(By.CSS_SELECTOR, pane))
-                    self.assertTrue(rows["scrolls"], "the long line must be wider than the pane")
-                    self.assertEqual(len(rows["spread"]), 4)
-                    self.assertTrue(all(s < 0.5 for s in rows["spread"]), rows)
-                    self.assertEqual(rows["rows"], 4)
+                    self.assertTrue(drawn["scrolls"], "the long line must be wider than the pane")
+                    self.assertEqual(len(drawn["lines"]), 4)
+                    for line in drawn["lines"]:
+                        self.assertLess(line["rows"], 1.5, drawn)
+                        self.assertAlmostEqual(line["height"], 1, delta=0.1)
+                    self.assertEqual(drawn["ends"], [True, True])
+                    long = drawn["lines"][2]
+                    self.assertEqual(long["firstLeft"] < long["lastLeft"], first_char_left_of_last)
         finally:
             page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

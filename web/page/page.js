@@ -226,6 +226,18 @@
     return kept.join('\n').replace(/\n+$/, '');
   }
 
+  // A preview pane: each line on a row of its own, all inside one box as wide as the widest line,
+  // so that the pane scrolls sideways to every line's both ends, whichever way it runs.
+  function previewPane(className, direction, labelId, text) {
+    const pre = element('pre', {class: className, dir: direction, 'aria-labelledby': labelId});
+    const lines = element('span', {class: 'lines'});
+    for (const line of firstCues(text).split('\n')) {
+      lines.append(element('span', {class: 'line'}, line));
+    }
+    pre.append(lines);
+    return pre;
+  }
+
   function renderPreview(item, result, index) {
     const details = element('details', {class: 'preview'});
     details.append(element('summary', {}, t('preview')));
@@ -233,14 +245,12 @@
     const original = element('figure', {class: 'pane'});
     const originalId = 'original-' + index;
     original.append(element('figcaption', {id: originalId}, t('original')));
-    original.append(element('pre', {class: 'original', dir: 'rtl', 'aria-labelledby': originalId},
-                            firstCues(result.originalHead)));
+    original.append(previewPane('original', 'rtl', originalId, result.originalHead));
     const tv = element('figure', {class: 'pane'});
     const tvId = 'tv-' + index;
     tv.append(element('figcaption', {id: tvId}, t('tv')));
     // The device draws code units left to right with no reordering: so does this pane.
-    tv.append(element('pre', {class: 'tv', dir: 'ltr', 'aria-labelledby': tvId},
-                      firstCues(result.convertedHead)));
+    tv.append(previewPane('tv', 'ltr', tvId, result.convertedHead));
     panes.append(original, tv);
     details.append(panes);
     item.append(details);
