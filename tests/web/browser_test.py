@@ -512,6 +512,30 @@ class SingleFile(unittest.TestCase):
         self.assertEqual(page.console_errors(), [])
 
 
+    def test_served_page_offers_the_single_file_which_does_not_offer_itself(self):
+        fresh_page()
+        link = page.driver.find_element(By.CSS_SELECTOR, "#keep-file a")
+        target = page.download_dir / "velorin.html"
+        link.click()
+        page.wait(lambda d: target.exists() and not any(page.download_dir.glob("*.crdownload")))
+        self.assertEqual(target.read_bytes(), harness.single_file().read_bytes())
+        target.unlink()
+        fresh_page(single_file=True)
+        self.assertFalse(page.driver.find_element(By.ID, "keep-file").is_displayed())
+
+    def test_a_browser_that_cannot_unpack_the_module_is_told_so(self):
+        added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete window.DecompressionStream;"})
+        try:
+            page.driver.get(harness.single_file().as_uri())
+            status = page.driver.find_element(By.ID, "status")
+            page.wait(lambda d: "مرورگر" in status.text)
+            self.assertIn("به‌روز", status.text)  # says what to do
+        finally:
+            page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {
+                "identifier": added["identifier"]})
+
+
 class Remembered(unittest.TestCase):
     def test_language_and_options_survive_a_reload(self):
         """Served and from disk: the language and every option come back after a reload, and
