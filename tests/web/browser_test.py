@@ -582,13 +582,16 @@ class Remembered(unittest.TestCase):
 
 class InstallableApp(unittest.TestCase):
     """The served site as an app: installable, kept for use without network, updated when
-    online. Each test has its own server and browser profile, as a new user would."""
+    online. Each test has its own server and browser profile, as a new user would. The site is
+    served from a folder, /velorin/, beside a page that is not part of it."""
 
     def setUp(self):
-        self.site = work / "site-copy"
-        shutil.rmtree(self.site, ignore_errors=True)
+        root = work / "app-root"
+        shutil.rmtree(root, ignore_errors=True)
+        self.site = root / "velorin"
         shutil.copytree(harness.site_dir(), self.site)
-        self.server = harness.SiteServer(self.site)
+        (root / "outside.html").write_text("<!doctype html><title>outside</title>")
+        self.server = harness.SiteServer(root)
         self.port = self.server.httpd.server_address[1]
         (work / "app-downloads").mkdir(exist_ok=True)
         self.page = harness.Page(self.server.origin, work / "app-downloads")
@@ -599,7 +602,7 @@ class InstallableApp(unittest.TestCase):
             self.server.close()
 
     def visit(self):
-        self.page.load(f"http://127.0.0.1:{self.port}/index.html")
+        self.page.load(f"http://127.0.0.1:{self.port}/velorin/index.html")
 
     def test_installable_in_persian_with_nothing_in_the_console(self):
         self.visit()
@@ -650,11 +653,14 @@ class InstallableApp(unittest.TestCase):
         driver.switch_to.window(old_tab)
         driver.close()
         driver.switch_to.window(new_tab)
-        self.visit()
-        self.assertTrue(self.page.driver.execute_script(version))
+        # The new worker takes over once the old page is gone (it then drops the old files);
+        # a page of the same server outside the site sees that happen.
+        driver.get(f"http://127.0.0.1:{self.port}/outside.html")
         self.page.wait(lambda d: d.execute_async_script("""
             const done = arguments[arguments.length - 1];
             caches.keys().then(k => done(JSON.stringify(k) === '["velorin-next"]'));"""))
+        self.visit()
+        self.assertTrue(self.page.driver.execute_script(version))
 
 
 class Corpus(unittest.TestCase):
