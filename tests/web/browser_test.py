@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The web page in headless Chromium: its downloads are byte for byte what the command line
-writes, it reports what it read and what went wrong, it works from the keyboard in both
-languages, and it asks for nothing but its own files.
+writes (served, and as the single file velorin.html opened from disk), it reports what it read
+and what went wrong, it works from the keyboard in its three languages and remembers the
+language and the options, its preview draws each line on one row, the served site is an
+installable app that converts with the server gone and takes a new version on the next visit,
+and it asks for nothing but its own files, with nothing in the console.
 
 Run: browser_test.py [TestClass ...]. Exits 77 when every selected test was skipped (CTest
 reports that as skipped). Needs the built page (VELORIN_SITE_DIR) and the native command line
@@ -9,6 +12,7 @@ reports that as skipped). Needs the built page (VELORIN_SITE_DIR) and the native
 they are there."""
 
 import base64
+import json
 import re
 import shutil
 import sys
@@ -20,6 +24,7 @@ from pathlib import Path
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import page_harness as harness  # noqa: E402
@@ -49,7 +54,7 @@ work = None
 def setUpModule():
     global server, page, work
     site = harness.site_dir()
-    if not (site / "velorin.wasm").is_file():
+    if not (site / "velorin.wasm").is_file() or not harness.single_file().is_file():
         raise RuntimeError(f"the web page is not built in {site} (cmake --workflow --preset web)")
     if not harness.native_cli().is_file():
         raise RuntimeError(f"the command line is not built at {harness.native_cli()}")
@@ -75,47 +80,67 @@ def timing_lines(converted, mode):
                if len(line) >= 20 and line[2] == ":" and line[5] == ":" and line[8] == ",")
 
 
-def fresh_page():
-    page.load()
-    page.requests()  # the log starts here
+def fresh_page(single_file=False):
+    """The served page (or the single file from disk) as a first visit would show it: nothing
+    remembered, the network and console logs starting here."""
+    page.driver.get("about:blank")
+    page.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+        "origin": server.origin, "storageTypes": "local_storage"})
+    if single_file:
+        page.load(harness.single_file().as_uri())
+        page.driver.execute_script("localStorage.clear()")  # a file: page has no plain origin
+        page.load(harness.single_file().as_uri())
+    else:
+        page.load()
+    page.requests()
+    page.console_errors()
+
+
+def choose_language(value):
+    Select(page.driver.find_element(By.ID, "language")).select_by_value(value)
+
+
+def check_fixtures_in_every_mode(case):
+    """Every fixture in every mode, chosen together through the file input, downloads the
+    command line's bytes; where the command line refuses a file (nul.srt), the page refuses it
+    too."""
+    high = work / "cp1256-all-high-bytes.srt"
+    high.write_bytes(ALL_HIGH_BYTES)
+    sources = sorted(FIXTURES.glob("*.srt")) + [high]
+    page.choose(sources)
+    refused = 0
+    for mode in harness.MODES:
+        page.set_mode(mode)
+        for source in sources:
+            with case.subTest(mode=mode, file=source.name):
+                status, expected, message = harness.native_run(source, mode, work)
+                item = page.item(source.name)
+                if status != 0:
+                    refused += 1
+                    case.assertEqual(item.get_attribute("data-state"), "error")
+                    case.assertEqual(item.find_elements(By.CSS_SELECTOR, "a"), [])
+                    continue
+                case.assertEqual(item.get_attribute("data-state"), "converted")
+                case.assertEqual(page.download(source.name), expected)
+                if source.name in ENCODINGS:  # no text line there looks like a timing line
+                    case.assertEqual(int(item.get_attribute("data-cues")),
+                                     timing_lines(expected, mode))
+                skipped = re.search(r'(\d+) lines? with "-->"', message)
+                case.assertEqual(item.get_attribute("data-skipped-timing-lines"),
+                                 skipped.group(1) if skipped else "0")
+    case.assertLess(refused, len(sources))
+    for name, encoding in ENCODINGS.items():
+        with case.subTest(file=name):
+            case.assertEqual(page.item(name).get_attribute("data-encoding"), encoding)
+    case.assertEqual(page.item(high.name).get_attribute("data-encoding"), "Windows-1256")
 
 
 class SameBytesAsNative(unittest.TestCase):
     """Every fixture in every mode, chosen together through the file input."""
 
     def test_fixtures_in_every_mode(self):
-        """Where the command line refuses a file (nul.srt), the page refuses it too."""
         fresh_page()
-        high = work / "cp1256-all-high-bytes.srt"
-        high.write_bytes(ALL_HIGH_BYTES)
-        sources = sorted(FIXTURES.glob("*.srt")) + [high]
-        page.choose(sources)
-        refused = 0
-        for mode in harness.MODES:
-            page.set_mode(mode)
-            for source in sources:
-                with self.subTest(mode=mode, file=source.name):
-                    status, expected, message = harness.native_run(source, mode, work)
-                    item = page.item(source.name)
-                    if status != 0:
-                        refused += 1
-                        self.assertEqual(item.get_attribute("data-state"), "error")
-                        self.assertEqual(item.find_elements(By.CSS_SELECTOR, "a"), [])
-                        continue
-                    self.assertEqual(item.get_attribute("data-state"), "converted")
-                    self.assertEqual(page.download(source.name), expected)
-                    if source.name in ENCODINGS:  # no text line there looks like a timing line
-                        self.assertEqual(int(item.get_attribute("data-cues")),
-                                         timing_lines(expected, mode))
-                    skipped = re.search(r'(\d+) lines? with "-->"', message)
-                    self.assertEqual(item.get_attribute("data-skipped-timing-lines"),
-                                     skipped.group(1) if skipped else "0")
-        self.assertLess(refused, len(sources))
-        for name, encoding in ENCODINGS.items():
-            with self.subTest(file=name):
-                self.assertEqual(page.item(name).get_attribute("data-encoding"), encoding)
-        self.assertEqual(page.item(high.name).get_attribute("data-encoding"), "Windows-1256")
-
+        check_fixtures_in_every_mode(self)
 
     def test_device_options_in_every_mode(self):
         fresh_page()
@@ -195,9 +220,9 @@ class Reports(unittest.TestCase):
         self.assertIn("not valid UTF-8", detail)
         # The other file still converts, and the failing one leaves nothing in the downloads.
         self.assertEqual(page.item("persian.srt").get_attribute("data-state"), "converted")
-        page.driver.find_element(By.ID, "language").click()
+        choose_language("en")
         self.assertIn("save it again as UTF-8", page.item("broken.srt").text)
-        page.driver.find_element(By.ID, "language").click()
+        choose_language("fa")
         time.sleep(0.5)
         self.assertEqual(sorted(p.name for p in page.download_dir.iterdir()), [])
 
@@ -271,6 +296,65 @@ class Reports(unittest.TestCase):
         self.assertIn(converted_lines[2], tv.text)
 
 
+    def test_preview_draws_each_line_on_one_row_at_a_phone_width(self):
+        """A long line scrolls sideways in both panes (the TV's and the original beside it); it
+        never wraps, which would put the end of a sentence first, and it can be scrolled to both
+        of its ends. The TV's pane draws the stored order left to right, the original's its
+        Persian lines right to left."""
+        long_line = "این یک جملهٔ بلند است که روی تلویزیون در یک سطر می‌آید " * 4
+        source = work / "long-line.srt"
+        source.write_bytes(("1\r\n00:00:01,000 --> 00:00:04,000\r\n" + long_line.strip()
+                            + "\r\nو خطی کوتاه\r\n").encode("utf-8"))
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            fresh_page()
+            page.choose([source])
+            item = page.item(source.name)
+            item.find_element(By.CSS_SELECTOR, "summary").click()
+            for pane, first_char_left_of_last in (("pre.tv", True), ("pre.original", False)):
+                with self.subTest(pane=pane):
+                    drawn = page.driver.execute_script("""
+                        const pre = arguments[0];
+                        const rowHeight = parseFloat(getComputedStyle(pre).lineHeight);
+                        const rect = (node, start, end) => {
+                          const range = document.createRange();
+                          range.setStart(node, start);
+                          range.setEnd(node, end);
+                          return [...range.getClientRects()];
+                        };
+                        const lines = [...pre.querySelectorAll('.line')].map(line => {
+                          const text = line.firstChild;
+                          if (!text) return {rows: 1, height: line.offsetHeight / rowHeight};
+                          const tops = rect(text, 0, text.length).map(r => r.top);
+                          return {rows: 1 + (Math.max(...tops) - Math.min(...tops)) / rowHeight,
+                                  height: line.offsetHeight / rowHeight,
+                                  firstLeft: rect(text, 0, 1)[0].left,
+                                  lastLeft: rect(text, text.length - 1, text.length)[0].left};
+                        });
+                        // Scrolled to the far left, the lines' left end shows; to the far
+                        // right, their right end.
+                        const box = pre.querySelector('.lines');
+                        const ends = [];
+                        for (const [x, side] of [[-1e6, 'left'], [1e6, 'right']]) {
+                          pre.scrollLeft = x;
+                          const b = box.getBoundingClientRect(), p = pre.getBoundingClientRect();
+                          ends.push(side === 'left' ? b.left >= p.left - 1 : b.right <= p.right + 1);
+                        }
+                        return {lines, ends, scrolls: pre.scrollWidth > pre.clientWidth};""",
+                        item.find_element(By.CSS_SELECTOR, pane))
+                    self.assertTrue(drawn["scrolls"], "the long line must be wider than the pane")
+                    self.assertEqual(len(drawn["lines"]), 4)
+                    for line in drawn["lines"]:
+                        self.assertLess(line["rows"], 1.5, drawn)
+                        self.assertAlmostEqual(line["height"], 1, delta=0.1)
+                    self.assertEqual(drawn["ends"], [True, True])
+                    long = drawn["lines"][2]
+                    self.assertEqual(long["firstLeft"] < long["lastLeft"], first_char_left_of_last)
+        finally:
+            page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
 class UseByKeyboardAndLanguage(unittest.TestCase):
     def test_every_control_is_labelled(self):
         fresh_page()
@@ -340,14 +424,42 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
                          harness.native_convert(FIXTURES / "structure.srt", "shape", work))
         target.unlink()
 
-    def test_english_switch(self):
+    def test_every_language_names_every_word(self):
+        """Each language has every text of the others (none shows a key or a missing word), the
+        page turns to its direction, and what a file was read as is said in it."""
         fresh_page()
-        page.driver.find_element(By.ID, "language").click()
-        html = page.driver.find_element(By.TAG_NAME, "html")
-        self.assertEqual((html.get_attribute("lang"), html.get_attribute("dir")), ("en", "ltr"))
-        self.assertIn("Choose subtitle files", page.driver.find_element(
-            By.CSS_SELECTOR, "label[for=files]").text)
-        self.assertEqual(page.driver.find_element(By.ID, "language").text, "فارسی")
+        page.choose([FIXTURES / "enc-utf16le-cr.srt"])
+        missing = page.driver.execute_script("""
+            const texts = self.velorinTexts, keys = new Set();
+            for (const table of Object.values(texts)) Object.keys(table).forEach(k => keys.add(k));
+            const missing = [];
+            for (const [language, table] of Object.entries(texts)) {
+              for (const key of keys) if (!(key in table)) missing.push(language + ':' + key);
+              for (const name of Object.keys(texts.en.encodings))
+                if (!table.encodings[name]) missing.push(language + ':encodings:' + name);
+            }
+            for (const e of document.querySelectorAll('[data-i18n]'))
+              for (const table of Object.values(texts))
+                if (typeof table[e.dataset.i18n] !== 'string') missing.push(e.dataset.i18n);
+            return missing;""")
+        self.assertEqual(missing, [])
+        # (language, dir, the file choice's label, the encoding as shown)
+        cases = [("en", "ltr", "Choose subtitle files", "UTF-16 little-endian, with mark"),
+                 ("ar", "rtl", "اختر ملفات الترجمة", "الأصغر أولًا، مع علامة الترتيب"),
+                 ("fa", "rtl", "فایل‌های زیرنویس", "کم‌ارزش‌اول، با نشانه")]
+        for language, direction, label, encoding in cases:
+            with self.subTest(language=language):
+                choose_language(language)
+                html = page.driver.find_element(By.TAG_NAME, "html")
+                self.assertEqual((html.get_attribute("lang"), html.get_attribute("dir")),
+                                 (language, direction))
+                self.assertIn(label, page.driver.find_element(
+                    By.CSS_SELECTOR, "label[for=files]").text)
+                shown = page.item("enc-utf16le-cr.srt").find_element(By.CSS_SELECTOR,
+                                                                     "dd.encoding").text
+                self.assertIn(encoding, shown)
+                if language != "en":  # no English word is left in what the page says
+                    self.assertNotIn("mark", shown)
 
 
 class Offline(unittest.TestCase):
@@ -365,7 +477,9 @@ class Offline(unittest.TestCase):
         foreign = [u for u in urls if not u.startswith(own) and not u.startswith("blob:" + own)
                    and not u.startswith("data:")]
         self.assertEqual(foreign, [])
-        files = {"/", "/index.html", "/page.js", "/page.css", "/velorin.js", "/velorin.wasm"}
+        files = {"/", "/index.html", "/page.js", "/texts.js", "/page.css", "/velorin.js",
+                 "/velorin.wasm", "/manifest.webmanifest", "/sw.js", "/icon.svg", "/icon-192.png",
+                 "/icon-512.png"}
         self.assertLessEqual(set(server.requested), files)
 
     def test_the_page_refuses_to_reach_anything_else(self):
@@ -380,6 +494,173 @@ class Offline(unittest.TestCase):
             fetch('http://127.0.0.1:9/elsewhere').then(() => done('fetched'), () =>
                 setTimeout(() => done('refused:' + violated), 100));""")
         self.assertEqual(outcome, "refused:connect-src")
+
+
+class SingleFile(unittest.TestCase):
+    """velorin.html opened from disk: the whole page in one file."""
+
+    def test_fixtures_from_disk_in_every_mode(self):
+        fresh_page(single_file=True)
+        check_fixtures_in_every_mode(self)
+        page.set_mode("full")
+        page.item("persian.srt").find_element(By.CSS_SELECTOR, "summary").click()
+        # Nothing but the file itself (and the results it makes in the browser) was asked for.
+        own = harness.single_file().as_uri()
+        foreign = [u for u in page.requests() if u != own and not u.startswith("blob:")
+                   and not u.startswith("data:")]
+        self.assertEqual(foreign, [])
+        self.assertEqual(page.console_errors(), [])
+
+
+    def test_served_page_offers_the_single_file_which_does_not_offer_itself(self):
+        fresh_page()
+        link = page.driver.find_element(By.CSS_SELECTOR, "#keep-file a")
+        target = page.download_dir / "velorin.html"
+        link.click()
+        page.wait(lambda d: target.exists() and not any(page.download_dir.glob("*.crdownload")))
+        self.assertEqual(target.read_bytes(), harness.single_file().read_bytes())
+        target.unlink()
+        fresh_page(single_file=True)
+        self.assertFalse(page.driver.find_element(By.ID, "keep-file").is_displayed())
+
+    def test_a_browser_that_cannot_unpack_the_module_is_told_so(self):
+        added = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete window.DecompressionStream;"})
+        try:
+            page.driver.get(harness.single_file().as_uri())
+            status = page.driver.find_element(By.ID, "status")
+            page.wait(lambda d: "مرورگر" in status.text)
+            self.assertIn("به‌روز", status.text)  # says what to do
+        finally:
+            page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {
+                "identifier": added["identifier"]})
+
+
+class Remembered(unittest.TestCase):
+    def test_language_and_options_survive_a_reload(self):
+        """Served and from disk: the language and every option come back after a reload, and
+        the conversion uses them."""
+        for single_file in (False, True):
+            with self.subTest(single_file=single_file):
+                fresh_page(single_file)
+                choose_language("ar")
+                page.driver.find_element(By.ID, "mode-reverse").click()
+                Select(page.driver.find_element(By.ID, "opt-encoding")).select_by_value("utf8")
+                Select(page.driver.find_element(By.ID, "opt-digits")).select_by_value("persian")
+                Select(page.driver.find_element(By.ID, "opt-lam-alef")).select_by_value(
+                    "ligature")
+                page.driver.refresh()
+                page.wait_ready()
+                html = page.driver.find_element(By.TAG_NAME, "html")
+                self.assertEqual((html.get_attribute("lang"), html.get_attribute("dir")),
+                                 ("ar", "rtl"))
+                self.assertTrue(page.driver.find_element(By.ID, "mode-reverse").is_selected())
+                source = FIXTURES / "persian.srt"
+                page.choose([source])
+                self.assertEqual(page.download(source.name), harness.native_convert(
+                    source, "reverse", work,
+                    ["--encoding", "utf8", "--digits", "persian", "--lam-alef", "ligature"]))
+                self.assertEqual(page.console_errors(), [])
+
+    def test_unusable_stored_choices_are_ignored(self):
+        """Choices stored by another version of the page, or damaged, give the defaults."""
+        fresh_page()
+        for stored in ('{"mode": "sideways", "digits": "roman"}', "not json", "null"):
+            with self.subTest(stored=stored):
+                page.driver.execute_script(
+                    "localStorage.setItem('velorin.options', arguments[0]);"
+                    "localStorage.setItem('velorin.language', 'xx');", stored)
+                page.driver.refresh()
+                page.wait_ready()
+                self.assertEqual(page.driver.find_element(By.TAG_NAME, "html")
+                                 .get_attribute("lang"), "fa")
+                self.assertTrue(page.driver.find_element(By.ID, "mode-full").is_selected())
+                self.assertEqual(page.driver.find_element(By.ID, "opt-digits")
+                                 .get_attribute("value"), "arabic-indic")
+                self.assertEqual(page.console_errors(), [])
+
+
+class InstallableApp(unittest.TestCase):
+    """The served site as an app: installable, kept for use without network, updated when
+    online. Each test has its own server and browser profile, as a new user would. The site is
+    served from a folder, /velorin/, beside a page that is not part of it."""
+
+    def setUp(self):
+        root = work / "app-root"
+        shutil.rmtree(root, ignore_errors=True)
+        self.site = root / "velorin"
+        shutil.copytree(harness.site_dir(), self.site)
+        (root / "outside.html").write_text("<!doctype html><title>outside</title>")
+        self.server = harness.SiteServer(root)
+        self.port = self.server.httpd.server_address[1]
+        (work / "app-downloads").mkdir(exist_ok=True)
+        self.page = harness.Page(self.server.origin, work / "app-downloads")
+
+    def tearDown(self):
+        self.page.close()
+        if self.server:
+            self.server.close()
+
+    def visit(self):
+        self.page.load(f"http://127.0.0.1:{self.port}/velorin/index.html")
+
+    def test_installable_in_persian_with_nothing_in_the_console(self):
+        self.visit()
+        self.page.wait_for_service_worker()
+        errors = self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(errors.get("installabilityErrors"), [])
+        manifest = json.loads((self.site / "manifest.webmanifest").read_text(encoding="utf-8"))
+        persian = re.compile("[\u0600-\u06ff]")
+        self.assertRegex(manifest["name"], persian)
+        self.assertRegex(manifest["short_name"], persian)
+        self.assertEqual(self.page.console_errors(), [])
+
+    def test_reload_converts_with_the_server_stopped(self):
+        self.visit()
+        self.page.wait_for_service_worker()
+        self.server.close()
+        self.server = None
+        self.page.driver.refresh()
+        self.page.wait_ready()
+        source = FIXTURES / "persian.srt"
+        self.page.choose([source])
+        self.assertEqual(self.page.download(source.name),
+                         harness.native_convert(source, "full", work))
+        self.assertEqual(self.page.console_errors(), [])
+
+    def test_new_version_is_taken_on_the_next_visit_online(self):
+        self.visit()
+        self.page.wait_for_service_worker()
+        # A new version of the page: another title and another worker.
+        index = self.site / "index.html"
+        index.write_text(index.read_text(encoding="utf-8").replace(
+            "<head>", '<head>\n<meta name="velorin-version" content="next">'), encoding="utf-8")
+        worker = self.site / "sw.js"
+        worker.write_text(re.sub(r"const VERSION = '[^']*'", "const VERSION = 'next'",
+                                 worker.read_text(encoding="utf-8")), encoding="utf-8")
+        version = 'return document.querySelector("meta[name=velorin-version]") !== null'
+        # The visit that finds the new version still shows the one it started with ...
+        self.visit()
+        self.assertFalse(self.page.driver.execute_script(version))
+        self.page.wait(lambda d: d.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.getRegistration().then(r => done(!!(r && r.waiting)));"""))
+        # ... and the next one the new version, which is also what is kept from then on.
+        driver = self.page.driver
+        old_tab = driver.current_window_handle
+        driver.switch_to.new_window("tab")  # the page closed, as a user leaves it
+        new_tab = driver.current_window_handle
+        driver.switch_to.window(old_tab)
+        driver.close()
+        driver.switch_to.window(new_tab)
+        # The new worker takes over once the old page is gone (it then drops the old files);
+        # a page of the same server outside the site sees that happen.
+        driver.get(f"http://127.0.0.1:{self.port}/outside.html")
+        self.page.wait(lambda d: d.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            caches.keys().then(k => done(JSON.stringify(k) === '["velorin-next"]'));"""))
+        self.visit()
+        self.assertTrue(self.page.driver.execute_script(version))
 
 
 class Corpus(unittest.TestCase):

@@ -1,6 +1,7 @@
-"""Drives the built web page in headless Chromium: a local server on 127.0.0.1, a browser through
-chromedriver, file choice through the page's file input, downloads into a folder, and the
-native command line for the reference bytes. Shared by the browser tests and the benchmark."""
+"""Drives the built web page in headless Chromium: a local server on 127.0.0.1 (or the single
+file velorin.html opened from disk), a browser through chromedriver, file choice through the
+page's file input, downloads into a folder, and the native command line for the reference
+bytes. Shared by the browser tests, the benchmark and the screenshots."""
 
 import functools
 import http.server
@@ -23,6 +24,11 @@ MODES = ("full", "shape", "reverse")
 
 def site_dir():
     return Path(os.environ.get("VELORIN_SITE_DIR", REPO / "build/web/web/site"))
+
+
+def single_file():
+    """The single-file page, as the web build writes it into the site."""
+    return site_dir() / "velorin.html"
 
 
 def native_cli():
@@ -66,11 +72,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer:
-    """The built page served on 127.0.0.1 (a free port), remembering every path asked for."""
+    """The built page served on 127.0.0.1 (a free port, or `port`: a server started again on the
+    port of one stopped keeps the page's origin), remembering every path asked for."""
 
-    def __init__(self, directory):
+    def __init__(self, directory, port=0):
         handler = functools.partial(_QuietHandler, directory=str(directory))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.httpd.requested = []
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -123,10 +130,32 @@ class Page:
 
     # --- page use ---------------------------------------------------------------------------
 
-    def load(self):
-        self.driver.get(self.origin + "/index.html")
+    def load(self, url=None):
+        """Opens the served page (or `url`) and waits until its module is ready."""
+        self.driver.get(url or self.origin + "/index.html")
+        self.wait_ready()
+
+    def wait_ready(self):
         self.wait(lambda d: d.execute_script(
             "return performance.getEntriesByName('velorin-ready').length > 0"), 60)
+
+    def ready_time(self):
+        """Milliseconds from the start of the navigation to the module being ready."""
+        return self.driver.execute_script(
+            "return performance.getEntriesByName('velorin-ready')[0].startTime")
+
+    def console_errors(self):
+        """The browser console's errors since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
+
+    def wait_for_service_worker(self):
+        """Waits until the page's service worker is active (it then keeps every file)."""
+        self.driver.set_script_timeout(60)
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(r => done(r.active.scriptURL),
+                                                e => done('failed: ' + e));""")
 
     def wait(self, condition, timeout=60):
         return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(condition)

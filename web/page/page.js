@@ -1,144 +1,15 @@
 // The Velorin page: reads the chosen subtitle files in the browser, converts them with the
 // WebAssembly module (velorin.js / velorin.wasm, built from the same C++ as the command line)
-// and offers each result for download under its own name. Nothing is sent anywhere.
+// and offers each result for download under its own name. Nothing is sent anywhere; the
+// language and the options are remembered in this browser's local storage.
+//
+// The same script runs in the served site and in the single file velorin.html, which carries
+// the module inline (the element #velorin-wasm: gzip, then base64) and is opened from disk.
 'use strict';
 
 (function () {
-  const LRI = '\u2066';
-  const PDI = '\u2069';
-
-  const TEXT = {
-    fa: {
-      pageTitle: 'ولورین — زیرنویس فارسی برای تلویزیون',
-      title: 'ولورین — زیرنویس فارسی برای تلویزیون',
-      intro: 'زیرنویس‌های ' + LRI + '.srt' + PDI +
-          ' را برای تلویزیون‌ها و پخش‌کننده‌هایی آماده می‌کند که حروف فارسی را جدا یا وارونه نشان می‌دهند.',
-      privacy: 'همه‌چیز در همین مرورگر انجام می‌شود: هیچ فایلی جایی فرستاده نمی‌شود.',
-      stepFiles: '۱. فایل‌ها',
-      pick: 'فایل‌های زیرنویس (' + LRI + '.srt' + PDI + ') را انتخاب کنید یا اینجا رها کنید',
-      pickButton: 'انتخاب فایل‌ها',
-      pickHint: 'می‌توانید چند فایل را با هم انتخاب کنید.',
-      stepMode: '۲. روش تبدیل',
-      mode: 'روش',
-      modeFull: 'کامل: شکل حروف و ترتیب نمایش (پیشنهادی)',
-      modeFullHint: 'برای دستگاهی که نه حروف را به هم می‌چسباند و نه راست‌به‌چپ می‌نویسد. خروجی پیش‌فرض: UTF-16.',
-      modeShape: 'فقط شکل حروف',
-      modeShapeHint: 'برای دستگاهی که راست‌به‌چپ می‌نویسد ولی حروف را به هم نمی‌چسباند. خروجی پیش‌فرض: UTF-16.',
-      modeReverse: 'فقط وارونه',
-      modeReverseHint: 'برای دستگاهی که حروف را می‌چسباند ولی چپ‌به‌راست می‌نویسد. خروجی پیش‌فرض: ' + LRI + 'Windows\u20111256' + PDI + '.',
-      deviceOptions: 'تنظیمات دستگاه',
-      optEncoding: 'کدگذاری خروجی',
-      encodingDefault: 'همان روش تبدیل',
-      encodingUtf16: 'UTF-16',
-      encodingUtf8Bom: 'UTF-8 با نشانه',
-      encodingUtf8: 'UTF-8 بدون نشانه',
-      encodingCp1256: 'Windows-1256',
-      optLetters: 'حروف',
-      lettersPersian: 'فارسی',
-      lettersArabic: 'عربی (بدون جایگزینی حروف فارسی)',
-      optDigits: 'ارقام',
-      digitsArabicIndic: 'عربی-هندی (٠١٢)',
-      digitsPersian: 'فارسی (۰۱۲)',
-      digitsKeep: 'همان‌طور که نوشته شده',
-      optLamAlef: 'لام‌الف',
-      lamAlefSeparate: 'دو حرف (ل + ا)',
-      lamAlefLigature: 'یک نویسه (لا)',
-      stepResults: '۳. نتیجه',
-      loading: 'در حال آماده شدن…',
-      ready: 'آماده است. فایل‌های زیرنویس را انتخاب کنید.',
-      loadFailed: 'برنامهٔ تبدیل بارگذاری نشد. صفحه را دوباره باز کنید.',
-      converting: 'در حال تبدیل…',
-      done: (ok, failed) => failed === 0
-          ? number(ok) + ' فایل تبدیل شد.'
-          : number(ok) + ' فایل تبدیل شد، ' + number(failed) + ' فایل تبدیل نشد.',
-      downloadAll: 'دریافت همهٔ فایل‌ها',
-      footer: 'ولورین در مرورگر شما اجرا می‌شود و به اینترنت نیازی ندارد.',
-      otherLanguage: 'English',
-      encoding: 'کدگذاری فایل',
-      cues: 'زیرنویس‌های تبدیل‌شده',
-      download: (name) => 'دریافت ' + LRI + name + PDI,
-      downloadAnyway: (name) => 'دریافت ' + LRI + name + PDI + ' با وجود هشدار',
-      preview: 'پیش‌نمایش چند زیرنویس اول',
-      original: 'فایل اصلی',
-      tv: 'آنچه تلویزیون نشان می‌دهد',
-      alreadyConverted: 'به نظر می‌رسد این فایل قبلاً تبدیل شده است. تبدیل دوباره، آن را روی تلویزیون به‌هم‌ریخته نشان می‌دهد.',
-      skippedTimingLines: (n) => number(n) + ' خط «' + LRI + '-->' + PDI +
-          '» دارد ولی خط زمان‌بندی درستی نیست؛ زیرنویس آن در خروجی نیامده است.',
-      hasNul: 'در میان متن این فایل نویسهٔ تهی (NUL) هست؛ یعنی یا زیرنویس متنی نیست یا کدگذاری‌اش شناخته نشد. چیزی تبدیل نشد.',
-      noCues: 'در این فایل هیچ زیرنویسی (خط زمان‌بندی مانند ' + LRI + '00:00:01,000 --> 00:00:02,000' + PDI + ') پیدا نشد.',
-      notSrt: 'این فایل زیرنویس ' + LRI + '.srt' + PDI + ' نیست و کنار گذاشته شد.',
-      badUtf8: 'فایل با نشانهٔ UTF-8 شروع می‌شود ولی متن آن UTF-8 درست نیست؛ احتمالاً خراب شده است. آن را در یک ویرایشگر باز کنید و دوباره با کدگذاری UTF-8 ذخیره کنید.',
-      oddUtf16: 'فایل UTF-16 است ولی ناقص است (تعداد بایت‌های آن فرد است). فایل را دوباره دریافت یا ذخیره کنید.',
-      failed: 'این فایل تبدیل نشد.',
-      readFailed: 'این فایل خوانده نشد.',
-      details: 'جزئیات',
-    },
-    en: {
-      pageTitle: 'Velorin — Persian subtitles for your TV',
-      title: 'Velorin — Persian subtitles for your TV',
-      intro: 'Prepares .srt subtitles for TVs and players that draw Persian letters apart or backwards.',
-      privacy: 'Everything happens in this browser: no file is sent anywhere.',
-      stepFiles: '1. Files',
-      pick: 'Choose subtitle files (.srt) or drop them here',
-      pickButton: 'Choose files',
-      pickHint: 'You can choose several files at once.',
-      stepMode: '2. Conversion',
-      mode: 'Mode',
-      modeFull: 'Full: letter shapes and display order (recommended)',
-      modeFullHint: 'For devices that neither join letters nor write right to left. Written as UTF-16 by default.',
-      modeShape: 'Letter shapes only',
-      modeShapeHint: 'For devices that write right to left but do not join letters. Written as UTF-16 by default.',
-      modeReverse: 'Reverse only',
-      modeReverseHint: 'For devices that join letters but write left to right. Written as Windows\u20111256 by default.',
-      deviceOptions: 'Device options',
-      optEncoding: 'Output encoding',
-      encodingDefault: 'The mode’s own',
-      encodingUtf16: 'UTF-16',
-      encodingUtf8Bom: 'UTF-8 with mark',
-      encodingUtf8: 'UTF-8 without mark',
-      encodingCp1256: 'Windows-1256',
-      optLetters: 'Letters',
-      lettersPersian: 'Persian',
-      lettersArabic: 'Arabic (no Persian letter substitution)',
-      optDigits: 'Digits',
-      digitsArabicIndic: 'Arabic-Indic (٠١٢)',
-      digitsPersian: 'Persian (۰۱۲)',
-      digitsKeep: 'As typed',
-      optLamAlef: 'Lam-alef',
-      lamAlefSeparate: 'Two letters (ل + ا)',
-      lamAlefLigature: 'One character (لا)',
-      stepResults: '3. Results',
-      loading: 'Getting ready…',
-      ready: 'Ready. Choose your subtitle files.',
-      loadFailed: 'The converter could not be loaded. Please open the page again.',
-      converting: 'Converting…',
-      done: (ok, failed) => failed === 0
-          ? ok + (ok === 1 ? ' file converted.' : ' files converted.')
-          : ok + ' converted, ' + failed + ' could not be converted.',
-      downloadAll: 'Download all files',
-      footer: 'Velorin runs in your browser and needs no internet connection.',
-      otherLanguage: 'فارسی',
-      encoding: 'File encoding',
-      cues: 'Cues converted',
-      download: (name) => 'Download ' + LRI + name + PDI,
-      downloadAnyway: (name) => 'Download ' + LRI + name + PDI + ' despite the warning',
-      preview: 'Preview of the first cues',
-      original: 'Original file',
-      tv: 'What the TV shows',
-      alreadyConverted: 'This file looks already converted. Converting it again would show it scrambled on the TV.',
-      skippedTimingLines: (n) => (n === 1 ? '1 line has' : n + ' lines have') +
-          ' "-->" but no valid timing; ' + (n === 1 ? 'its cue was' : 'their cues were') +
-          ' left out.',
-      hasNul: 'There is a NUL character inside the text: this is not a text subtitle, or its encoding was not recognised. Nothing was converted.',
-      noCues: 'No cue was found in this file (no timing line such as 00:00:01,000 --> 00:00:02,000).',
-      notSrt: 'This is not a .srt subtitle file; it was left out.',
-      badUtf8: 'The file starts with a UTF-8 mark, but its text is not valid UTF-8; it is probably damaged. Open it in a text editor and save it again as UTF-8.',
-      oddUtf16: 'The file is UTF-16 but incomplete (its length is an odd number of bytes). Download or save it again.',
-      failed: 'This file could not be converted.',
-      readFailed: 'This file could not be read.',
-      details: 'Details',
-    },
-  };
+  const TEXT = self.velorinTexts;
+  const LANGUAGES = Object.keys(TEXT);
 
   let language = 'fa';
   let converter = null;  // the WebAssembly module, once loaded
@@ -149,10 +20,7 @@
 
   const $ = (id) => document.getElementById(id);
   const t = (key) => TEXT[language][key];
-
-  function number(n) {
-    return n.toLocaleString(language === 'fa' ? 'fa-IR' : 'en-US');
-  }
+  const number = (n) => TEXT[language].number(n);
 
   function selectedOptions() {
     return {
@@ -164,22 +32,74 @@
     };
   }
 
+  // --- Remembered choices ------------------------------------------------------------------
+
+  // Local storage may be missing or refuse (private windows, storage turned off): the page then
+  // simply forgets, as it did before.
+  const STORED_LANGUAGE = 'velorin.language';
+  const STORED_OPTIONS = 'velorin.options';
+
+  function recall(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function remember(key, value) {
+    try {
+      localStorage.setItem(key, value);
+    } catch (e) {
+      // nothing to do: the choice holds for this visit only
+    }
+  }
+
+  // The language chosen last, else Arabic for a browser that asks for Arabic first, else Persian.
+  function startingLanguage() {
+    const stored = recall(STORED_LANGUAGE);
+    if (LANGUAGES.includes(stored)) return stored;
+    const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    return /^ar\b/i.test(first) ? 'ar' : 'fa';
+  }
+
+  function rememberOptions() {
+    remember(STORED_OPTIONS, JSON.stringify(selectedOptions()));
+  }
+
+  // Puts back the options chosen last; a value this page does not offer is ignored.
+  function restoreOptions() {
+    let stored;
+    try {
+      stored = JSON.parse(recall(STORED_OPTIONS) || '{}');
+    } catch (e) {
+      return;
+    }
+    if (!stored || typeof stored !== 'object') return;
+    const radio = document.querySelector(
+        'input[name="mode"][value="' + CSS.escape(String(stored.mode)) + '"]');
+    if (radio) radio.checked = true;
+    const selects = {encoding: 'opt-encoding', letters: 'opt-letters', digits: 'opt-digits',
+                     lamAlef: 'opt-lam-alef'};
+    for (const [key, id] of Object.entries(selects)) {
+      const select = $(id);
+      if ([...select.options].some((o) => o.value === stored[key])) select.value = stored[key];
+    }
+  }
+
   // --- Language ----------------------------------------------------------------------------
 
   function applyLanguage(next) {
     language = next;
     const html = document.documentElement;
     html.lang = next;
-    html.dir = next === 'fa' ? 'rtl' : 'ltr';
+    html.dir = TEXT[next].dir;
     document.title = t('pageTitle');
     for (const element of document.querySelectorAll('[data-i18n]')) {
       const value = t(element.dataset.i18n);
       if (typeof value === 'string') element.textContent = value;
     }
-    const switcher = $('language');
-    switcher.textContent = t('otherLanguage');
-    switcher.lang = next === 'fa' ? 'en' : 'fa';
-    switcher.dir = next === 'fa' ? 'ltr' : 'rtl';
+    $('language').value = next;
     setStatus(statusKey, statusArgs);
     renderResults();
   }
@@ -306,6 +226,18 @@
     return kept.join('\n').replace(/\n+$/, '');
   }
 
+  // A preview pane: each line on a row of its own, all inside one box as wide as the widest line,
+  // so that the pane scrolls sideways to every line's both ends, whichever way it runs.
+  function previewPane(className, direction, labelId, text) {
+    const pre = element('pre', {class: className, dir: direction, 'aria-labelledby': labelId});
+    const lines = element('span', {class: 'lines'});
+    for (const line of firstCues(text).split('\n')) {
+      lines.append(element('span', {class: 'line'}, line));
+    }
+    pre.append(lines);
+    return pre;
+  }
+
   function renderPreview(item, result, index) {
     const details = element('details', {class: 'preview'});
     details.append(element('summary', {}, t('preview')));
@@ -313,14 +245,12 @@
     const original = element('figure', {class: 'pane'});
     const originalId = 'original-' + index;
     original.append(element('figcaption', {id: originalId}, t('original')));
-    original.append(element('pre', {class: 'original', dir: 'rtl', 'aria-labelledby': originalId},
-                            firstCues(result.originalHead)));
+    original.append(previewPane('original', 'rtl', originalId, result.originalHead));
     const tv = element('figure', {class: 'pane'});
     const tvId = 'tv-' + index;
     tv.append(element('figcaption', {id: tvId}, t('tv')));
     // The device draws code units left to right with no reordering: so does this pane.
-    tv.append(element('pre', {class: 'tv', dir: 'ltr', 'aria-labelledby': tvId},
-                      firstCues(result.convertedHead)));
+    tv.append(previewPane('tv', 'ltr', tvId, result.convertedHead));
     panes.append(original, tv);
     details.append(panes);
     item.append(details);
@@ -356,7 +286,7 @@
         item.dataset.skippedTimingLines = String(r.skippedTimingLines);
         const facts = element('dl', {class: 'facts'});
         facts.append(element('dt', {}, t('encoding')),
-                     element('dd', {dir: 'ltr', class: 'encoding'}, r.encoding),
+                     element('dd', {class: 'encoding'}, t('encodings')[r.encoding] || r.encoding),
                      element('dt', {}, t('cues')),
                      element('dd', {class: 'cues'}, number(r.cues)));
         item.append(facts);
@@ -386,21 +316,56 @@
     links.forEach((link, i) => setTimeout(() => link.click(), i * 250));
   }
 
+  // --- Loading ---------------------------------------------------------------------------
+
+  // The module's bytes when this page is the single file (they sit inline, compressed with gzip
+  // and written in base64), or undefined when the page is served and the module fetches
+  // velorin.wasm beside it.
+  async function inlineModule(block) {
+    if (!block) return undefined;
+    const text = atob(block.textContent.trim());
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    if (typeof DecompressionStream !== 'function') throw new Error('too old');
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(unpacked).arrayBuffer());
+  }
+
+  // A served page keeps its files with a service worker (sw.js), so that it opens and converts
+  // with no network after the first visit. Asked for once the page has everything it needs, so
+  // that a new version found on this visit is fetched after this one's files.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // the page works as it is; it just is not kept for offline use
+    });
+  }
+
   // --- Wiring ------------------------------------------------------------------------------
 
   function start() {
-    applyLanguage('fa');
-    $('language').addEventListener('click', () => applyLanguage(language === 'fa' ? 'en' : 'fa'));
+    restoreOptions();
+    applyLanguage(startingLanguage());
+    const inline = $('velorin-wasm');
+    $('keep-file').hidden = inline !== null;  // this page already is the single file
+    $('language').addEventListener('change', (event) => {
+      applyLanguage(event.target.value);
+      remember(STORED_LANGUAGE, language);
+    });
     $('files').addEventListener('change', (event) => takeFiles([...event.target.files]));
     for (const radio of document.querySelectorAll('input[name="mode"]')) {
       radio.addEventListener('change', () => {
         offerEncodings();
+        rememberOptions();
         convertAll();
       });
     }
     offerEncodings();
     for (const select of document.querySelectorAll('#device-options select')) {
-      select.addEventListener('change', convertAll);
+      select.addEventListener('change', () => {
+        rememberOptions();
+        convertAll();
+      });
     }
     $('download-all').addEventListener('click', downloadAll);
 
@@ -419,13 +384,15 @@
     window.addEventListener('dragover', (event) => event.preventDefault());
     window.addEventListener('drop', (event) => event.preventDefault());
 
-    createVelorin().then((module) => {
-      converter = module;
-      $('device-options').hidden = !module.deviceOptions;
-      performance.mark('velorin-ready');
-      setStatus('ready');
-      if (sources.length > 0) convertAll();
-    }, () => setStatus('loadFailed'));
+    inlineModule(inline).then((wasm) => createVelorin(wasm ? {wasmBinary: wasm} : {}))
+        .then((module) => {
+          converter = module;
+          $('device-options').hidden = !module.deviceOptions;
+          performance.mark('velorin-ready');
+          setStatus('ready');
+          if (sources.length > 0) convertAll();
+          if (!inline) keepForOffline();
+        }, (e) => setStatus(e && e.message === 'too old' ? 'tooOld' : 'loadFailed'));
   }
 
   start();
