@@ -29,8 +29,8 @@ constexpr bool In(T t, std::uint32_t set) noexcept {
 // Longer paragraphs take the general path; subtitle lines are far shorter.
 constexpr std::size_t kMaxUnits = 256;
 
-// A run of marks out of canonical order and longer than this is left to the general path,
-// which sorts it in O(m log m); shorter ones are sorted here by insertion.
+// A mark that would move back past more marks than this is left to the general path, which
+// sorts long runs in O(m log m); the shortcut moves marks by insertion.
 constexpr std::size_t kMaxSortedMarks = 8;
 
 // The classes a line for the complete reversal may have. The embedding controls other than
@@ -71,59 +71,6 @@ struct Units {
   T* classes;                     // with kRecords
 };
 
-// Puts each run of marks in canonical order, as the normalisation does (a stable sort by
-// canonical class); false when a run out of order is longer than kMaxSortedMarks.
-template <bool kRecords>
-bool SortMarkRuns(Units u, std::size_t n) {
-  std::size_t i = 0;
-  while (i < n) {
-    if (Data::GetUnicodeCanonicalClass(u.units[i]) == 0) {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    std::array<UnicodeCanonicalClass, kMaxSortedMarks> keys{};
-    UnicodeCanonicalClass last = 0;
-    bool sorted = true;
-    for (; i < n; ++i) {
-      const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(u.units[i]);
-      if (key == 0) break;
-      sorted = sorted && key >= last;
-      last = key;
-      if (i - start < kMaxSortedMarks) keys[i - start] = key;
-    }
-    if (sorted) continue;
-    const std::size_t length = i - start;
-    if (length > kMaxSortedMarks) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const UnicodeCanonicalClass key = keys[k];
-      const char16_t unit = u.units[start + k];
-      ArabicShapeJoiningType type{};
-      T cls{};
-      if constexpr (kRecords) {
-        type = u.types[start + k];
-        cls = u.classes[start + k];
-      }
-      std::size_t q = k;
-      for (; q > 0 && keys[q - 1] > key; --q) {
-        keys[q] = keys[q - 1];
-        u.units[start + q] = u.units[start + q - 1];
-        if constexpr (kRecords) {
-          u.types[start + q] = u.types[start + q - 1];
-          u.classes[start + q] = u.classes[start + q - 1];
-        }
-      }
-      keys[q] = key;
-      u.units[start + q] = unit;
-      if constexpr (kRecords) {
-        u.types[start + q] = type;
-        u.classes[start + q] = cls;
-      }
-    }
-  }
-  return true;
-}
-
 // The normalisation of `paragraph` (letter substitution, expansion, canonical order) when
 // every unit stands for itself, decomposes into one starter or is a mark; false otherwise.
 // `inputClasses` gets the classes of the substituted units (what tells whether the paragraph
@@ -138,16 +85,35 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
   char16_t lastDecomposed = 0;
   char16_t lastStarter = 0;
   CharacterRecord lastStarterRecord = CharacterRecord::Of(0);
-  bool marks = false;
+  // The last mark and its canonical class: a mark of a lower class than the one before it is
+  // moved back behind the marks of greater classes, as the canonical ordering does.
+  std::size_t lastMark = n + 1;
+  UnicodeCanonicalClass lastKey = 0;
   for (std::size_t i = 0; i < n; ++i) {
     char16_t c = SubstituteLetter(paragraph[i]);
     CharacterRecord record = CharacterRecord::Of(c);
     input |= Bit(record.BidiClass());
+    std::size_t at = i;
     if (record.Decomposes() || record.Combining()) {
       if (record.Combining()) {
         // A mark stands for itself.
         if (record.Decomposes() || c >= 0xFB50) return false;
-        marks = true;
+        const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(c);
+        if (i == lastMark + 1 && key < lastKey) {
+          // The run's last mark keeps the greatest class.
+          while (at > 0 && Data::GetUnicodeCanonicalClass(u.units[at - 1]) > key) {
+            if (i - at == kMaxSortedMarks) return false;
+            u.units[at] = u.units[at - 1];
+            if constexpr (kRecords) {
+              u.types[at] = u.types[at - 1];
+              u.classes[at] = u.classes[at - 1];
+            }
+            --at;
+          }
+        } else {
+          lastKey = key;
+        }
+        lastMark = i;
       } else {
         if (c != lastDecomposed) {
           const char16_t starter = SingleStarter(c, record);
@@ -160,14 +126,13 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
         record = lastStarterRecord;
       }
     }
-    u.units[i] = c;
+    u.units[at] = c;
     if constexpr (kRecords) {
-      u.types[i] = record.JoiningType();
-      u.classes[i] = record.BidiClass();
+      u.types[at] = record.JoiningType();
+      u.classes[at] = record.BidiClass();
     }
     units |= Bit(record.BidiClass());
   }
-  if (marks && !SortMarkRuns<kRecords>(u, n)) return false;
   inputClasses = input;
   unitClasses = units;
   return true;
@@ -182,9 +147,6 @@ struct Line {
   std::uint32_t present = 0;  // the classes of the normalised units
 };
 
-// Every RLE of a line raises the level by two: far below the limit of 60.
-constexpr std::size_t kMaxEmbeddings = 20;
-
 // Normalises and shapes `paragraph` into `line`; false when it is no common line.
 bool PrepareLine(std::u16string_view paragraph, Line& line) {
   const std::size_t n = paragraph.size();
@@ -197,17 +159,16 @@ bool PrepareLine(std::u16string_view paragraph, Line& line) {
   // Shaping applies only with an Arabic letter or number, and the rules below need one.
   if ((input & (Bit(T::AL) | Bit(T::AN))) == 0) return false;
   if ((line.present & ~kLineClasses) != 0) return false;
-  if ((line.present & Bit(T::RLE)) != 0) {
-    std::size_t embeddings = 0;
-    for (std::size_t i = 0; i < n; ++i) embeddings += line.classes[i] == T::RLE ? 1 : 0;
-    if (embeddings > kMaxEmbeddings) return false;
-  }
   line.n = n;
   // Shaping makes presentation forms of the same class (AL) of letters and Arabic-Indic digits
   // (AN) of ASCII digits (EN); the preparation turns every EN into AN anyway.
   ShapeText(line.units.data(), line.types.data(), line.units.data(), n);
   return true;
 }
+
+// Every honoured RLE raises the level by two, from 1 or 3; one more than this many could reach
+// the limit of 60.
+constexpr std::size_t kMaxEmbeddings = 20;
 
 constexpr T CountedByNeutralRule(T t) noexcept {
   return (t == T::EN || t == T::AN) ? T::R : t;
@@ -224,6 +185,24 @@ template <bool kAll>
 void Resolve(Line& line) {
   T* const cls = line.classes.data();
   const std::size_t n = line.n;
+  const bool latin = (line.present & Bit(T::L)) != 0;
+  if (!kAll && !latin) {
+    // Without Latin letters the visual text depends only on which units are numbers (EN or
+    // AN; see kNumberBlocks): a mark is one when the unit before it is, and a common separator
+    // between two numbers joins them.
+    if ((line.present & Bit(T::NSM)) != 0) {
+      for (std::size_t k = 0; k < n; ++k) {
+        if (cls[k] == T::NSM) cls[k] = k > 0 ? cls[k - 1] : T::RLE;
+      }
+    }
+    if ((line.present & Bit(T::CS)) != 0) {
+      const auto number = [](T t) { return t == T::AN || t == T::EN; };
+      for (std::size_t k = 1; k + 1 < n; ++k) {
+        if (cls[k] == T::CS && number(cls[k - 1]) && number(cls[k + 1])) cls[k] = T::AN;
+      }
+    }
+    return;
+  }
 
   // The preparation (an EN becomes AN, a space before R or AL becomes R, reading the class
   // after it as it was), marks (the class before them, the prefix RLE first) and AL to R.
@@ -253,10 +232,6 @@ void Resolve(Line& line) {
       cls[k] = joins ? T::AN : T::ON;
     }
   }
-
-  // Without Latin letters nothing below makes a unit Latin or a number left-to-right.
-  const bool latin = (line.present & Bit(T::L)) != 0;
-  if (!kAll && !latin) return;
 
   // The neutral rule: the first unit of each neutral run takes the class around the run
   // (numbers count as R, the prefix RLE before the first unit, R at the end of a level run),
@@ -347,27 +322,47 @@ constexpr std::array<std::uint8_t, 32> kBlocks = [] {
   return blocks;
 }();
 
-// Calls `emit(k)` for the positions of the visual text, first to last.
+// Calls `emit(k)` for the positions of the visual text, first to last, with the runs of
+// `blocks`.
 template <typename Emit>
-void VisualOrder(const Line& line, Emit&& emit) {
+void VisualOrder(const Line& line, const std::array<std::uint8_t, 32>& blocks, Emit&& emit) {
   const T* const cls = line.classes.data();
   for (std::size_t i = line.n; i-- > 0;) {
-    const std::uint8_t block = kBlocks[static_cast<std::size_t>(cls[i])];
+    const std::uint8_t block = blocks[static_cast<std::size_t>(cls[i])];
     if (block == kSingle) {
       emit(i);
       continue;
     }
     std::size_t first = i;
-    while (first > 0 && kBlocks[static_cast<std::size_t>(cls[first - 1])] == block) --first;
+    while (first > 0 && blocks[static_cast<std::size_t>(cls[first - 1])] == block) --first;
     for (std::size_t k = first; k <= i; ++k) emit(k);
     i = first;
   }
 }
 
+// The blocks of classes resolved without Latin letters, where every EN stands for an AN.
+constexpr std::array<std::uint8_t, 32> kNumberBlocks = [] {
+  std::array<std::uint8_t, 32> blocks{};
+  blocks[static_cast<std::size_t>(T::EN)] = kArabicNumber;
+  blocks[static_cast<std::size_t>(T::AN)] = kArabicNumber;
+  return blocks;
+}();
+
+// Calls `emit(k)` for the positions of the visual text, first to last.
+template <typename Emit>
+void VisualOrder(const Line& line, Emit&& emit) {
+  if ((line.present & Bit(T::L)) == 0) {
+    VisualOrder(line, kNumberBlocks, emit);
+  } else {
+    VisualOrder(line, kBlocks, emit);
+  }
+}
+
 // The unit the visual text shows for shaped unit `c`: mirrored when asked (no unit is a
 // European number when mirroring comes), a NUL as a space, through the letter substitution.
+// Inlined: it runs for every unit, and a call costs as much as its work.
 template <bool kMirror>
-char16_t Shown(char16_t c) noexcept {
+[[gnu::always_inline]] inline char16_t Shown(char16_t c) noexcept {
   if constexpr (kMirror) c = BidiCharacterMirrorResolver::GetBidiCharacterMirror(c);
   return SubstituteLetter(c == 0 ? u' ' : c);
 }
@@ -412,6 +407,13 @@ bool CommonLineVisualWithArrays(std::u16string_view paragraph, bool fixMirror,
                                 std::u16string& visual, arrint& indexes, arrint& lengths) {
   Line line;
   if (!PrepareLine(paragraph, line)) return false;
+  if ((line.present & Bit(T::RLE)) != 0) {
+    // An RLE above level 60 is ignored and starts no level run; the text does not depend on
+    // it, the index values of neutrals before an RLE do.
+    std::size_t embeddings = 0;
+    for (std::size_t i = 0; i < line.n; ++i) embeddings += line.classes[i] == T::RLE ? 1 : 0;
+    if (embeddings > kMaxEmbeddings) return false;
+  }
   Resolve<true>(line);
   const std::size_t n = line.n;
   const std::size_t total = n + 1;  // with the prefix RLE at logical position 0
