@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generated/mirror_table.h"
 #include "resolution_steps.h"
 #include "velorin/bidi/letter_substitution.h"
 #include "velorin/unicode_data/character_data_resolver.h"
@@ -190,6 +191,8 @@ void Resolve(Line& line) {
     // Without Latin letters the visual text depends only on which units are numbers (EN or
     // AN; see kNumberBlocks): a mark is one when the unit before it is, and a common separator
     // between two numbers joins them.
+    // A line without numbers is written in reverse, unit by unit.
+    if ((line.present & (Bit(T::EN) | Bit(T::AN))) == 0) return;
     if ((line.present & Bit(T::NSM)) != 0) {
       for (std::size_t k = 0; k < n; ++k) {
         if (cls[k] == T::NSM) cls[k] = k > 0 ? cls[k - 1] : T::RLE;
@@ -358,13 +361,70 @@ void VisualOrder(const Line& line, Emit&& emit) {
   }
 }
 
-// The unit the visual text shows for shaped unit `c`: mirrored when asked (no unit is a
-// European number when mirroring comes), a NUL as a space, through the letter substitution.
-// Inlined: it runs for every unit, and a call costs as much as its work.
+// The unit the visual text shows for shaped unit `c` when mirroring: its mirror glyph (no unit
+// is a European number when mirroring comes), a NUL as a space, through the letter
+// substitution. One table of deltas (result minus unit, modulo 2^16) in blocks of 128 units,
+// blocks without a change sharing block 0, instead of three steps for every unit.
+constexpr unsigned kShownShift = 7;
+constexpr std::size_t kShownBlock = std::size_t{1} << kShownShift;
+constexpr std::size_t kMaxShownBlocks = 32;  // more fail to compile
+
+struct ShownTable {
+  std::array<std::uint8_t, (0x10000 >> kShownShift)> index{};
+  std::array<std::uint16_t, kMaxShownBlocks * kShownBlock> deltas{};
+};
+
+constexpr char16_t MirrorGlyph(char16_t c) noexcept {
+  using namespace generated;
+  const unsigned block = kMirrorIndex[c >> kMirrorBlockShift];
+  return static_cast<char16_t>(
+      c +
+      kMirrorBlocks[(block << kMirrorBlockShift) | (c & static_cast<unsigned>(kMirrorBlockMask))]);
+}
+
+constexpr ShownTable kShown = [] {
+  ShownTable table{};
+  std::size_t used = 1;
+  for (std::size_t block = 0; block < table.index.size(); ++block) {
+    std::array<std::uint16_t, kShownBlock> deltas{};
+    bool changed = false;
+    for (std::size_t k = 0; k < kShownBlock; ++k) {
+      const auto c = static_cast<char16_t>((block << kShownShift) | k);
+      const char16_t mirrored = MirrorGlyph(c);
+      const char16_t shown = SubstituteLetter(mirrored == 0 ? u' ' : mirrored);
+      deltas[k] = static_cast<std::uint16_t>(shown - c);
+      changed = changed || deltas[k] != 0;
+    }
+    if (!changed) continue;
+    std::size_t same = 1;
+    for (; same < used; ++same) {
+      bool equal = true;
+      for (std::size_t k = 0; k < kShownBlock && equal; ++k) {
+        equal = table.deltas[same * kShownBlock + k] == deltas[k];
+      }
+      if (equal) break;
+    }
+    if (same == used) {
+      for (std::size_t k = 0; k < kShownBlock; ++k)
+        table.deltas[used * kShownBlock + k] = deltas[k];
+      ++used;
+    }
+    table.index[block] = static_cast<std::uint8_t>(same);
+  }
+  return table;
+}();
+
+// The unit the visual text shows for shaped unit `c`: mirrored when asked, a NUL as a space,
+// through the letter substitution. Inlined: it runs for every unit.
 template <bool kMirror>
 [[gnu::always_inline]] inline char16_t Shown(char16_t c) noexcept {
-  if constexpr (kMirror) c = BidiCharacterMirrorResolver::GetBidiCharacterMirror(c);
-  return SubstituteLetter(c == 0 ? u' ' : c);
+  if constexpr (kMirror) {
+    const std::size_t block = kShown.index[c >> kShownShift];
+    return static_cast<char16_t>(c +
+                                 kShown.deltas[(block << kShownShift) | (c & (kShownBlock - 1))]);
+  } else {
+    return SubstituteLetter(c == 0 ? u' ' : c);
+  }
 }
 
 // Appends the visual text without its directional controls; only RLE, RLM and LRM can be
@@ -390,16 +450,16 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
   Line line;
   if (!PrepareLine(paragraph, line)) return false;
   Resolve<false>(line);
-  const std::size_t start = out.size();
-  out.reserve(start + line.n + 1);
-  out.resize(start + line.n);
+  // Written on the stack and appended once: no unit of the string is written twice.
+  std::array<char16_t, kMaxUnits> visual;
   std::size_t written = 0;
   if (fixMirror) {
-    WriteVisual<true>(line, out.data() + start, written);
+    WriteVisual<true>(line, visual.data(), written);
   } else {
-    WriteVisual<false>(line, out.data() + start, written);
+    WriteVisual<false>(line, visual.data(), written);
   }
-  out.resize(start + written);
+  out.reserve(out.size() + written + 1);
+  out.append(visual.data(), written);
   return true;
 }
 
