@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "generated/mirror_table.h"
 #include "resolution_steps.h"
@@ -383,9 +384,19 @@ constexpr char16_t MirrorGlyph(char16_t c) noexcept {
 }
 
 constexpr ShownTable kShown = [] {
+  using namespace generated;
+  static_assert(kMirrorBlockShift == static_cast<int>(kShownShift));
+  // Only the blocks where a mirror glyph or a substitution is found are computed (and NUL's).
+  constexpr std::size_t kMirrorBlockCount = std::size(kMirrorBlocks) >> kShownShift;
+  std::array<bool, kMirrorBlockCount> mirrors{};
+  for (std::size_t k = 0; k < std::size(kMirrorBlocks); ++k) {
+    if (kMirrorBlocks[k] != 0) mirrors[k >> kShownShift] = true;
+  }
   ShownTable table{};
   std::size_t used = 1;
   for (std::size_t block = 0; block < table.index.size(); ++block) {
+    const bool substitutes = letter_substitution_detail::kDeltaTable.index[block] != 0;
+    if (block != 0 && !substitutes && !mirrors[kMirrorIndex[block]]) continue;
     std::array<std::uint16_t, kShownBlock> deltas{};
     bool changed = false;
     for (std::size_t k = 0; k < kShownBlock; ++k) {
