@@ -77,6 +77,10 @@ struct Units {
 // every unit stands for itself, decomposes into one starter or is a mark; false otherwise.
 // `inputClasses` gets the classes of the substituted units (what tells whether the paragraph
 // holds Arabic), `unitClasses` those of the normalised units.
+//
+// Units are walked in two loops: the first stops at the first mark; the second reads every
+// unit's canonical class, so that no branch depends on whether a unit is a mark (in vocalised
+// text marks and letters alternate without a pattern).
 template <bool kRecords>
 bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inputClasses,
                      std::uint32_t& unitClasses) {
@@ -87,53 +91,70 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
   char16_t lastDecomposed = 0;
   char16_t lastStarter = 0;
   CharacterRecord lastStarterRecord = CharacterRecord::Of(0);
-  // The last mark and its canonical class: a mark of a lower class than the one before it is
-  // moved back behind the marks of greater classes, as the canonical ordering does.
-  std::size_t lastMark = n + 1;
-  UnicodeCanonicalClass lastKey = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    char16_t c = SubstituteLetter(paragraph[i]);
-    CharacterRecord record = CharacterRecord::Of(c);
-    input |= Bit(record.BidiClass());
-    std::size_t at = i;
-    if (record.Decomposes() || record.Combining()) {
-      if (record.Combining()) {
-        // A mark stands for itself.
-        if (record.Decomposes() || c >= 0xFB50) return false;
-        const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(c);
-        if (i == lastMark + 1 && key < lastKey) {
-          // The run's last mark keeps the greatest class.
-          while (at > 0 && Data::GetUnicodeCanonicalClass(u.units[at - 1]) > key) {
-            if (i - at == kMaxSortedMarks) return false;
-            u.units[at] = u.units[at - 1];
-            if constexpr (kRecords) {
-              u.types[at] = u.types[at - 1];
-              u.classes[at] = u.classes[at - 1];
-            }
-            --at;
-          }
-        } else {
-          lastKey = key;
-        }
-        lastMark = i;
-      } else {
-        if (c != lastDecomposed) {
-          const char16_t starter = SingleStarter(c, record);
-          if (starter == 0xFFFF) return false;
-          lastDecomposed = c;
-          lastStarter = starter;
-          lastStarterRecord = CharacterRecord::Of(starter);
-        }
-        c = lastStarter;
-        record = lastStarterRecord;
-      }
+  // Decomposition into one starter that is no mark; false when the unit does not decompose so.
+  const auto decompose = [&](char16_t& c, CharacterRecord& record) {
+    if (c != lastDecomposed) {
+      const char16_t starter = SingleStarter(c, record);
+      if (starter == 0xFFFF) return false;
+      lastDecomposed = c;
+      lastStarter = starter;
+      lastStarterRecord = CharacterRecord::Of(starter);
     }
+    c = lastStarter;
+    record = lastStarterRecord;
+    return true;
+  };
+  const auto store = [&](std::size_t at, char16_t c, CharacterRecord record) {
     u.units[at] = c;
     if constexpr (kRecords) {
       u.types[at] = record.JoiningType();
       u.classes[at] = record.BidiClass();
     }
     units |= Bit(record.BidiClass());
+  };
+
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    char16_t c = SubstituteLetter(paragraph[i]);
+    CharacterRecord record = CharacterRecord::Of(c);
+    if (record.Decomposes() | record.Combining()) {
+      if (record.Combining()) break;
+      input |= Bit(record.BidiClass());
+      if (!decompose(c, record)) return false;
+    } else {
+      input |= Bit(record.BidiClass());
+    }
+    store(i, c, record);
+  }
+
+  // From the first mark on. The class of the unit before: a mark of a lower class than the
+  // one before it is moved back behind the marks of greater classes, as the canonical ordering
+  // does (the run's last mark keeps the greatest class).
+  UnicodeCanonicalClass lastKey = 0;
+  for (; i < n; ++i) {
+    char16_t c = SubstituteLetter(paragraph[i]);
+    CharacterRecord record = CharacterRecord::Of(c);
+    input |= Bit(record.BidiClass());
+    const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(c);
+    std::size_t at = i;
+    if (record.Decomposes() | ((key != 0) & (c >= 0xFB50))) {
+      // A mark stands for itself; a starter may decompose into one.
+      if (key != 0 || !decompose(c, record)) return false;
+    } else if ((key != 0) & (key < lastKey)) {
+      while (at > 0 && Data::GetUnicodeCanonicalClass(u.units[at - 1]) > key) {
+        if (i - at == kMaxSortedMarks) return false;
+        u.units[at] = u.units[at - 1];
+        if constexpr (kRecords) {
+          u.types[at] = u.types[at - 1];
+          u.classes[at] = u.classes[at - 1];
+        }
+        --at;
+      }
+      store(at, c, record);
+      continue;
+    }
+    lastKey = key;
+    store(at, c, record);
   }
   inputClasses = input;
   unitClasses = units;
