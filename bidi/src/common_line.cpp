@@ -117,7 +117,7 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
   for (; i < n; ++i) {
     char16_t c = SubstituteLetter(paragraph[i]);
     CharacterRecord record = CharacterRecord::Of(c);
-    if (record.Decomposes() | record.Combining()) {
+    if ((unsigned{record.Decomposes()} | unsigned{record.Combining()}) != 0) {
       if (record.Combining()) break;
       input |= Bit(record.BidiClass());
       if (!decompose(c, record)) return false;
@@ -137,10 +137,10 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     input |= Bit(record.BidiClass());
     const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(c);
     std::size_t at = i;
-    if (record.Decomposes() | ((key != 0) & (c >= 0xFB50))) {
+    if ((unsigned{record.Decomposes()} | (unsigned{key != 0} & unsigned{c >= 0xFB50})) != 0) {
       // A mark stands for itself; a starter may decompose into one.
       if (key != 0 || !decompose(c, record)) return false;
-    } else if ((key != 0) & (key < lastKey)) {
+    } else if ((unsigned{key != 0} & unsigned{key < lastKey}) != 0) {
       while (at > 0 && Data::GetUnicodeCanonicalClass(u.units[at - 1]) > key) {
         if (i - at == kMaxSortedMarks) return false;
         u.units[at] = u.units[at - 1];
