@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>1-Open</source>
-        <translation>١- فتح</translation>
+        <translation>‏١- فتح</translation>
     </message>
     <message>
         <source>2-Convert</source>
-        <translation>٢- تحويل</translation>
+        <translation>‏٢- تحويل</translation>
     </message>
     <message>
         <source>Save</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>حذف زیرنویس اصلی</source>
-        <translation>حذف ملف الترجمة الأصلي</translation>
+        <translation>حذف الملف الأصلي</translation>
     </message>
     <message>
         <source>Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept beside it with .bak added to its name (%1).</source>

@@ -461,11 +461,11 @@
     </message>
     <message>
         <source>1-Open</source>
-        <translation>۱- باز کردن</translation>
+        <translation>‏۱- باز کردن</translation>
     </message>
     <message>
         <source>2-Convert</source>
-        <translation>۲- تبدیل</translation>
+        <translation>‏۲- تبدیل</translation>
     </message>
     <message>
         <source>Save</source>

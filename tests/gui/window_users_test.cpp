@@ -303,8 +303,8 @@ class WindowUsersTest : public QObject {
     QCOMPARE(form.windowTitle(),
              QString::fromUtf8("ولورین: تبدیل زیرنویس فارسی برای دستگاه\u200Cها \u2066v1.2\u2069"));
     const std::pair<const char*, QString> captions[] = {
-        {"ButOpen", QString::fromUtf8("۱- باز کردن")},
-        {"ButConvert", QString::fromUtf8("۲- تبدیل")},
+        {"ButOpen", QString::fromUtf8("\u200F۱- باز کردن")},
+        {"ButConvert", QString::fromUtf8("\u200F۲- تبدیل")},
         {"ButSave", QString::fromUtf8("ذخیره")},
         {"butConveretAll", QString::fromUtf8("تبدیل همهٔ پوشه")},
         {"chkReverse", kReverse},
@@ -314,9 +314,13 @@ class WindowUsersTest : public QObject {
     for (const auto& [name, caption] : captions) QCOMPARE(Text(&form, name), caption);
     QCOMPARE(Edit(&form, "EdtSrt")->accessibleName(), QString::fromUtf8("فایل زیرنویس مبدأ"));
     QCOMPARE(Edit(&form, "EdtSave")->accessibleName(), QString::fromUtf8("فایل مقصد"));
-    // The window keeps its own fixed directions.
+    // The window keeps its own fixed directions; in the left-to-right "1-Open" the caption's
+    // number still comes first for a right-to-left reader: it is drawn rightmost.
     QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(Control(&form, "ButOpen")->layoutDirection(), Qt::LeftToRight);
+    const QString open = Text(&form, "ButOpen");
+    const std::vector<qreal> x = DrawnPositions(open, Qt::LeftToRight, 0, int(open.size()));
+    QVERIFY2(x[open.indexOf(QChar(0x06F1))] > x[open.indexOf(QChar(0x0628))], qPrintable(open));
 
     Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
@@ -382,12 +386,12 @@ class WindowUsersTest : public QObject {
         form.windowTitle(),
         QString::fromUtf8("ولورين: تحويل الترجمات العربية والفارسية للأجهزة \u2066v1.2\u2069"));
     const std::pair<const char*, QString> captions[] = {
-        {"ButOpen", QString::fromUtf8("١- فتح")},
-        {"ButConvert", QString::fromUtf8("٢- تحويل")},
+        {"ButOpen", QString::fromUtf8("\u200F١- فتح")},
+        {"ButConvert", QString::fromUtf8("\u200F٢- تحويل")},
         {"ButSave", QString::fromUtf8("حفظ")},
         {"butConveretAll", QString::fromUtf8("تحويل كل المجلد")},
         {"chkReverse", QString::fromUtf8("عكس كامل")},
-        {"chkDelSub", QString::fromUtf8("حذف ملف الترجمة الأصلي")},
+        {"chkDelSub", QString::fromUtf8("حذف الملف الأصلي")},
         {"chkJustReverse", QString::fromUtf8("عكس الترتيب فقط")},
         {"butOptions", QString::fromUtf8("الخيارات…")},
     };
