@@ -89,9 +89,12 @@ TEST(FileSystemFaults, DiskFullInAParallelBatchEndsAsOneByOne) {
   const std::size_t size =
       kFiles * pages(source.size()) + (kFit - 1) * growth + pages(converted.size()) + kPage;
 
-  std::map<std::string, std::string> outcome[2];
-  std::map<std::string, std::string> bytes[2];
-  for (const std::size_t threads : {std::size_t{1}, std::size_t{4}}) {
+  // One run one by one, then a few on four threads (the race for room differs from run to run).
+  constexpr int kRuns = 6;
+  std::map<std::string, std::string> outcome[kRuns];
+  std::map<std::string, std::string> bytes[kRuns];
+  for (int run = 0; run < kRuns; ++run) {
+    const std::size_t threads = run == 0 ? 1 : 4;
     ScratchDir dir;
     const std::string options = "size=" + std::to_string(size);
     if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
@@ -106,13 +109,17 @@ TEST(FileSystemFaults, DiskFullInAParallelBatchEndsAsOneByOne) {
     }
     const BatchSummary summary =
         ConvertAll(dir.path().string() + "/", kFull, {}, {}, FileOptions{.backup = false}, threads);
-    const int run = threads == 1 ? 0 : 1;
     for (const BatchFile& file : summary.converted) outcome[run][file.source] = "converted";
     for (const BatchFile& file : summary.failed) {
       outcome[run][file.source] = EnglishText(file.reason);
       EXPECT_EQ(file.reason.systemError, ENOSPC) << EnglishText(file.reason);
     }
-    for (const std::string& name : dir.Names()) bytes[run][name] = ReadBytes(dir / name);
+    for (const std::string& name : dir.Names()) {
+      const std::string held = ReadBytes(dir / name);
+      bytes[run][name] = held == source      ? "as it was"
+                         : held == converted ? "converted"
+                                             : std::to_string(held.size()) + " other bytes";
+    }
     if (run == 0) {
       EXPECT_EQ(summary.converted.size(), kFit);
       EXPECT_EQ(summary.failed.size(), kFiles - kFit);
@@ -126,9 +133,11 @@ TEST(FileSystemFaults, DiskFullInAParallelBatchEndsAsOneByOne) {
       if (what != "converted") what = what.substr(0, what.find(dir.path().string()));
     }
   }
-  EXPECT_EQ(outcome[0], outcome[1]);
   EXPECT_EQ(bytes[0].size(), kFiles) << "no temporary file left";
-  EXPECT_EQ(bytes[0], bytes[1]);
+  for (int run = 1; run < kRuns; ++run) {
+    EXPECT_EQ(outcome[0], outcome[run]) << "run " << run;
+    EXPECT_EQ(bytes[0], bytes[run]) << "run " << run;
+  }
 }
 
 TEST(FileSystemFaults, TargetFolderRemovedBeforeTheWrite) {
