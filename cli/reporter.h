@@ -23,6 +23,9 @@ class Reporter {
   velorin::BatchEvents Events();
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
+  // Notices about the file replaced at `target`: a backup under a numbered name, other names
+  // (hard links) that keep the original.
+  void Replaced(const std::string& target, const ConvertResult& result);
   void BatchDone();
   void Error(const std::string& message);
   bool failed() const noexcept { return failed_; }

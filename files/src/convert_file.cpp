@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "raise.h"
+#include "velorin/files/backup.h"
+#include "velorin/files/paths.h"
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/output_encoding.h"
@@ -36,19 +38,24 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
     output = ResolveTarget(target, &*input, files.targetChosen);
     out = ConvertSubtitleText(text, options, source, result.report);
   }
+  const bool inPlace = output.replaces && output.replaces->SameNode(input->identity);
+  const bool backup = files.backup && !(inPlace && result.report.alreadyConverted);
+  if (output.replaces) result.otherNames = output.replaces->links - 1;
   const OutputEncoding encoding = OutputEncodingOf(options);
   if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {
         ByteOrderMark(encoding),
         {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(char16_t)}};
-    result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
+    result.backup = WriteFileAtomically(output, chunks, backup, seams);
   } else {
     const std::string body = EncodeText(out, encoding);
     std::u16string().swap(out);
     const std::string_view chunks[] = {ByteOrderMark(encoding), body};
-    result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
+    result.backup = WriteFileAtomically(output, chunks, backup, seams);
   }
+  result.backupNumbered =
+      !result.backup.empty() && FileNamePart(result.backup) != BackupName(output.entry.name);
   result.converted = true;
   return result;
 }
