@@ -56,7 +56,7 @@ struct RunOptions {
   std::optional<uid_t> user{};               // run as this user and group
   std::chrono::milliseconds signalAfter{0};  // send `signal` once this much time has passed
   int signal = 0;
-  std::chrono::seconds limit{20};  // killed after this
+  std::chrono::seconds limit{20};                          // killed after this
   std::vector<std::pair<std::string, std::string>> env{};  // set in the child
 };
 
@@ -617,8 +617,8 @@ TEST(FileSafetyCli, LinkChainsAreCheckedAtEveryHop) {
   own(shared + "/out.srt", kStranger);
   fs::create_symlink(shared + "/out.srt", home + "/out.srt");
   own(home + "/out.srt", kOtherUser);
-  Outcome r = Velorin({"convert", home + "/film.srt", "-o", home + "/out.srt"},
-                      {.user = kOtherUser});
+  Outcome r =
+      Velorin({"convert", home + "/film.srt", "-o", home + "/out.srt"}, {.user = kOtherUser});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "velorin: Cannot write \"" + home +
                        "/out.srt\": it is a symbolic link that another user owns, and it is not "
@@ -678,9 +678,8 @@ TEST(FileSafetyCli, DescriptorsBehindLinksAreRefused) {
     EXPECT_EQ(r.out, "") << to;
   }
   fs::create_symlink("/dev/stdin", dir / "in.srt");
-  for (const std::string& source :
-       {std::string("/dev/stdin"), std::string("/dev/fd/0"), std::string("/proc/self/fd/0"),
-        dir / "in.srt"}) {
+  for (const std::string& source : {std::string("/dev/stdin"), std::string("/dev/fd/0"),
+                                    std::string("/proc/self/fd/0"), dir / "in.srt"}) {
     for (const bool chosen : {false, true}) {
       std::vector<std::string> args{"convert", source};
       if (chosen) args.insert(args.end(), {"-o", dir / "new.srt"});
@@ -805,8 +804,9 @@ TEST(FileSafetyCli, SignalDuringABatchLeavesEachFileWholeOrConverted) {
     ScratchDir dir;
     for (int f = 0; f < 8; ++f) WriteBytes(dir / ("f" + std::to_string(f) + ".srt"), source);
     const int signal = step % 2 == 0 ? SIGINT : SIGTERM;
-    const Outcome r = Velorin({"convert-all", dir.path().string()},
-                              {.signalAfter = duration * step / 10, .signal = signal, .limit = 120s});
+    const Outcome r =
+        Velorin({"convert-all", dir.path().string()},
+                {.signalAfter = duration * step / 10, .signal = signal, .limit = 120s});
     SCOPED_TRACE("signal " + std::to_string(signal) + " at step " + std::to_string(step));
     interrupted += r.signal == signal;
     EXPECT_TRUE(r.signal == signal || r.status == 0) << r.status << " " << r.err;
@@ -855,10 +855,9 @@ TEST(FileSafetyCli, FileSystemWithoutLinksOrModes) {
   for (int step = 1; step <= 8; ++step) {
     ScratchDir trial;
     WriteBytes(trial / "film.srt", source);
-    const Outcome t = Velorin({"convert", trial / "film.srt"}, {.signalAfter = duration * step / 8,
-                                                                .signal = SIGINT,
-                                                                .limit = 120s,
-                                                                .env = limited});
+    const Outcome t = Velorin(
+        {"convert", trial / "film.srt"},
+        {.signalAfter = duration * step / 8, .signal = SIGINT, .limit = 120s, .env = limited});
     SCOPED_TRACE("step " + std::to_string(step));
     EXPECT_TRUE(t.signal == SIGINT || t.status == 0) << t.status << " " << t.err;
     ExpectNothingHalfDone(trial, source, converted);
