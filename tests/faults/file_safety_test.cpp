@@ -337,9 +337,8 @@ TEST(FileSafety, EveryOriginalIsKeptAndRestoredNewestFirst) {
   ConvertSubtitle(dir / "in.srt", dir / "out.srt", kFull, {});
   result = ConvertSubtitle(dir / "in.srt", dir / "out.srt", kFull, {});
   EXPECT_EQ(result.backup, "");
-  EXPECT_EQ(dir.Names(),
-            (std::set<std::string>{"film.srt", "film.srt.bak", "film.srt.1.bak", "in.srt",
-                                   "out.srt"}));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "film.srt.bak", "film.srt.1.bak",
+                                                "in.srt", "out.srt"}));
   RestoreBackup(film);
   EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
   RestoreBackup(film);
