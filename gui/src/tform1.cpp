@@ -224,7 +224,10 @@ void TForm1::ButConvertClick() {
       files.force = true;
       result = ConvertSubtitle(source, target, Options(), Sink(), files);
     }
-    if (result.converted) WarnAboutReport(source, result.report);
+    if (result.converted) {
+      WarnAboutReport(source, result.report);
+      TellAboutReplaced(target, result);
+    }
     prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
   });
 }
@@ -294,6 +297,22 @@ void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& 
                        "(expected \"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
                        nullptr, static_cast<int>(report.skippedTimingLines))
                         .arg(FromStd(source)));
+}
+
+void TForm1::TellAboutReplaced(const std::string& target, const ConvertResult& result) {
+  if (result.backupNumbered) {
+    prompter_.Message(this, MessageKind::kNotice,
+                      tr("The original of \"%1\" was kept as \"%2\", beside earlier backups; "
+                         "restoring puts the newest one back.")
+                          .arg(FromStd(target), FromStd(result.backup)));
+  }
+  if (result.otherNames > 0) {
+    prompter_.Message(this, MessageKind::kWarning,
+                      tr("\"%1\" has %n other name(s) (hard links), which still show the "
+                         "original, not the conversion.",
+                         nullptr, static_cast<int>(result.otherNames))
+                          .arg(FromStd(target)));
+  }
 }
 
 void TForm1::OpenSubtitle(const QString& path) {

@@ -91,6 +91,9 @@ class TForm1 : public QWidget {
   FileOptions Files() const;
   // The warning of a conversion whose source had timing lines that were not recognised.
   void WarnAboutReport(const std::string& source, const ConversionReport& report);
+  // Notices about the replaced file: its backup under a numbered name, other names (hard links)
+  // that keep the original.
+  void TellAboutReplaced(const std::string& target, const ConvertResult& result);
   MessageSink Sink();
 
   Prompter& prompter_;
