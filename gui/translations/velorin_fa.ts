@@ -250,5 +250,15 @@ Convert it again anyway?</source>
         <source>Options…</source>
         <translation>گزینه‌ها…</translation>
     </message>
+    <message>
+        <source>The original of &quot;%1&quot; was kept as &quot;%2&quot;, beside earlier backups; restoring puts the newest one back.</source>
+        <translation>نسخهٔ اصلی «⁦%1⁩» با نام «⁦%2⁩» نگه داشته شد، کنار پشتیبان‌های قبلی؛ بازگردانی، تازه‌ترین پشتیبان را برمی‌گرداند.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n other name(s) (hard links), which still show the original, not the conversion.</source>
+        <translation>
+            <numerusform>«⁦%1⁩» ⁦%Ln⁩ نام دیگر (پیوند سخت) دارد که هنوز نسخهٔ اصلی را نشان می‌دهد، نه نسخهٔ تبدیل‌شده را.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
