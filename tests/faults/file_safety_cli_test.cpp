@@ -826,10 +826,16 @@ TEST(FileSafetyCli, FileSystemWithoutLinksOrModes) {
   ScratchDir dir;
   const std::string film = dir / "film.srt";
   WriteBytes(film, Fixture("persian.srt"));
+  struct stat original {
+  }, backup{};
+  ASSERT_EQ(::stat(film.c_str(), &original), 0);
   Outcome r = Velorin({"convert", "--mode", "reverse", film}, {.env = limited});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(film), Fixture("persian.reverse.expected"));
   EXPECT_EQ(ReadBytes(film + ".bak"), Fixture("persian.srt"));
+  // Without hard links the backup is a copy, not the original's node under a second name.
+  ASSERT_EQ(::stat((film + ".bak").c_str(), &backup), 0);
+  EXPECT_NE(backup.st_ino, original.st_ino) << "the preloaded library did not take effect";
   for (const bool backup : {true, false}) {
     std::vector<std::string> args{"convert", "--force", film, "-o", dir / "new.srt"};
     if (!backup) args.push_back("--no-backup");
