@@ -26,7 +26,7 @@ enum class FailureKind : std::uint8_t {
   kSystem,                   // operation on file failed with systemError
   kNoFileName,               // a path ending in '/', ".", ".."
   kSourceNotRegular,         // node: a special file given as the source
-  kSourceLinkNotFollowed,    // a link found in a folder (or a link to a link)
+  kSourceLinkNotFollowed,    // a link found in a folder
   kSourceLinkForeign,        // a link another user owns
   kSourceOpenDescriptor,     // a source standing for an open descriptor (/dev/stdin)
   kTargetLinkNotFollowed,    // a target that is a link where links are not followed
