@@ -17,7 +17,7 @@ namespace velorin {
 //     itself: a default target that is another existing file is never overwritten (FileSkipped).
 //   - A symbolic link: followed to the file it names when `chosen` and every link of the chain
 //     is the user's own (see SourceLinks::FollowOwn), one link at a time (at most
-//     kMaxLinkHops); the links stay and the file behind them is replaced. A
+//     40 links); the links stay and the file behind them is replaced. A
 //     link that stands for an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is
 //     refused: it would replace the file the descriptor writes to, not write to it.
 //   - Anything else (a folder, named pipe, device, socket): refused, nothing is written.
