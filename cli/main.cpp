@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", "velorin " VELORIN_VERSION);
   app.require_subcommand(1);
   app.footer(
-      "A file being replaced is kept as FILE.bak beside it (never overwritten once there); "
-      "`velorin restore FILE` puts it back. Files that already are converted are refused "
+      "A file being replaced is kept as FILE.bak beside it, or FILE.1.bak, FILE.2.bak, ... when "
+      "that is taken (a backup is never overwritten); `velorin restore FILE` puts the newest "
+      "back. Files that already are converted are refused "
       "(convert) or skipped (convert-all) unless --force is given. convert, convert-all and "
       "text take --mode, --encoding, --letters, --digits and --lam-alef; see \"velorin convert "
       "--help\".");
@@ -122,8 +123,8 @@ int main(int argc, char** argv) {
   addOptions(convertAll, true);
 
   std::string restorePath;
-  CLI::App* restore =
-      app.add_subcommand("restore", "Put FILE.bak back over FILE (undo a conversion)");
+  CLI::App* restore = app.add_subcommand(
+      "restore", "Put the newest backup of FILE back over it (undo a conversion)");
   restore->add_option("FILE", restorePath, "The converted file")->required()->check(nonEmpty);
 
   CLI::App* text = app.add_subcommand(
@@ -157,7 +158,10 @@ int main(int argc, char** argv) {
                                        one.targetChosen = chosen;
                                        return one;
                                      }());
-        if (result.converted) reporter.Converted(source, result.report);
+        if (result.converted) {
+          reporter.Converted(source, result.report);
+          reporter.Replaced(chosen ? target : velorin::DefaultTargetPath(source), result);
+        }
       }
     } else if (*convertAll) {
       reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),

@@ -45,6 +45,11 @@ velorin::BatchEvents Reporter::Events() {
     batchTotal_ = total;
     if (terminal_) ShowProgress(index, total, source);
   };
+  // Backups under a numbered name and other names of a file are told as each file is replaced;
+  // the rest comes in the summary at the end.
+  events.converted = [this](const std::string& source, const ConvertResult& result) {
+    Replaced(source, result);
+  };
   return events;
 }
 
@@ -54,6 +59,19 @@ void Reporter::Converted(const std::string& source, const ConversionReport& repo
        (report.skippedTimingLines == 1 ? " line with \"-->\" was" : " lines with \"-->\" were") +
        " not recognised as timing lines (expected \"00:00:01,000 --> 00:00:04,000\"); their cues "
        "were left out");
+}
+
+void Reporter::Replaced(const std::string& target, const ConvertResult& result) {
+  if (result.backupNumbered) {
+    Line("the original of \"" + target + "\" was kept as \"" + result.backup +
+         "\", beside earlier backups (velorin restore puts the newest one back)");
+  }
+  if (result.otherNames > 0) {
+    Line("\"" + target + "\" has " + std::to_string(result.otherNames) +
+         (result.otherNames == 1 ? " other name (a hard link), which still shows"
+                                 : " other names (hard links), which still show") +
+         " the original, not the conversion");
+  }
 }
 
 void Reporter::BatchDone(const velorin::BatchSummary& summary) {

@@ -23,6 +23,9 @@ class Reporter {
   velorin::BatchEvents Events();
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
+  // Notices about the file replaced at `target`: a backup under a numbered name, other names
+  // (hard links) that keep the original.
+  void Replaced(const std::string& target, const ConvertResult& result);
   // The end of a batch: a line for each file left alone, each that failed and each whose timing
   // lines were not all recognised, then the count of each; nothing when every file converted
   // cleanly. A failed file makes the run a failure.

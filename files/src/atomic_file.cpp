@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "raise.h"
+#include "termination_held.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/target_file.h"
 
@@ -31,27 +32,22 @@ std::string RandomName() {
   return name;
 }
 
-// Holds back the signals that end a program from the keyboard or a service manager for as
-// long as it lives, so that a temporary name given to finished contents is always taken over by
-// the rename, never left behind; a signal that came meanwhile arrives right after.
-class TerminationHeld {
- public:
-  TerminationHeld() noexcept {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&set, signal);
-    held_ = ::pthread_sigmask(SIG_BLOCK, &set, &previous_) == 0;
-  }
-  ~TerminationHeld() {
-    if (held_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-  TerminationHeld(const TerminationHeld&) = delete;
-  TerminationHeld& operator=(const TerminationHeld&) = delete;
+// A link that failed because the file system has no hard links.
+bool NoHardLinks(int error) noexcept {
+  return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+}
 
- private:
-  sigset_t previous_{};
-  bool held_ = false;
-};
+// A file system that keeps no owner or permission bits (FAT) refuses to set them; that is no
+// reason to fail, as an owner the process may not give is none.
+bool NoPermissionBits(int error) noexcept {
+  return error == ENOSYS || error == EPERM || error == EOPNOTSUPP;
+}
+
+void SetMode(int fd, mode_t mode, const std::string& shown) {
+  if (::fchmod(fd, mode) != 0 && !NoPermissionBits(errno)) {
+    RaiseSystem(FileOperation::kWrite, shown, errno);
+  }
+}
 
 // The new contents before they take the target's name: an unnamed file of the folder where the
 // file system can make one (nothing is left behind whatever ends the program), otherwise a
@@ -65,6 +61,9 @@ class TemporaryFile {
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
       RaiseSystem(FileOperation::kCreate, shown, errno);
     }
+    // A named temporary is removed on every way out but a signal's: so signals wait while one
+    // exists.
+    held_.emplace();
     for (int attempt = 0; attempt < 100; ++attempt) {
       name_ = RandomName();
       fd_ = UniqueFd(::openat(folder, name_.c_str(),
@@ -95,8 +94,20 @@ class TemporaryFile {
     if (errno != EINVAL && errno != ENOSYS) return errno;
 #endif
     // No atomic "rename unless taken" here: a second link fails just as well when taken.
-    if (::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) != 0) return errno;
-    return 0;  // the destructor removes the temporary name
+    if (::linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) == 0) return 0;
+    if (!NoHardLinks(errno)) return errno;
+    // Nor hard links (FAT, exFAT, some FUSE file systems): the name is taken by creating it
+    // exclusively, and the new contents then replace that empty file of this conversion's own.
+    const UniqueFd taken(::openat(folder_, name.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!taken) return errno;
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) {
+      const int error = errno;
+      ::unlinkat(folder_, name.c_str(), 0);
+      return error;
+    }
+    name_.clear();
+    return 0;
   }
 
   // Takes `name` in place of the file there: returns 0 or the errno.
@@ -136,6 +147,7 @@ class TemporaryFile {
     return errno;
   }
 
+  std::optional<TerminationHeld> held_;  // while the temporary may have a name
   int folder_;
   UniqueFd fd_;
   std::string name_;  // empty while the file is unnamed, or once it took the target's name
@@ -207,32 +219,38 @@ std::string WriteFileAtomically(const TargetFile& target, std::span<const std::s
         // keep the process's owner
       }
       CopyExtendedAttributes(target, temporary.fd());
-      if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
-        RaiseSystem(FileOperation::kWrite, shown, errno);
+      SetMode(temporary.fd(), old.st_mode & 07777, shown);
     }
-  }
-  if (!target.replaces && target.mode && ::fchmod(temporary.fd(), *target.mode) != 0) {
-    RaiseSystem(FileOperation::kWrite, shown, errno);
+  } else {
+    if (target.owner && ::fchown(temporary.fd(), target.owner->user, target.owner->group) != 0) {
+      // keep the process's owner
+    }
+    if (target.mode) SetMode(temporary.fd(), *target.mode, shown);
   }
   for (std::string_view chunk : chunks) WriteAll(temporary.fd(), chunk, seams.write, shown);
   if (::fsync(temporary.fd()) != 0) RaiseSystem(FileOperation::kWrite, shown, errno);
   if (seams.beforeCommit) seams.beforeCommit();
 
-  CheckTargetUnchanged(target);
-  std::string backupPath;
-  if (target.replaces && backup) backupPath = MakeBackup(target.entry, *target.replaces);
-  const int error = target.replaces ? temporary.ReplaceName(target.entry.name)
-                                    : temporary.TakeFreeName(target.entry.name);
-  if (error != 0) {
-    if (!backupPath.empty()) DropBackup(target.entry);
-    if (error == EEXIST) CheckTargetUnchanged(target);  // says that a file appeared meanwhile
-    RaiseSystem(FileOperation::kWrite, shown, error);
+  Backup kept;
+  {
+    // From the last look at the target to the rename, a signal waits: it cannot leave a backup
+    // beside an unconverted file, nor a temporary name.
+    const TerminationHeld held;
+    CheckTargetUnchanged(target);
+    if (target.replaces && backup) kept = MakeBackup(target.entry, *target.replaces);
+    const int error = target.replaces ? temporary.ReplaceName(target.entry.name)
+                                      : temporary.TakeFreeName(target.entry.name);
+    if (error != 0) {
+      if (!kept.name.empty()) DropBackup(target.entry, kept);
+      if (error == EEXIST) CheckTargetUnchanged(target);  // says that a file appeared meanwhile
+      RaiseSystem(FileOperation::kWrite, shown, error);
+    }
   }
   if (seams.afterCommit) seams.afterCommit();
   // The rename is durable only once the folder is: an acknowledged conversion survives a power
   // cut. The new contents are in place by now, so a folder that cannot be synced is no failure.
   if (seams.syncFolder) ::fsync(folder);
-  return backupPath;
+  return kept.shown;
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const std::string_view> chunks,

@@ -1,112 +1,206 @@
 #include "velorin/files/backup.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "link_chain.h"
 #include "raise.h"
 #include "velorin/files/atomic_file.h"
+#include "velorin/files/paths.h"
 
 namespace velorin {
 namespace {
 
-[[noreturn]] void CannotKeep(const FolderEntry& entry, FailureKind kind, int error = 0,
-                             NodeKind node = NodeKind::kOther) {
-  Raise(Fact(kind, entry.shown).About(BackupName(entry.shown)).Finding(node).Because(error));
+// Higher numbers are not taken for backups (a folder full of them is no longer a backup).
+constexpr unsigned kMaxBackupNumber = 999'999;
+
+// The path of the backup `name` for messages: beside the file, where links led to it.
+std::string ShownBackup(const FolderEntry& entry, const std::string& name) {
+  return FolderPart(entry.Located()) + name;
 }
 
-// The backup as a synced copy, for file systems without hard links.
-std::string CopyBackup(const FolderEntry& entry, const FileIdentity& expected) {
+[[noreturn]] void CannotKeep(const FolderEntry& entry, const std::string& backup, FailureKind kind,
+                             int error = 0, NodeKind node = NodeKind::kOther) {
+  Raise(Fact(kind, entry.shown).About(ShownBackup(entry, backup)).Finding(node).Because(error));
+}
+
+// The number of the backup `candidate` of `name` ("film.srt.bak": 0, "film.srt.3.bak": 3), or
+// none when it is no backup name of `name`.
+std::optional<unsigned> BackupNumber(std::string_view candidate, std::string_view name) {
+  if (!candidate.starts_with(name) || !candidate.ends_with(".bak")) return std::nullopt;
+  candidate.remove_prefix(name.size());
+  candidate.remove_suffix(4);
+  if (candidate.empty()) return 0u;
+  if (candidate.size() < 2 || candidate[0] != '.' || candidate[1] == '0') return std::nullopt;
+  candidate.remove_prefix(1);
+  unsigned number = 0;
+  const auto [end, error] =
+      std::from_chars(candidate.data(), candidate.data() + candidate.size(), number);
+  if (error != std::errc() || end != candidate.data() + candidate.size()) return std::nullopt;
+  if (number > kMaxBackupNumber) return std::nullopt;
+  return number;
+}
+
+// The highest number among the backups of `name` in `folder`; none when it has none.
+std::optional<unsigned> NewestBackup(int folder, const std::string& name,
+                                     const std::string& shown) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (!listing) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    RaiseSystem(FileOperation::kListFolder, FolderPart(shown), error);
+  }
+  std::optional<unsigned> newest;
+  while (const dirent* item = ::readdir(listing)) {
+    const std::optional<unsigned> number = BackupNumber(item->d_name, name);
+    if (number && (!newest || *number > *newest)) newest = number;
+  }
+  ::closedir(listing);
+  return newest;
+}
+
+// The backup as a synced copy with the original's owner, group and mode, for file systems
+// without hard links and for files with more than one name.
+void CopyBackup(const FolderEntry& entry, const FileIdentity& expected, const std::string& name) {
   const UniqueFd from(::openat(entry.folder.get(), entry.name.c_str(),
                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat st {};
-  if (!from || ::fstat(from.get(), &st) != 0) CannotKeep(entry, FailureKind::kBackupFailed, errno);
-  if (!FileIdentity::Of(st).Unchanged(expected))
-    CannotKeep(entry, FailureKind::kBackupSourceChanged);
+  if (!from || ::fstat(from.get(), &st) != 0) {
+    CannotKeep(entry, name, FailureKind::kBackupFailed, errno);
+  }
+  if (!FileIdentity::Of(st).Unchanged(expected)) {
+    CannotKeep(entry, name, FailureKind::kBackupSourceChanged);
+  }
   std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t have = 0;
   while (have < bytes.size()) {
     const ssize_t got = ::read(from.get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
-    if (got == 0) CannotKeep(entry, FailureKind::kBackupSourceShrank);
-    if (got < 0) CannotKeep(entry, FailureKind::kBackupFailed, errno);
+    if (got == 0) CannotKeep(entry, name, FailureKind::kBackupSourceShrank);
+    if (got < 0) CannotKeep(entry, name, FailureKind::kBackupFailed, errno);
     have += static_cast<std::size_t>(got);
   }
   TargetFile backup{FolderEntry{UniqueFd(::fcntl(entry.folder.get(), F_DUPFD_CLOEXEC, 0)),
-                                BackupName(entry.name), BackupName(entry.shown)},
-                    std::nullopt, st.st_mode & 07777};
-  if (!backup.entry.folder) CannotKeep(entry, FailureKind::kBackupFailed, errno);
+                                name,
+                                ShownBackup(entry, name),
+                                {}},
+                    std::nullopt, st.st_mode & 07777, FileOwner{st.st_uid, st.st_gid}};
+  if (!backup.entry.folder) CannotKeep(entry, name, FailureKind::kBackupFailed, errno);
   const std::string_view chunks[] = {bytes};
   WriteFileAtomically(backup, chunks, false);
-  return backup.entry.shown;
 }
 
 }  // namespace
 
-std::string BackupName(const std::string& name) {
-  return name + ".bak";
+std::string BackupName(const std::string& name, unsigned number) {
+  return number == 0 ? name + ".bak" : name + "." + std::to_string(number) + ".bak";
 }
 
-std::string MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
+Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
   const int folder = entry.folder.get();
-  const std::string name = BackupName(entry.name);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    struct stat st {};
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-      if (S_ISREG(st.st_mode)) return {};  // the first original is the one worth keeping
-      CannotKeep(entry, FailureKind::kBackupInTheWay, 0, NodeOf(st.st_mode));
+  // A folder or link where the first backup belongs is something to look at, not to pass by.
+  struct stat st {};
+  if (::fstatat(folder, BackupName(entry.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupInTheWay, 0,
+                 NodeOf(st.st_mode));
     }
-    if (errno != ENOENT) CannotKeep(entry, FailureKind::kBackupFailed, errno);
+  } else if (errno != ENOENT) {
+    CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupFailed, errno);
+  }
+  const std::optional<unsigned> newest = NewestBackup(folder, entry.name, entry.shown);
+  unsigned number = newest ? *newest + 1 : 0;
+  for (int attempt = 0; attempt < 3; ++attempt, ++number) {
+    const std::string name = BackupName(entry.name, number);
+    if (number > kMaxBackupNumber) CannotKeep(entry, name, FailureKind::kBackupNameUnstable);
+    const Backup made{name, ShownBackup(entry, name)};
+    if (expected.links > 1) {
+      CopyBackup(entry, expected, name);
+      return made;
+    }
     if (::linkat(folder, entry.name.c_str(), folder, name.c_str(), 0) == 0) {
       if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
           !FileIdentity::Of(st).Unchanged(expected)) {
         ::unlinkat(folder, name.c_str(), 0);
-        CannotKeep(entry, FailureKind::kBackupSourceChanged);
+        CannotKeep(entry, name, FailureKind::kBackupSourceChanged);
       }
-      return BackupName(entry.shown);
+      return made;
     }
     switch (errno) {
       case EEXIST:
-        continue;  // appeared meanwhile: look at it again
+        continue;  // taken meanwhile: the next number
       case EPERM:
       case EMLINK:
       case EOPNOTSUPP:
       case ENOSYS:
-        return CopyBackup(entry, expected);  // no hard links here
+        CopyBackup(entry, expected, name);  // no hard links here
+        return made;
       default:
-        CannotKeep(entry, FailureKind::kBackupFailed, errno);
+        CannotKeep(entry, name, FailureKind::kBackupFailed, errno);
     }
   }
-  CannotKeep(entry, FailureKind::kBackupNameUnstable);
+  CannotKeep(entry, BackupName(entry.name, number), FailureKind::kBackupNameUnstable);
 }
 
-void DropBackup(const FolderEntry& entry) noexcept {
-  ::unlinkat(entry.folder.get(), BackupName(entry.name).c_str(), 0);
+void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept {
+  ::unlinkat(entry.folder.get(), backup.name.c_str(), 0);
 }
 
 void RestoreBackup(const std::string& path) {
-  const FolderEntry entry = OpenFolderOf(path);
-  const std::string backup = BackupName(entry.name);
-  const std::string shownBackup = BackupName(path);
+  FolderEntry entry = OpenFolderOf(path);
   struct stat st {};
-  if (::fstatat(entry.folder.get(), backup.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) {
-      Raise(Fact(FailureKind::kNoBackup, path).About(shownBackup));
+  bool exists = ::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) RaiseSystem(FileOperation::kRestore, path, errno);
+  if (exists && S_ISLNK(st.st_mode)) {
+    // The backup was kept beside the file the link leads to.
+    LinkEnd end = FollowLinkChain(entry, st);
+    switch (end.stop) {
+      case LinkStop::kNone:
+        break;
+      case LinkStop::kForeign:
+        Raise(Fact(FailureKind::kTargetLinkForeign, path));
+      case LinkStop::kOpenDescriptor:
+        Raise(Fact(FailureKind::kTargetOpenDescriptor, path));
+      case LinkStop::kMissing:
+        Raise(Fact(FailureKind::kTargetLinkDangling, path));
+      case LinkStop::kSystem:
+        RaiseSystem(FileOperation::kRestore, path, end.error);
     }
+    entry = std::move(end.entry);
+    exists = end.exists;
+    st = end.st;
+  }
+  if (exists && !S_ISREG(st.st_mode)) {
+    Raise(Fact(FailureKind::kRestoreTargetNotRegular, path).Finding(NodeOf(st.st_mode)));
+  }
+  // A file without any write permission stays as it is, as a conversion leaves it (also for
+  // root: that is what the user said of it).
+  if (exists && ((st.st_mode & 0222) == 0 ||
+                 ::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, AT_EACCESS) != 0)) {
+    Raise(Fact(FailureKind::kRestoreReadOnly, path));
+  }
+  const std::optional<unsigned> newest = NewestBackup(entry.folder.get(), entry.name, path);
+  const std::string backup = BackupName(entry.name, newest.value_or(0));
+  const std::string shownBackup = ShownBackup(entry, backup);
+  struct stat kept {};
+  if (::fstatat(entry.folder.get(), backup.c_str(), &kept, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) Raise(Fact(FailureKind::kNoBackup, path).About(shownBackup));
     RaiseSystem(FileOperation::kRestore, shownBackup, errno);
   }
-  if (!S_ISREG(st.st_mode)) {
-    Raise(
-        Fact(FailureKind::kBackupNotRegular, path).About(shownBackup).Finding(NodeOf(st.st_mode)));
-  }
-  if (::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-      !S_ISREG(st.st_mode)) {
-    Raise(Fact(FailureKind::kRestoreTargetNotRegular, path).Finding(NodeOf(st.st_mode)));
+  if (!S_ISREG(kept.st_mode)) {
+    Raise(Fact(FailureKind::kBackupNotRegular, path)
+              .About(shownBackup)
+              .Finding(NodeOf(kept.st_mode)));
   }
   if (::renameat(entry.folder.get(), backup.c_str(), entry.folder.get(), entry.name.c_str()) != 0) {
     RaiseSystem(FileOperation::kRestore, path, errno);

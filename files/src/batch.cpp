@@ -1,6 +1,7 @@
 #include "velorin/files/batch.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "raise.h"
+#include "termination_held.h"
 #include "velorin/files/folder_entry.h"
 #include "velorin/files/paths.h"
 
@@ -93,6 +95,10 @@ class ParallelBatch {
       RunHere(sink, events);
       return std::move(summary_);
     }
+    // The signals that end a program wait in every thread of the batch (the workers inherit
+    // the hold); one watcher takes them, lets the files in work finish or stop before their
+    // rename, and only then lets the signal through.
+    const TerminationHeld held;
     std::vector<std::jthread> workers;
     {
       // Whatever ends the delivery, the workers stop taking files before they are joined.
@@ -100,7 +106,18 @@ class ParallelBatch {
         ParallelBatch& batch;
         ~StopOnExit() { batch.StopAll(); }
       } stop{*this};
-      for (std::size_t t = 0; t < threads; ++t) workers.emplace_back([this] { Work(); });
+      running_ = threads;
+      for (std::size_t t = 0; t < threads; ++t) {
+        workers.emplace_back([this] {
+          Work();
+          {
+            const std::lock_guard lock(mutex_);
+            --running_;
+          }
+          changed_.notify_all();
+        });
+      }
+      const std::jthread watcher([this](const std::stop_token& token) { Watch(token); });
       Deliver(sink, events);
     }
     return std::move(summary_);
@@ -130,6 +147,46 @@ class ParallelBatch {
         if (!outcomes_[i].redo) Release(i);
       }
       changed_.notify_all();
+    }
+  }
+
+  // Takes the signals that end a program while the batch runs, and delivers each once no file
+  // is between its last check and its rename.
+  void Watch(const std::stop_token& token) {
+    const sigset_t set = TerminationSignals();
+    const timespec tick{0, 50'000'000};
+    while (!token.stop_requested()) {
+      const int signal = ::sigtimedwait(&set, nullptr, &tick);
+      if (signal <= 0) continue;
+      StopAll();
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return running_ == 0; });
+      }
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, signal);
+      ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+      ::raise(signal);  // ends the program, unless it handles the signal
+      ::pthread_sigmask(SIG_BLOCK, &one, nullptr);
+      // Handled: the batch ends here, with the first file not delivered as interrupted.
+      {
+        const std::lock_guard lock(mutex_);
+        bool first = true;
+        for (FileOutcome& outcome : outcomes_) {
+          if (outcome.done) continue;
+          if (first) {
+            outcome.unexpected = std::make_exception_ptr(
+                ConversionFailure(Fact(FailureKind::kSystem, files_[&outcome - outcomes_.data()])
+                                      .Doing(FileOperation::kWrite)
+                                      .Because(EINTR)));
+            first = false;
+          }
+          outcome.done = true;
+        }
+      }
+      changed_.notify_all();
+      return;
     }
   }
 
@@ -264,6 +321,7 @@ class ParallelBatch {
   std::size_t serialFrom_ = std::numeric_limits<std::size_t>::max();
   bool stopped_ = false;
   BatchSummary summary_;
+  std::size_t running_ = 0;  // workers that have not ended
 };
 
 }  // namespace

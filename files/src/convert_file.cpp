@@ -1,14 +1,54 @@
 #include "velorin/files/convert_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
+#include <exception>
 #include <utility>
 
 #include "raise.h"
+#include "velorin/files/backup.h"
+#include "velorin/files/paths.h"
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/output_encoding.h"
 
 namespace velorin {
+
+namespace {
+
+// Larger files are not looked into: such a target is kept as an original.
+constexpr off_t kLargestLookedInto = 64 << 20;
+
+// Whether the file being replaced (another file than the source) holds converted text: the
+// output of an earlier conversion, which needs no backup of its own as its original was kept.
+bool HoldsConvertedText(const TargetFile& target) {
+  if (!target.replaces || target.replaces->size > kLargestLookedInto) return false;
+  const UniqueFd fd(::openat(target.entry.folder.get(), target.entry.name.c_str(),
+                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat st {};
+  if (!fd || ::fstat(fd.get(), &st) != 0 || !target.replaces->Unchanged(FileIdentity::Of(st))) {
+    return false;
+  }
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t have = 0;
+  while (have < bytes.size()) {
+    const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    have += static_cast<std::size_t>(got);
+  }
+  try {
+    return IsConvertedText(DecodeSubtitleText(bytes, target.entry.shown, nullptr));
+  } catch (const std::exception&) {
+    return false;  // not text this program reads: an original
+  }
+}
+
+}  // namespace
 
 void RaiseAlreadyConverted(const std::string& source) {
   Raise(Fact(FailureKind::kAlreadyConverted, source).LeftAlone());
@@ -36,19 +76,26 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
     output = ResolveTarget(target, &*input, files.targetChosen);
     out = ConvertSubtitleText(text, options, source, result.report);
   }
+  const bool inPlace = output.replaces && output.replaces->SameNode(input->identity);
+  // Only originals are kept: not converted text, whose original was kept when it was made.
+  const bool backup =
+      files.backup && !(inPlace ? result.report.alreadyConverted : HoldsConvertedText(output));
+  if (output.replaces) result.otherNames = output.replaces->links - 1;
   const OutputEncoding encoding = OutputEncodingOf(options);
   if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {
         ByteOrderMark(encoding),
         {reinterpret_cast<const char*>(out.data()), out.size() * sizeof(char16_t)}};
-    result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
+    result.backup = WriteFileAtomically(output, chunks, backup, seams);
   } else {
     const std::string body = EncodeText(out, encoding);
     std::u16string().swap(out);
     const std::string_view chunks[] = {ByteOrderMark(encoding), body};
-    result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
+    result.backup = WriteFileAtomically(output, chunks, backup, seams);
   }
+  result.backupNumbered =
+      !result.backup.empty() && FileNamePart(result.backup) != BackupName(output.entry.name);
   result.converted = true;
   return result;
 }

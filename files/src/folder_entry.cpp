@@ -26,7 +26,7 @@ UniqueFd::~UniqueFd() {
 }
 
 FileIdentity FileIdentity::Of(const struct stat& st) noexcept {
-  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_nlink};
 }
 
 bool FileIdentity::Unchanged(const FileIdentity& other) const noexcept {

@@ -2,19 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
+#include "link_chain.h"
 #include "raise.h"
-
-#if __has_include(<linux/magic.h>)  // not in WebAssembly's C library, which has no /proc
-#include <linux/magic.h>
-#endif
 
 namespace velorin {
 namespace {
@@ -31,21 +25,6 @@ void CheckWritable(const FolderEntry& entry, const struct stat& st) {
              entry.shown));
 }
 
-// A link that stands for an open descriptor rather than a file: /dev/stdout, /dev/fd/N,
-// /proc/self/fd/N. Following it would replace whatever file the descriptor was opened on (a log
-// that standard output is appended to), not write to the descriptor.
-bool NamesAnOpenDescriptor(const FolderEntry& entry) {
-#ifdef PROC_SUPER_MAGIC
-  struct statfs fs {};
-  if (::fstatfs(entry.folder.get(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC) return true;
-#endif
-  char text[64] = {};
-  const ssize_t size = ::readlinkat(entry.folder.get(), entry.name.c_str(), text, sizeof text - 1);
-  if (size <= 0) return false;
-  const std::string_view link(text, static_cast<std::size_t>(size));
-  return link.starts_with("/proc/") || link.starts_with("/dev/fd/");
-}
-
 TargetFile InPlace(const SourceFile& source, FolderEntry entry) {
   struct stat st {};
   if (::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -53,7 +32,7 @@ TargetFile InPlace(const SourceFile& source, FolderEntry entry) {
   }
   CheckWritable(entry, st);
   // The file that was read, as it was read: any change since then stops the write.
-  return TargetFile{std::move(entry), source.identity, std::nullopt};
+  return TargetFile{std::move(entry), source.identity, std::nullopt, std::nullopt};
 }
 
 }  // namespace
@@ -64,59 +43,52 @@ TargetFile ResolveTarget(const std::string& path, const SourceFile* source, bool
   if (source && path == source->entry.shown) {
     UniqueFd folder(::fcntl(source->entry.folder.get(), F_DUPFD_CLOEXEC, 0));
     if (!folder) RaiseSystem(FileOperation::kWrite, path, errno);
-    return InPlace(*source, FolderEntry{std::move(folder), source->entry.name, path});
+    return InPlace(*source,
+                   FolderEntry{std::move(folder), source->entry.name, path, source->entry.located});
   }
-  std::string current = path;
-  for (int hop = 0;; ++hop) {
-    FolderEntry entry;
-    if (const int error = TryOpenFolderOf(current, entry); error != 0) {
-      RaiseSystem(FileOperation::kCreate, path, error);
-    }
-    entry.shown = path;
-    struct stat st {};
-    if (::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno == ENOENT) return TargetFile{std::move(entry), std::nullopt, std::nullopt};
-      RaiseSystem(FileOperation::kCreate, path, errno);
-    }
-    if (S_ISLNK(st.st_mode)) {
-      if (!chosen || hop > 0) {
-        Raise(Fact(FailureKind::kTargetLinkNotFollowed, path).LeftAlone());
-      }
-      if (NamesAnOpenDescriptor(entry)) {
-        Raise(Fact(FailureKind::kTargetOpenDescriptor, path));
-      }
-      struct stat folder {};
-      if (::fstat(entry.folder.get(), &folder) != 0)
-        RaiseSystem(FileOperation::kCreate, path, errno);
-      if (st.st_uid != ::geteuid() && st.st_uid != folder.st_uid) {
+  FolderEntry entry;
+  if (const int error = TryOpenFolderOf(path, entry); error != 0) {
+    RaiseSystem(FileOperation::kCreate, path, error);
+  }
+  struct stat st {};
+  if (::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT)
+      return TargetFile{std::move(entry), std::nullopt, std::nullopt, std::nullopt};
+    RaiseSystem(FileOperation::kCreate, path, errno);
+  }
+  if (S_ISLNK(st.st_mode)) {
+    if (!chosen) Raise(Fact(FailureKind::kTargetLinkNotFollowed, path).LeftAlone());
+    LinkEnd end = FollowLinkChain(entry, st);
+    switch (end.stop) {
+      case LinkStop::kNone:
+        break;
+      case LinkStop::kForeign:
         Raise(Fact(FailureKind::kTargetLinkForeign, path));
-      }
-      const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                             &std::free);
-      if (!real) {
-        if (errno == ENOENT) {
-          Raise(Fact(FailureKind::kTargetLinkDangling, path));
-        }
-        RaiseSystem(FileOperation::kCreate, path, errno);
-      }
-      current = real.get();
-      continue;
+      case LinkStop::kOpenDescriptor:
+        Raise(Fact(FailureKind::kTargetOpenDescriptor, path));
+      case LinkStop::kMissing:
+        Raise(Fact(FailureKind::kTargetLinkDangling, path));
+      case LinkStop::kSystem:
+        RaiseSystem(FileOperation::kCreate, path, end.error);
     }
-    if (S_ISDIR(st.st_mode)) RaiseSystem(FileOperation::kCreate, path, EISDIR);
-    if (!S_ISREG(st.st_mode)) {
-      Raise(Fact(FailureKind::kTargetNotRegular, path).Finding(NodeOf(st.st_mode)));
-    }
-    if (source && FileIdentity::Of(st).SameNode(source->identity)) {
-      return InPlace(*source, std::move(entry));
-    }
-    if (!chosen) {
-      Raise(Fact(FailureKind::kDefaultTargetExists, source ? source->entry.shown : path)
-                .About(path)
-                .LeftAlone());
-    }
-    CheckWritable(entry, st);
-    return TargetFile{std::move(entry), FileIdentity::Of(st), std::nullopt};
+    if (!end.exists) Raise(Fact(FailureKind::kTargetLinkDangling, path));
+    entry = std::move(end.entry);
+    st = end.st;
   }
+  if (S_ISDIR(st.st_mode)) RaiseSystem(FileOperation::kCreate, path, EISDIR);
+  if (!S_ISREG(st.st_mode)) {
+    Raise(Fact(FailureKind::kTargetNotRegular, path).Finding(NodeOf(st.st_mode)));
+  }
+  if (source && FileIdentity::Of(st).SameNode(source->identity)) {
+    return InPlace(*source, std::move(entry));
+  }
+  if (!chosen) {
+    Raise(Fact(FailureKind::kDefaultTargetExists, source ? source->entry.shown : path)
+              .About(path)
+              .LeftAlone());
+  }
+  CheckWritable(entry, st);
+  return TargetFile{std::move(entry), FileIdentity::Of(st), std::nullopt, std::nullopt};
 }
 
 }  // namespace velorin

@@ -178,6 +178,11 @@ QString FailureText(const Failure& f) {
                  "Cannot write \"%1\": it is a symbolic link to a file that does not exist; "
                  "nothing was written. Name the target itself.")
           .arg(file);
+    case FailureKind::kSourceOpenDescriptor:
+      return FailureWords::tr(
+                 "\"%1\" stands for an open file descriptor, not a file; it was not read. Name "
+                 "the subtitle file itself.")
+          .arg(file);
     case FailureKind::kTargetOpenDescriptor:
       return FailureWords::tr(
                  "Cannot write \"%1\": it stands for an open file descriptor, not a file; "
@@ -245,6 +250,11 @@ QString FailureText(const Failure& f) {
       return FailureWords::tr(
                  "Cannot restore \"%1\": it is %2, not a regular file; nothing was changed")
           .arg(file, node);
+    case FailureKind::kRestoreReadOnly:
+      return FailureWords::tr(
+                 "Cannot restore \"%1\": the file is read-only; nothing was changed. Make it "
+                 "writable first.")
+          .arg(file);
   }
   return FailureWords::tr("Cannot convert \"%1\"").arg(file);
 }

@@ -262,6 +262,7 @@ void TForm1::ButConvertClick() {
     // A source that is not there was named by the notice; nothing was converted.
     if (!result.converted) return;
     WarnAboutReport(source, result.report);
+    TellAboutReplaced(target, result);
     prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
   });
 }
@@ -334,6 +335,22 @@ bool TForm1::HasSource() {
   if (!EdtSrt->text().trimmed().isEmpty()) return true;
   prompter_.Message(this, MessageKind::kNotice, tr("Choose a subtitle first"));
   return false;
+}
+
+void TForm1::TellAboutReplaced(const std::string& target, const ConvertResult& result) {
+  if (result.backupNumbered) {
+    prompter_.Message(this, MessageKind::kNotice,
+                      tr("The original of \"%1\" was kept as \"%2\", beside earlier backups; "
+                         "restoring puts the newest one back.")
+                          .arg(FromStd(target), FromStd(result.backup)));
+  }
+  if (result.otherNames > 0) {
+    prompter_.Message(this, MessageKind::kWarning,
+                      tr("\"%1\" has %n other name(s) (hard links), which still show the "
+                         "original, not the conversion.",
+                         nullptr, static_cast<int>(result.otherNames))
+                          .arg(FromStd(target)));
+  }
 }
 
 void TForm1::OpenSubtitle(const QString& path) {

@@ -281,6 +281,14 @@
         <source>Cannot convert &quot;%1&quot;</source>
         <translation>تعذّر تحويل الملف «%1».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; stands for an open file descriptor, not a file; it was not read. Name the subtitle file itself.</source>
+        <translation>«%1» يشير إلى واصف ملف مفتوح لا إلى ملف؛ لم يُقرأ. اذكر ملف الترجمة نفسه.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: the file is read-only; nothing was changed. Make it writable first.</source>
+        <translation>تعذّرت استعادة «%1»: الملف للقراءة فقط؛ لم يتغيّر شيء. اجعله قابلًا للكتابة أولًا.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -546,6 +554,21 @@ Convert it again anyway?</source>
     <message>
         <source>Target file</source>
         <translation>الملف الهدف</translation>
+    </message>
+    <message>
+        <source>The original of &quot;%1&quot; was kept as &quot;%2&quot;, beside earlier backups; restoring puts the newest one back.</source>
+        <translation>حُفظ أصل «⁦%1⁩» باسم «⁦%2⁩» بجانب النسخ الاحتياطية السابقة؛ الاستعادة تعيد أحدثها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n other name(s) (hard links), which still show the original, not the conversion.</source>
+        <translation>
+            <numerusform>لـ«⁦%1⁩» ⁦%Ln⁩ أسماء أخرى (روابط صلبة) ما زالت تعرض الأصل لا الملف المحوَّل.</numerusform>
+            <numerusform>لـ«⁦%1⁩» اسم آخر (رابط صلب) ما زال يعرض الأصل لا الملف المحوَّل.</numerusform>
+            <numerusform>لـ«⁦%1⁩» اسمان آخران (رابطان صلبان) ما زالا يعرضان الأصل لا الملف المحوَّل.</numerusform>
+            <numerusform>لـ«⁦%1⁩» ⁦%Ln⁩ أسماء أخرى (روابط صلبة) ما زالت تعرض الأصل لا الملف المحوَّل.</numerusform>
+            <numerusform>لـ«⁦%1⁩» ⁦%Ln⁩ أسماء أخرى (روابط صلبة) ما زالت تعرض الأصل لا الملف المحوَّل.</numerusform>
+            <numerusform>لـ«⁦%1⁩» ⁦%Ln⁩ أسماء أخرى (روابط صلبة) ما زالت تعرض الأصل لا الملف المحوَّل.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,14 @@
         <source>Cannot convert &quot;%1&quot;</source>
         <translation>فایل «%1» تبدیل نشد.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; stands for an open file descriptor, not a file; it was not read. Name the subtitle file itself.</source>
+        <translation>«%1» به جای یک فایل، به یک توصیفگر فایلِ باز اشاره می‌کند؛ خوانده نشد. خودِ فایل زیرنویس را نام ببرید.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: the file is read-only; nothing was changed. Make it writable first.</source>
+        <translation>فایل «%1» بازگردانده نشد: فایل فقط‌خواندنی است؛ چیزی تغییر نکرد. اول آن را نوشتنی کنید.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -546,6 +554,16 @@ Convert it again anyway?</source>
     <message>
         <source>&quot;%1&quot; is not a subtitle file; only %2 files can be opened.</source>
         <translation>فایل «%1» زیرنویس نیست؛ فقط فایل‌های %2 باز می‌شوند.</translation>
+    </message>
+    <message>
+        <source>The original of &quot;%1&quot; was kept as &quot;%2&quot;, beside earlier backups; restoring puts the newest one back.</source>
+        <translation>نسخهٔ اصلی «⁦%1⁩» با نام «⁦%2⁩» نگه داشته شد، کنار پشتیبان‌های قبلی؛ بازگردانی، تازه‌ترین پشتیبان را برمی‌گرداند.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n other name(s) (hard links), which still show the original, not the conversion.</source>
+        <translation>
+            <numerusform>«⁦%1⁩» ⁦%Ln⁩ نام دیگر (پیوند سخت) دارد که هنوز نسخهٔ اصلی را نشان می‌دهد، نه نسخهٔ تبدیل‌شده را.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

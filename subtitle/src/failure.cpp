@@ -82,6 +82,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "source-link-not-followed";
     case FailureKind::kSourceLinkForeign:
       return "source-link-foreign";
+    case FailureKind::kSourceOpenDescriptor:
+      return "source-open-descriptor";
     case FailureKind::kTargetLinkNotFollowed:
       return "target-link-not-followed";
     case FailureKind::kTargetLinkForeign:
@@ -122,6 +124,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "backup-not-regular";
     case FailureKind::kRestoreTargetNotRegular:
       return "restore-target-not-regular";
+    case FailureKind::kRestoreReadOnly:
+      return "restore-read-only";
   }
   return "failure";
 }
@@ -165,6 +169,10 @@ std::string EnglishText(const Failure& f) {
       return file +
              " is a symbolic link that another user owns; it is not followed. Name the file it "
              "points to instead";
+    case FailureKind::kSourceOpenDescriptor:
+      return file +
+             " stands for an open file descriptor, not a file; it was not read. Name the "
+             "subtitle file itself";
     case FailureKind::kTargetLinkNotFollowed:
       return "Cannot write " + file +
              ": it is a symbolic link, which is not followed here; nothing was written";
@@ -227,6 +235,9 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kRestoreTargetNotRegular:
       return "Cannot restore " + file + ": it is " + NodeWords(f.node) +
              ", not a regular file; nothing was changed";
+    case FailureKind::kRestoreReadOnly:
+      return "Cannot restore " + file +
+             ": the file is read-only; nothing was changed. Make it writable first.";
   }
   return "Cannot convert " + file;
 }

@@ -221,6 +221,11 @@ TEST(Cli, LetterDigitAndLamAlefOptions) {
 TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   ScratchDir dir;
   const auto fill = [&dir] {
+    // Each round starts as a fresh folder: the backups of the round before are gone (else each
+    // new original is kept under the next number, and the command line says so).
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      if (entry.path().extension() == ".bak") fs::remove(entry.path());
+    }
     WriteBytes(dir / "a.srt", Fixture("structure.srt"));
     WriteBytes(dir / "B.SRT", Fixture("enc-cp1256-mixed.srt"));
     WriteBytes(dir / "notes.txt", "notes");

@@ -56,7 +56,8 @@ struct RunOptions {
   std::optional<uid_t> user{};               // run as this user and group
   std::chrono::milliseconds signalAfter{0};  // send `signal` once this much time has passed
   int signal = 0;
-  std::chrono::seconds limit{20};  // killed after this
+  std::chrono::seconds limit{20};                          // killed after this
+  std::vector<std::pair<std::string, std::string>> env{};  // set in the child
 };
 
 // Runs velorin with `args`, standard output and error captured through files.
@@ -79,6 +80,7 @@ Outcome Velorin(const std::vector<std::string>& args, const RunOptions& options 
       ::_exit(126);
     }
     if (!options.cwd.empty() && ::chdir(options.cwd.c_str()) != 0) ::_exit(126);
+    for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
     if (options.fileSizeLimit) {
       const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
@@ -590,6 +592,285 @@ TEST(FileSafetyCli, ConvertedSourcesBackupsAndRestore) {
     EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
   }
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "b.srt", "b.srt.bak"}));
+}
+
+// Links in a chain are each held to the owner rule: another user's link in a shared sticky
+// folder, reached through the user's own link, is not followed, as target or as source; a chain
+// of the user's own links is followed one link at a time to the file, beside which the backup
+// is kept and from where restore takes it back.
+TEST(FileSafetyCli, LinkChainsAreCheckedAtEveryHop) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act for two other users";
+  constexpr uid_t kStranger = kOtherUser - 1;
+  ScratchDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  const std::string home = dir / "home", shared = dir / "shared";
+  fs::create_directory(home);
+  fs::create_directory(shared);
+  ::chmod(shared.c_str(), 01777);
+  ASSERT_EQ(::chown(home.c_str(), kOtherUser, kOtherUser), 0);
+  const auto own = [](const std::string& path, uid_t user) {
+    ASSERT_EQ(::lchown(path.c_str(), user, user), 0) << path;
+  };
+  WriteBytes(home + "/film.srt", Fixture("persian.srt"));
+  WriteBytes(home + "/notes.txt", "notes");
+  own(home + "/film.srt", kOtherUser);
+  own(home + "/notes.txt", kOtherUser);
+  // home/out.srt -> shared/out.srt (the stranger's) -> home/notes.txt
+  fs::create_symlink(home + "/notes.txt", shared + "/out.srt");
+  own(shared + "/out.srt", kStranger);
+  fs::create_symlink(shared + "/out.srt", home + "/out.srt");
+  own(home + "/out.srt", kOtherUser);
+  Outcome r =
+      Velorin({"convert", home + "/film.srt", "-o", home + "/out.srt"}, {.user = kOtherUser});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: Cannot write \"" + home +
+                       "/out.srt\": it is a symbolic link that another user owns, and it is not "
+                       "followed; nothing was written. Name the file it points to instead.\n");
+  r = Velorin({"convert", home + "/out.srt", "-o", home + "/new.srt"}, {.user = kOtherUser});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(Contains(r.err, "is a symbolic link that another user owns")) << r.err;
+  EXPECT_EQ(ReadBytes(home + "/notes.txt"), "notes");
+  EXPECT_FALSE(fs::exists(home + "/notes.txt.bak"));
+  EXPECT_FALSE(fs::exists(home + "/new.srt"));
+
+  // The user's own chain, with a relative hop through a folder: followed to the file.
+  fs::create_directory(home + "/lib");
+  own(home + "/lib", kOtherUser);
+  WriteBytes(home + "/lib/real.srt", "old");
+  own(home + "/lib/real.srt", kOtherUser);
+  fs::create_symlink("lib/real.srt", home + "/b.srt");
+  own(home + "/b.srt", kOtherUser);
+  fs::create_symlink(home + "/b.srt", home + "/a.srt");
+  own(home + "/a.srt", kOtherUser);
+  r = Velorin({"convert", "--mode", "reverse", home + "/film.srt", "-o", home + "/a.srt"},
+              {.user = kOtherUser});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(home + "/lib/real.srt"), Fixture("persian.reverse.expected"));
+  EXPECT_EQ(ReadBytes(home + "/lib/real.srt.bak"), "old");
+  EXPECT_EQ(TypeOf(home + "/a.srt"), fs::file_type::symlink);
+  EXPECT_EQ(TypeOf(home + "/b.srt"), fs::file_type::symlink);
+  r = Velorin({"restore", home + "/a.srt"}, {.user = kOtherUser});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(home + "/lib/real.srt"), "old");
+  EXPECT_FALSE(fs::exists(home + "/lib/real.srt.bak"));
+
+  // A loop of links ends with the system's word for it.
+  fs::create_symlink(home + "/loop2.srt", home + "/loop1.srt");
+  fs::create_symlink(home + "/loop1.srt", home + "/loop2.srt");
+  r = Velorin({"convert", home + "/film.srt", "-o", home + "/loop1.srt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: Cannot create file \"" + home +
+                       "/loop1.srt\". Too many levels of symbolic links\n");
+}
+
+// A link of one's own to standard output, or a source that stands for standard input, is
+// refused: the file behind the descriptor (a log appended to, the subtitle piped in) is neither
+// replaced nor kept as a backup.
+TEST(FileSafetyCli, DescriptorsBehindLinksAreRefused) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", Fixture("persian.srt"));
+  for (const char* to : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    fs::remove(dir / "out.srt");
+    fs::create_symlink(to, dir / "out.srt");
+    const Outcome r = Velorin({"convert", dir / "film.srt", "-o", dir / "out.srt"});
+    EXPECT_EQ(r.status, 1) << to;
+    EXPECT_EQ(r.err, "velorin: Cannot write \"" + dir / "out.srt" +
+                         "\": it stands for an open file descriptor, not a file; nothing was "
+                         "written. Choose a regular file as the target (on the command line, - "
+                         "writes to standard output).\n");
+    EXPECT_EQ(r.out, "") << to;
+  }
+  fs::create_symlink("/dev/stdin", dir / "in.srt");
+  for (const std::string& source : {std::string("/dev/stdin"), std::string("/dev/fd/0"),
+                                    std::string("/proc/self/fd/0"), dir / "in.srt"}) {
+    for (const bool chosen : {false, true}) {
+      std::vector<std::string> args{"convert", source};
+      if (chosen) args.insert(args.end(), {"-o", dir / "new.srt"});
+      const Outcome r = Velorin(args, {.stdinPath = dir / "film.srt"});
+      EXPECT_EQ(r.status, 1) << source;
+      EXPECT_EQ(r.err, "velorin: \"" + source +
+                           "\" stands for an open file descriptor, not a file; it was not read. "
+                           "Name the subtitle file itself\n");
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("persian.srt"));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "in.srt", "out.srt"}));
+}
+
+// A new original never goes unkept: the next backup takes a free numbered name, the command line
+// says which, and restore takes the newest first. A file with another name (a hard link) is kept
+// as a copy, and the user is told the other name still shows the original.
+TEST(FileSafetyCli, BackupsUnderFreeNamesAndHardLinks) {
+  ScratchDir dir;
+  const std::string film = dir / "film.srt";
+  WriteBytes(film, Fixture("persian.srt"));
+  WriteBytes(film + ".bak", "planted");
+  Outcome r = Velorin({"convert", film});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "velorin: the original of \"" + film + "\" was kept as \"" + film +
+                       ".1.bak\", beside earlier backups (velorin restore puts the newest one "
+                       "back)\n");
+  EXPECT_EQ(ReadBytes(film + ".bak"), "planted");
+  EXPECT_EQ(ReadBytes(film + ".1.bak"), Fixture("persian.srt"));
+  r = Velorin({"restore", film});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "film.srt.bak"}));
+
+  fs::create_directory(dir / "lib");
+  fs::remove(film + ".bak");
+  fs::create_hard_link(film, dir / "lib/film.srt");
+  r = Velorin({"convert", "--mode", "reverse", film});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "velorin: \"" + film +
+                       "\" has 1 other name (a hard link), which still shows the original, not "
+                       "the conversion\n");
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.reverse.expected"));
+  EXPECT_EQ(ReadBytes(dir / "lib/film.srt"), Fixture("persian.srt"));
+  // The backup is a file of its own: editing the other name leaves it as it was.
+  WriteBytes(dir / "lib/film.srt", "edited");
+  EXPECT_EQ(ReadBytes(film + ".bak"), Fixture("persian.srt"));
+}
+
+// Restore leaves a read-only file as convert does, and a copy backup made by root keeps the
+// owner, group and mode of the file it was made of, so restoring gives the user's file back.
+TEST(FileSafetyCli, RestoreRespectsReadOnlyAndRootKeepsTheOwner) {
+  ScratchDir dir;
+  const std::string film = dir / "film.srt";
+  WriteBytes(film, Fixture("persian.srt"));
+  Outcome r = Velorin({"convert", film});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ::chmod(film.c_str(), 0444);
+  r = Velorin({"restore", film});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: Cannot restore \"" + film +
+                       "\": the file is read-only; nothing was changed. Make it writable "
+                       "first.\n");
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(film + ".bak"), Fixture("persian.srt"));
+
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to convert another user's file";
+  const std::string theirs = dir / "theirs.srt";
+  WriteBytes(theirs, Fixture("persian.srt"));
+  ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0640), 0);
+  fs::create_hard_link(theirs, dir / "other-name.srt");  // so that the backup is a copy
+  r = Velorin({"convert", theirs});
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct stat st {};
+  ASSERT_EQ(::stat((theirs + ".bak").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOtherUser);
+  EXPECT_EQ(st.st_gid, kOtherUser);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  r = Velorin({"restore", theirs});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOtherUser);
+  EXPECT_EQ(ReadBytes(theirs), Fixture("persian.srt"));
+}
+
+// Names in a folder that a signal must not leave: temporaries, and backups beside files that
+// were not converted.
+void ExpectNothingHalfDone(const ScratchDir& dir, const std::string& source,
+                           const std::string& converted) {
+  for (const std::string& name : dir.Names()) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(name.starts_with(".velorin-"));
+    if (name.ends_with(".srt")) {
+      const std::string now = ReadBytes(dir / name);
+      EXPECT_TRUE(now == source || now == converted);
+      if (now == source) {
+        EXPECT_FALSE(fs::exists(dir / (name + ".bak")));
+      }
+    } else {
+      EXPECT_TRUE(name.ends_with(".srt.bak"));
+      EXPECT_EQ(ReadBytes(dir / name), source);
+    }
+  }
+}
+
+// A signal during a batch waits until no file is between its last check and its rename, in
+// every thread: the batch ends with each file either as it was or converted with its backup.
+TEST(FileSafetyCli, SignalDuringABatchLeavesEachFileWholeOrConverted) {
+  if (kSanitized) GTEST_SKIP() << "timing-dependent; too slow under the sanitizers";
+  const std::string source = LargeSource(8'000);  // about 1 MB
+  ScratchDir probe;
+  for (int f = 0; f < 8; ++f) WriteBytes(probe / ("f" + std::to_string(f) + ".srt"), source);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome whole = Velorin({"convert-all", probe.path().string()}, {.limit = 120s});
+  const auto duration = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  const std::string converted = ReadBytes(probe / "f0.srt");
+  int interrupted = 0;
+  for (int step = 1; step <= 10; ++step) {
+    ScratchDir dir;
+    for (int f = 0; f < 8; ++f) WriteBytes(dir / ("f" + std::to_string(f) + ".srt"), source);
+    const int signal = step % 2 == 0 ? SIGINT : SIGTERM;
+    const Outcome r =
+        Velorin({"convert-all", dir.path().string()},
+                {.signalAfter = duration * step / 10, .signal = signal, .limit = 120s});
+    SCOPED_TRACE("signal " + std::to_string(signal) + " at step " + std::to_string(step));
+    interrupted += r.signal == signal;
+    EXPECT_TRUE(r.signal == signal || r.status == 0) << r.status << " " << r.err;
+    ExpectNothingHalfDone(dir, source, converted);
+  }
+  std::printf("[  FIGURES ] %d of 10 signals ended the batch\n", interrupted);
+  EXPECT_GT(interrupted, 0);
+}
+
+// A file system without O_TMPFILE, hard links, no-replace rename and permission bits (FAT,
+// exFAT, FUSE), made by a preloaded library: conversions in place, to a new name and without a
+// backup still work, the backup is a copy, and a signal while the named temporary is written
+// leaves no temporary behind.
+TEST(FileSafetyCli, FileSystemWithoutLinksOrModes) {
+  const std::vector<std::pair<std::string, std::string>> limited{
+      {"LD_PRELOAD", VELORIN_LIMITED_FS_SHIM}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+  ScratchDir dir;
+  const std::string film = dir / "film.srt";
+  WriteBytes(film, Fixture("persian.srt"));
+  struct stat original {
+  }, backup{};
+  ASSERT_EQ(::stat(film.c_str(), &original), 0);
+  Outcome r = Velorin({"convert", "--mode", "reverse", film}, {.env = limited});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.reverse.expected"));
+  EXPECT_EQ(ReadBytes(film + ".bak"), Fixture("persian.srt"));
+  // Without hard links the backup is a copy, not the original's node under a second name.
+  ASSERT_EQ(::stat((film + ".bak").c_str(), &backup), 0);
+  EXPECT_NE(backup.st_ino, original.st_ino) << "the preloaded library did not take effect";
+  for (const bool backup : {true, false}) {
+    std::vector<std::string> args{"convert", "--force", film, "-o", dir / "new.srt"};
+    if (!backup) args.push_back("--no-backup");
+    fs::remove(dir / "new.srt");
+    r = Velorin(args, {.env = limited});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "new.srt"));
+  }
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "film.srt.bak", "new.srt"}));
+  r = Velorin({"restore", film}, {.env = limited});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
+
+  if (kSanitized) return;  // the rest is timing-dependent
+  const std::string source = LargeSource(50'000);
+  ScratchDir probe;
+  WriteBytes(probe / "film.srt", source);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Velorin({"convert", probe / "film.srt"}, {.limit = 120s, .env = limited}).status, 0);
+  const auto duration = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  const std::string converted = ReadBytes(probe / "film.srt");
+  for (int step = 1; step <= 8; ++step) {
+    ScratchDir trial;
+    WriteBytes(trial / "film.srt", source);
+    const Outcome t = Velorin(
+        {"convert", trial / "film.srt"},
+        {.signalAfter = duration * step / 8, .signal = SIGINT, .limit = 120s, .env = limited});
+    SCOPED_TRACE("step " + std::to_string(step));
+    EXPECT_TRUE(t.signal == SIGINT || t.status == 0) << t.status << " " << t.err;
+    ExpectNothingHalfDone(trial, source, converted);
+  }
 }
 
 }  // namespace

@@ -315,5 +315,45 @@ TEST(FileSafety, ReadOnlyTargetIsRefused) {
   }
 }
 
+// Each new original is kept under the next free name, and restore takes them back newest first;
+// text that already is converted (the source forced again, or an earlier output replaced) is
+// not kept again. The result says when the name has a number and how many other names the
+// replaced file had.
+TEST(FileSafety, EveryOriginalIsKeptAndRestoredNewestFirst) {
+  ScratchDir dir;
+  const std::string film = dir / "film.srt";
+  WriteBytes(film, "1\n00:00:01,000 --> 00:00:02,000\nA\n");
+  ConvertResult result = ConvertSubtitle(film, film, kFull, {});
+  EXPECT_EQ(result.backup, film + ".bak");
+  EXPECT_FALSE(result.backupNumbered);
+  WriteBytes(film, Fixture("persian.srt"));  // a new original in its place
+  result = ConvertSubtitle(film, film, kFull, {});
+  EXPECT_EQ(result.backup, film + ".1.bak");
+  EXPECT_TRUE(result.backupNumbered);
+  result = ConvertSubtitle(film, film, kFull, {}, FileOptions{.force = true});
+  EXPECT_EQ(result.backup, "");
+  // An earlier output replaced by a new one is converted text, kept nowhere again.
+  WriteBytes(dir / "in.srt", Fixture("persian.srt"));
+  ConvertSubtitle(dir / "in.srt", dir / "out.srt", kFull, {});
+  result = ConvertSubtitle(dir / "in.srt", dir / "out.srt", kFull, {});
+  EXPECT_EQ(result.backup, "");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "film.srt.bak", "film.srt.1.bak",
+                                                "in.srt", "out.srt"}));
+  RestoreBackup(film);
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
+  RestoreBackup(film);
+  EXPECT_EQ(ReadBytes(film), "1\n00:00:01,000 --> 00:00:02,000\nA\n");
+  EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt", "in.srt", "out.srt"}));
+
+  // Two other names: both keep the original, and the backup is a file of its own.
+  fs::create_hard_link(dir / "in.srt", dir / "second.srt");
+  fs::create_hard_link(dir / "in.srt", dir / "third.srt");
+  result = ConvertSubtitle(dir / "in.srt", dir / "in.srt", kFull, {});
+  EXPECT_EQ(result.otherNames, 2u);
+  EXPECT_EQ(ReadBytes(dir / "second.srt"), Fixture("persian.srt"));
+  EXPECT_NE(fs::hard_link_count(dir / "in.srt.bak"), 3u);
+  EXPECT_EQ(ReadBytes(dir / "in.srt.bak"), Fixture("persian.srt"));
+}
+
 }  // namespace
 }  // namespace velorin

@@ -32,6 +32,11 @@ struct WriteSeams {
   bool syncFolder = true;
 };
 
+struct FileOwner {
+  uid_t user = 0;
+  gid_t group = 0;
+};
+
 // The file to write: a name in a folder held open, and what must stand there when the new
 // contents take its place.
 struct TargetFile {
@@ -42,14 +47,19 @@ struct TargetFile {
   std::optional<FileIdentity> replaces;
   // Permission bits of a new file; none: 0666 less the process's umask.
   std::optional<mode_t> mode;
+  // Owner and group of a new file, where the process may set them; none: the process's.
+  std::optional<FileOwner> owner;
 };
 
 // Writes the concatenation of `chunks` as the new contents of `target`. A replaced file's owner
 // (where the process may set it), extended attributes and access lists (where the file system
-// keeps them) and permission bits carry over, owner first so that a setgid bit survives. With
-// `backup`, the file being replaced is first kept as "<name>.bak" beside it (see backup.h).
-// Returns the path of the backup made, or empty. On any failure no temporary file remains, the
-// old file and any existing backup are untouched, and std::runtime_error says
+// keeps them) and permission bits carry over, owner first so that a setgid bit survives; a file
+// system that keeps no owner or mode (FAT) is no failure. With `backup`, the file being replaced
+// is first kept under its next free backup name beside it (see backup.h). Returns the path of
+// the backup made, or empty. The signals that end a program from the keyboard or a service
+// manager are held in the calling thread from the final checks to the rename, and for as long as
+// a named temporary file exists, and arrive right after. On any failure no temporary file
+// remains, the old file and any existing backup are untouched, and ConversionFailure says
 // "Cannot create file "<path>". <reason>", "Cannot write file "<path>". <reason>" or why the
 // backup could not be made.
 std::string WriteFileAtomically(const TargetFile& target, std::span<const std::string_view> chunks,

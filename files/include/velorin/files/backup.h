@@ -1,4 +1,8 @@
-// The original of a replaced file, kept beside it as "<name>.bak", and putting it back.
+// The originals of replaced files, kept beside them, and putting the newest one back.
+//
+// A file's first backup is "<name>.bak"; when that is taken by an earlier backup, the next is
+// "<name>.1.bak", then "<name>.2.bak", ...: a backup is never overwritten, and a new original is
+// never dropped because an older one is there. The newest is the one with the highest number.
 #pragma once
 
 #include <string>
@@ -7,23 +11,31 @@
 
 namespace velorin {
 
-// The backup's name for a file name or path: "film.srt" -> "film.srt.bak".
-std::string BackupName(const std::string& name);
+// The backup's name for a file name or path: "film.srt" -> "film.srt.bak"; with a number n > 0,
+// "film.srt.n.bak".
+std::string BackupName(const std::string& name, unsigned number = 0);
 
-// Keeps the regular file `entry` (which must still be `expected`) as "<name>.bak" in its folder,
-// as a hard link, or, where the file system has none, as a synced copy taking the name without
-// replacing anything. An existing "<name>.bak" file is never overwritten (the first original is
-// the one worth keeping): then nothing is made. Returns the path of the backup made, or empty.
-// Throws std::runtime_error saying why when the backup cannot be made (for instance a folder
-// of that name in the way); nothing is changed then.
-std::string MakeBackup(const FolderEntry& entry, const FileIdentity& expected);
+// A backup that was made: its name in the file's folder, and its path for messages.
+struct Backup {
+  std::string name;
+  std::string shown;
+};
+
+// Keeps the regular file `entry` (which must still be `expected`) under the next free backup
+// name in its folder: as a hard link, or as a synced copy with the original's owner, group and
+// mode where the file system has no hard links or the file has other names (a link would be one
+// more name of a file that the other names may still change). Throws ConversionFailure saying
+// why when the backup cannot be made (for instance a folder called "<name>.bak"); nothing is
+// changed then.
+Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected);
 
 // Removes a backup that MakeBackup made (after a later step failed).
-void DropBackup(const FolderEntry& entry) noexcept;
+void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept;
 
-// Puts "<path>.bak" back over `path` in one rename and so removes the backup. Throws
-// std::runtime_error naming the file when there is no backup, when either is not a regular file,
-// or when the rename fails; `path` is then as it was.
+// Puts the newest backup of `path` back over it in one rename, and so removes that backup. A
+// link is followed as a conversion follows it, to the file beside which the backup was kept.
+// Throws ConversionFailure naming the file when there is no backup, when either is not a
+// regular file, when the file is read-only, or when the rename fails; `path` is then as it was.
 void RestoreBackup(const std::string& path);
 
 }  // namespace velorin

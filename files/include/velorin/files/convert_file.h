@@ -2,6 +2,7 @@
 // target atomically. The window, the command line and the batch all convert files through it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -13,8 +14,10 @@ namespace velorin {
 
 // How a conversion treats the files around it.
 struct FileOptions {
-  bool force = false;        // convert also a source that already is converted text
-  bool backup = true;        // keep a replaced file as "<target>.bak" beside it (backup.h)
+  bool force = false;  // convert also a source that already is converted text
+  // Keep a replaced file under a free backup name beside it (backup.h); the source itself is
+  // not kept again when it already was converted text (its original was kept before).
+  bool backup = true;
   bool targetChosen = true;  // false: the default target, which may replace only the source
   SourceLinks sourceLinks = SourceLinks::FollowOwn;
 };
@@ -23,6 +26,10 @@ struct ConvertResult {
   bool converted = false;  // false: there was no such source, and the sink was told
   ConversionReport report;
   std::string backup;  // the backup made of the replaced file, or empty
+  // The usual "<target>.bak" held an earlier backup, so `backup` has a number: tell the user.
+  bool backupNumbered = false;
+  // The replaced file had this many other names (hard links); they keep the original contents.
+  std::size_t otherNames = 0;
 };
 
 // Receives the user-facing notices of a conversion ("subtitle is not exist") with the path

@@ -42,6 +42,7 @@ struct FileIdentity {
   ino_t inode = 0;
   off_t size = 0;
   struct timespec modified {};
+  nlink_t links = 1;  // the number of names the file has (not part of its identity)
 
   static FileIdentity Of(const struct stat& st) noexcept;
   bool SameNode(const FileIdentity& other) const noexcept {
@@ -55,6 +56,11 @@ struct FolderEntry {
   UniqueFd folder;
   std::string name;
   std::string shown;
+  // Where the name really is when links were followed to it (for messages about files beside
+  // it, such as its backup); empty: at `shown`.
+  std::string located;
+
+  const std::string& Located() const noexcept { return located.empty() ? shown : located; }
 };
 
 // Opens the folder part of `path` (the current folder when there is none) into `entry` and keeps

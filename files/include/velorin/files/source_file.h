@@ -13,7 +13,8 @@ namespace velorin {
 enum class SourceLinks {
   // Follow it when it is the user's own: owned by the user running the conversion or by the
   // owner of the folder it stands in. A link that someone else planted in a shared folder is
-  // refused.
+  // refused. A chain is followed one link at a time, each held to the same rule; a link that
+  // stands for an open descriptor (/dev/stdin, /proc/self/fd/0) is refused.
   FollowOwn,
   // Never follow it (the batch: links found in a folder are not followed).
   Refuse,

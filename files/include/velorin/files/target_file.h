@@ -15,8 +15,9 @@ namespace velorin {
 //   - An existing regular file: replaced, if the user may write it (a file without any write
 //     permission bit is refused also for root) and, unless `chosen`, only when it is the source
 //     itself: a default target that is another existing file is never overwritten (FileSkipped).
-//   - A symbolic link: followed to the file it names when `chosen` and the link is the user's
-//     own (see SourceLinks::FollowOwn); the link stays and the file behind it is replaced. A
+//   - A symbolic link: followed to the file it names when `chosen` and every link of the chain
+//     is the user's own (see SourceLinks::FollowOwn), one link at a time (at most
+//     40 links); the links stay and the file behind them is replaced. A
 //     link that stands for an open descriptor (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is
 //     refused: it would replace the file the descriptor writes to, not write to it.
 //   - Anything else (a folder, named pipe, device, socket): refused, nothing is written.

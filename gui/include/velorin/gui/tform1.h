@@ -101,6 +101,9 @@ class TForm1 : public QWidget {
   void WarnAboutReport(const std::string& source, const ConversionReport& report);
   // Whether EdtSrt names a source; if not, says "Choose a subtitle first".
   bool HasSource();
+  // Notices about the replaced file: its backup under a numbered name, other names (hard links)
+  // that keep the original.
+  void TellAboutReplaced(const std::string& target, const ConvertResult& result);
   MessageSink Sink();
 
   Prompter& prompter_;

@@ -26,8 +26,9 @@ enum class FailureKind : std::uint8_t {
   kSystem,                   // operation on file failed with systemError
   kNoFileName,               // a path ending in '/', ".", ".."
   kSourceNotRegular,         // node: a special file given as the source
-  kSourceLinkNotFollowed,    // a link found in a folder (or a link to a link)
+  kSourceLinkNotFollowed,    // a link found in a folder
   kSourceLinkForeign,        // a link another user owns
+  kSourceOpenDescriptor,     // a source standing for an open descriptor (/dev/stdin)
   kTargetLinkNotFollowed,    // a target that is a link where links are not followed
   kTargetLinkForeign,        // a target link another user owns
   kTargetLinkDangling,       // a target link to a file that does not exist
@@ -48,6 +49,7 @@ enum class FailureKind : std::uint8_t {
   kNoBackup,                 // other: the backup's path, which does not exist
   kBackupNotRegular,         // other: the backup's path; node
   kRestoreTargetNotRegular,  // node: what stands where the backup would go back
+  kRestoreReadOnly,          // the file to restore has no write permission for the user
 };
 
 // What the system was asked to do when it refused (kSystem).
