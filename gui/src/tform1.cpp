@@ -288,12 +288,28 @@ void TForm1::RestoreOriginal() {
 }
 
 void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& report) {
-  if (report.skippedTimingLines == 0) return;
-  prompter_.Message(this, MessageKind::kWarning,
-                    tr("%n line(s) of \"%1\" looked like timing lines but were not recognised "
-                       "(expected \"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
-                       nullptr, static_cast<int>(report.skippedTimingLines))
-                        .arg(FromStd(source)));
+  const QString file = FromStd(source);
+  QStringList warnings;
+  if (report.invalidBytes > 0) {
+    warnings << tr("%n byte(s) of \"%1\" could not be read as text and became the replacement "
+                   "character U+FFFD (the first at byte %2); check the text there.",
+                   nullptr, static_cast<int>(report.invalidBytes))
+                    .arg(file, QString::number(report.firstInvalidByte));
+  }
+  if (report.skippedTextLines > 0) {
+    warnings << tr("%n line(s) of text in \"%1\" belong to no cue and were left out (text before "
+                   "the first timing line, or after a blank line inside a cue).",
+                   nullptr, static_cast<int>(report.skippedTextLines))
+                    .arg(file);
+  }
+  if (report.skippedTimingLines > 0) {
+    warnings << tr("%n line(s) of \"%1\" looked like timing lines but were not recognised "
+                   "(expected \"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
+                   nullptr, static_cast<int>(report.skippedTimingLines))
+                    .arg(file);
+  }
+  if (warnings.isEmpty()) return;
+  prompter_.Message(this, MessageKind::kWarning, warnings.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::OpenSubtitle(const QString& path) {

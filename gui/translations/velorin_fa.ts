@@ -250,5 +250,17 @@ Convert it again anyway?</source>
         <source>Options…</source>
         <translation>گزینه‌ها…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s) of &quot;%1&quot; could not be read as text and became the replacement character U+FFFD (the first at byte %2); check the text there.</source>
+        <translation>
+            <numerusform>⁦%Ln⁩ بایت از «⁦%1⁩» به‌صورت متن خوانده نشد و به‌جای آن نویسهٔ جایگزین ⁦U+FFFD⁩ گذاشته شد (نخستینِ آن‌ها در بایت ⁦%2⁩)؛ متن آن‌جا را بررسی کنید.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of text in &quot;%1&quot; belong to no cue and were left out (text before the first timing line, or after a blank line inside a cue).</source>
+        <translation>
+            <numerusform>⁦%Ln⁩ سطر متن در «⁦%1⁩» به هیچ زیرنویسی تعلق نداشت و کنار گذاشته شد (متنِ پیش از نخستین سطر زمان‌بندی، یا پس از سطری خالی درون یک زیرنویس).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
