@@ -1,5 +1,6 @@
 // velorin: the command line of the subtitle conversion, for scripts, servers and users
-// without a desktop. Exit status: 0 success, 1 a conversion failed, 2 usage error.
+// without a desktop. Exit status: 0 success, 1 a conversion (in a batch: any file) failed, 2
+// usage error.
 #include <signal.h>
 #include <unistd.h>
 
@@ -159,9 +160,8 @@ int main(int argc, char** argv) {
         if (result.converted) reporter.Converted(source, result.report);
       }
     } else if (*convertAll) {
-      velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(), reporter.Events(),
-                          files);
-      reporter.BatchDone();
+      reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),
+                                             reporter.Events(), files));
     } else if (*restore) {
       velorin::RestoreBackup(restorePath);
     } else if (*text) {
