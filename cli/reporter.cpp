@@ -54,6 +54,18 @@ velorin::BatchEvents Reporter::Events() {
 }
 
 void Reporter::Converted(const std::string& source, const ConversionReport& report) {
+  if (report.invalidBytes > 0) {
+    Line("warning: \"" + source + "\": " + std::to_string(report.invalidBytes) +
+         (report.invalidBytes == 1 ? " invalid byte was replaced by U+FFFD (at byte "
+                                   : " invalid bytes were replaced by U+FFFD (the first at byte ") +
+         std::to_string(report.firstInvalidByte) + "); check the text there");
+  }
+  if (report.skippedTextLines > 0) {
+    Line("warning: \"" + source + "\": " + std::to_string(report.skippedTextLines) +
+         (report.skippedTextLines == 1 ? " line of text belongs to no cue and was left out"
+                                       : " lines of text belong to no cue and were left out") +
+         " (text before the first timing line, or after a blank line inside a cue)");
+  }
   if (report.skippedTimingLines == 0) return;
   Line("warning: \"" + source + "\": " + std::to_string(report.skippedTimingLines) +
        (report.skippedTimingLines == 1 ? " line with \"-->\" was" : " lines with \"-->\" were") +

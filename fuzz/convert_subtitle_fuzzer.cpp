@@ -2,9 +2,10 @@
 // chosen at build time (VELORIN_FUZZ_MODE 0 full reversal, 1 shaping only, 2 reverse only).
 //
 // Decoding, text after a NUL and text without any cue are the only failures that may reach the
-// caller, and a refusal must be true of the decoded text. The cue walk swallows a failing
-// line, which would hide an engine fault, so the text is also walked with a converter that
-// lets no failure pass, and both results must be the same bytes.
+// caller, and a refusal must be true of the decoded text. Only a body behind a UTF-8 mark can
+// fail to decode; bytes read as U+FFFD are counted, the first at an offset inside the source. The
+// cue walk swallows a failing line, which would hide an engine fault, so the text is also walked
+// with a converter that lets no failure pass, and both results must be the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -53,11 +54,16 @@ std::string FileBytes(const std::u16string& out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view source(reinterpret_cast<const char*>(data), size);
   std::string converted;
+  velorin::ConversionReport report;
   try {
-    converted = velorin::ConvertSubtitleBytes(source, kOptions, kName);
+    converted = velorin::ConvertSubtitleBytes(source, kOptions, kName, &report);
   } catch (const std::runtime_error& e) {
     const std::string_view message = e.what();
-    if (message.starts_with("Cannot read file \"fuzz.srt\". The text is not valid UTF-")) return 0;
+    if (message.starts_with("Cannot read file \"fuzz.srt\". The text is not valid UTF-8")) {
+      Require(source.starts_with("\xEF\xBB\xBF"), "a decoding refusal without a UTF-8 mark",
+              message);
+      return 0;
+    }
     const std::u16string text = velorin::DecodeSubtitleText(source, kName);
     const std::size_t nul = text.find(u'\0');
     if (message.starts_with("Cannot convert \"fuzz.srt\": it holds a NUL character")) {
@@ -82,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::u16string text = velorin::DecodeSubtitleText(source, kName);
+  if (report.invalidBytes > 0) {
+    Require(report.firstInvalidByte < source.size() && report.invalidBytes <= source.size(),
+            "invalid bytes counted outside the source");
+    Require(text.find(u'\uFFFD') != std::u16string::npos, "invalid bytes without U+FFFD");
+  }
   std::u16string out;
   velorin::WalkCues(
       text,

@@ -68,8 +68,10 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
   std::u16string out;
   TargetFile output;
   {
+    SourceDecoding decoding;
     const std::u16string text =
-        DecodeSubtitleText(std::exchange(input->bytes, {}), source, &result.report.encoding);
+        DecodeSubtitleText(std::exchange(input->bytes, {}), source, decoding);
+    result.report.Take(decoding);
     result.report.alreadyConverted = IsConvertedText(text);
     if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
     // Every check of the target comes before the work, so that a refusal costs nothing.

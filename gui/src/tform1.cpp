@@ -322,13 +322,27 @@ void TForm1::RestoreOriginal() {
 }
 
 void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& report) {
-  if (report.skippedTimingLines == 0) return;
-  prompter_.Message(
-      this, MessageKind::kWarning,
-      tr("%1 line(s) of \"%2\" looked like timing lines but were not recognised (expected \"%3\"); "
-         "their cues were left out.")
-          .arg(IsolatedNumber(report.skippedTimingLines), IsolatedPath(source),
-               Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000"))));
+  QStringList warnings;
+  if (report.invalidBytes > 0) {
+    warnings << tr("%1 byte(s) of \"%2\" could not be read as text and became the replacement "
+                   "character %3 (the first at byte %4); check the text there.")
+                    .arg(IsolatedNumber(report.invalidBytes), IsolatedPath(source),
+                         Isolated(QStringLiteral("U+FFFD")),
+                         IsolatedNumber(report.firstInvalidByte));
+  }
+  if (report.skippedTextLines > 0) {
+    warnings << tr("%1 line(s) of text in \"%2\" belong to no cue and were left out (text before "
+                   "the first timing line, or after a blank line inside a cue).")
+                    .arg(IsolatedNumber(report.skippedTextLines), IsolatedPath(source));
+  }
+  if (report.skippedTimingLines > 0) {
+    warnings << tr("%1 line(s) of \"%2\" looked like timing lines but were not recognised "
+                   "(expected \"%3\"); their cues were left out.")
+                    .arg(IsolatedNumber(report.skippedTimingLines), IsolatedPath(source),
+                         Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000")));
+  }
+  if (warnings.isEmpty()) return;
+  prompter_.Message(this, MessageKind::kWarning, warnings.join(QStringLiteral("\n\n")));
 }
 
 bool TForm1::HasSource() {

@@ -570,5 +570,13 @@ Convert it again anyway?</source>
             <numerusform>لـ«⁦%1⁩» ⁦%Ln⁩ أسماء أخرى (روابط صلبة) ما زالت تعرض الأصل لا الملف المحوَّل.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 byte(s) of &quot;%2&quot; could not be read as text and became the replacement character %3 (the first at byte %4); check the text there.</source>
+        <translation>في الملف «%2» بايتات لم تُقرأ نصًّا: %1؛ وُضع مكانها المحرف البديل %3 (أولها عند البايت %4). راجِع النص هناك.</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of text in &quot;%2&quot; belong to no cue and were left out (text before the first timing line, or after a blank line inside a cue).</source>
+        <translation>في الملف «%2» أسطر نصّ لا تنتمي إلى أي مقطع: %1؛ لم تُكتب في الناتج (نصّ قبل أول سطر توقيت، أو بعد سطر فارغ داخل مقطع).</translation>
+    </message>
 </context>
 </TS>

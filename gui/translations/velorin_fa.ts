@@ -565,5 +565,13 @@ Convert it again anyway?</source>
             <numerusform>«⁦%1⁩» ⁦%Ln⁩ نام دیگر (پیوند سخت) دارد که هنوز نسخهٔ اصلی را نشان می‌دهد، نه نسخهٔ تبدیل‌شده را.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 byte(s) of &quot;%2&quot; could not be read as text and became the replacement character %3 (the first at byte %4); check the text there.</source>
+        <translation>در فایل «%2»، %1 بایت به‌صورت متن خوانده نشد و به‌جای آن‌ها نویسهٔ جایگزین %3 گذاشته شد (نخستینِ آن‌ها در بایت %4)؛ متن آن‌جا را بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of text in &quot;%2&quot; belong to no cue and were left out (text before the first timing line, or after a blank line inside a cue).</source>
+        <translation>در فایل «%2»، %1 سطر متن به هیچ زیرنویسی تعلق نداشت و کنار گذاشته شد (متنِ پیش از نخستین سطر زمان‌بندی، یا پس از سطری خالی درون یک زیرنویس).</translation>
+    </message>
 </context>
 </TS>

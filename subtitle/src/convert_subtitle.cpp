@@ -45,6 +45,7 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
       out);
   report.cues = stats.cues;
   report.skippedTimingLines = stats.skippedTimingLines;
+  report.skippedTextLines = stats.skippedTextLines;
   if (stats.cues == 0 && HasVisibleText(text)) RaiseContent(FailureKind::kNoCue, name);
   return out;
 }
@@ -52,7 +53,9 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
                                  std::string_view name, ConversionReport* report) {
   ConversionReport found;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, &found.encoding);
+  SourceDecoding decoding;
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  found.Take(decoding);
   found.alreadyConverted = IsConvertedText(text);
   const std::u16string out = ConvertSubtitleText(text, options, name, found);
   if (report) *report = found;

@@ -1,5 +1,7 @@
 #include "velorin/subtitle/converted_text.h"
 
+#include "velorin/unicode_data/character_data_resolver.h"
+
 namespace velorin {
 namespace {
 
@@ -17,20 +19,48 @@ constexpr bool IsPresentationForm(char16_t c) noexcept {
   return InRange(c, 0xFB50, 0xFDFF) || InRange(c, 0xFE70, 0xFEFC);
 }
 
+bool IsLetter(char16_t c) noexcept {
+  if (c < 0x80) return InRange(c, u'A', u'Z') || InRange(c, u'a', u'z');
+  return UnicodeCharacterDataResolver::GetUnicodeGeneralCategory(c) <= UnicodeGeneralCategory::Lo;
+}
+
+constexpr bool IsLineBreak(char16_t c) noexcept {
+  return c == u'\r' || c == u'\n';
+}
+
 }  // namespace
 
-ArabicLetterCount CountArabicLetters(std::u16string_view text) noexcept {
-  ArabicLetterCount count;
-  for (const char16_t c : text) {
-    count.base += IsBaseLetter(c);
-    count.presentation += IsPresentationForm(c);
+LetterCount CountLetters(std::u16string_view text) noexcept {
+  LetterCount count;
+  // The end of the line that is known to hold no '>' from here on: a '<' before it opens no
+  // tag, and is not searched again, so that the count stays linear.
+  std::size_t noTagUntil = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'<' && i >= noTagUntil) {
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != u'>' && !IsLineBreak(text[j])) ++j;
+      if (j < text.size() && text[j] == u'>') {
+        i = j;  // a tag: its words are no text
+        continue;
+      }
+      noTagUntil = j;
+    }
+    if (IsBaseLetter(c)) {
+      ++count.base;
+    } else if (IsPresentationForm(c)) {
+      ++count.presentation;
+    } else if (IsLetter(c)) {
+      ++count.other;
+    }
   }
   return count;
 }
 
 bool IsConvertedText(std::u16string_view text) noexcept {
-  const ArabicLetterCount count = CountArabicLetters(text);
-  return count.presentation >= kConvertedMinimum && count.presentation >= 2 * count.base;
+  const LetterCount count = CountLetters(text);
+  return count.Letters() >= kConvertedMinimumLetters &&
+         3 * count.presentation >= 2 * count.Letters();
 }
 
 }  // namespace velorin

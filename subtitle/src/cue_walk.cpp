@@ -16,6 +16,19 @@ bool IsBlank(std::u16string_view line) noexcept {
   return true;
 }
 
+// The source's own number of a cue: ASCII digits (and blanks).
+bool IsCueNumber(std::u16string_view line) noexcept {
+  bool digits = false;
+  for (char16_t c : line) {
+    if (c >= u'0' && c <= u'9') {
+      digits = true;
+    } else if (c > u' ') {
+      return false;
+    }
+  }
+  return digits;
+}
+
 void AppendLine(std::u16string& out, std::u16string_view line) {
   out += line;
   out += u"\r\n";
@@ -33,13 +46,23 @@ CueWalkStats WalkCues(std::u16string_view text, const LineConverter& convertLine
   CueWalkStats stats;
   SourceLines lines(text);
   std::int64_t cue = 0;
+  bool inSkippedCue = false;  // dropping the text of a cue whose timing line was not recognised
   while (!lines.AtEnd()) {
     ++cue;  // before anything else: a pass that finds nothing or fails uses its number up
     try {
       while (!lines.AtEnd() && !IsTimeLine(lines.Head())) {
-        stats.skippedTimingLines += lines.Head().find(u"-->") != std::u16string_view::npos;
+        const std::u16string_view line = lines.Head();
+        if (line.find(u"-->") != std::u16string_view::npos) {
+          ++stats.skippedTimingLines;
+          inSkippedCue = true;
+        } else if (IsBlank(line)) {
+          inSkippedCue = false;
+        } else if (!inSkippedCue && !IsCueNumber(line)) {
+          ++stats.skippedTextLines;
+        }
         lines.Consume();
       }
+      inSkippedCue = false;
       if (lines.AtEnd()) break;
       ++stats.cues;
       AppendNumberLine(out, cue);

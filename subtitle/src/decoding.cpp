@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <utility>
 
 #include "velorin/subtitle/cp1256.h"
 #include "velorin/subtitle/failure.h"
@@ -20,26 +21,52 @@ bool StartsWith(std::string_view bytes, std::string_view mark) {
   return bytes.substr(0, mark.size()) == mark;
 }
 
-std::u16string DecodeUtf16Body(std::string_view body, std::endian order, std::string_view name) {
-  if (body.size() % 2 != 0) ThrowDecodeFailure(FailureKind::kOddUtf16Length, name);
-  return DecodeUtf16(body, order);
+// UTF-16 behind a mark: a last byte without its pair becomes U+FFFD.
+std::u16string DecodeMarkedUtf16(std::string_view bytes, std::size_t markSize, std::endian order,
+                                 SourceDecoding& decoding) {
+  const std::string_view body = bytes.substr(markSize);
+  std::u16string text = DecodeUtf16(body.substr(0, body.size() & ~std::size_t{1}), order);
+  if (body.size() % 2 != 0) {
+    text.push_back(u'\uFFFD');
+    decoding.invalidBytes = 1;
+    decoding.firstInvalidByte = bytes.size() - 1;
+  }
+  return text;
 }
 
-// UTF-16 without a mark, when the first code units plainly are: an even number of bytes, no
-// zero byte in one position of the first 64 units and zeros in at least half of the other.
-// A subtitle starts with its number and timing line, all ASCII; text in one-byte encodings
-// holds no zero bytes at all.
+// UTF-16 without a mark, when the first code units plainly are: of the first 256 units that
+// are not U+0000, at least one in eight (and four) has a zero byte in one position, and at
+// most one in sixteen of those has one in the other. A subtitle's numbers, timing lines,
+// spaces and line breaks are ASCII; text in one-byte encodings holds no zero bytes at all.
 std::optional<std::endian> PlainUtf16Order(std::string_view bytes) noexcept {
   if (bytes.size() % 2 != 0 || bytes.size() < 16) return std::nullopt;
-  const std::size_t units = std::min<std::size_t>(bytes.size() / 2, 64);
-  std::size_t zeroFirst = 0, zeroSecond = 0;
+  const std::size_t units = std::min<std::size_t>(bytes.size() / 2, 256);
+  std::size_t zeroFirst = 0, zeroSecond = 0, counted = 0;
   for (std::size_t i = 0; i < units; ++i) {
-    zeroFirst += bytes[2 * i] == '\0';
-    zeroSecond += bytes[2 * i + 1] == '\0';
+    const bool first = bytes[2 * i] == '\0', second = bytes[2 * i + 1] == '\0';
+    if (first && second) continue;  // U+0000 (padding) tells nothing
+    zeroFirst += first;
+    zeroSecond += second;
+    ++counted;
   }
-  if (zeroFirst == 0 && zeroSecond * 2 >= units) return std::endian::little;
-  if (zeroSecond == 0 && zeroFirst * 2 >= units) return std::endian::big;
+  const auto plain = [counted](std::size_t many, std::size_t few) {
+    return many >= 4 && 8 * many >= counted && 16 * few <= many;
+  };
+  if (plain(zeroSecond, zeroFirst)) return std::endian::little;
+  if (plain(zeroFirst, zeroSecond)) return std::endian::big;
   return std::nullopt;
+}
+
+// UTF-8 with its invalid bytes replaced, when they are few enough; otherwise nothing.
+std::optional<std::u16string> RepairedUtf8(std::string_view body, std::size_t offset,
+                                           SourceDecoding& decoding) {
+  std::u16string text;
+  const Utf8Repair repair = DecodeUtf8Replacing(body, text);
+  const std::size_t total = repair.validSequences + repair.invalidBytes;
+  if (100 * repair.validSequences < kRepairableUtf8Percent * total) return std::nullopt;
+  decoding.invalidBytes = repair.invalidBytes;
+  decoding.firstInvalidByte = repair.firstInvalid + offset;
+  return text;
 }
 
 }  // namespace
@@ -65,41 +92,49 @@ std::string_view EncodingName(SourceEncoding encoding) noexcept {
 }
 
 std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,
-                                  SourceEncoding* encoding) {
+                                  SourceDecoding& decoding) {
   using namespace std::string_view_literals;
-  SourceEncoding ignored;
-  SourceEncoding& found = encoding ? *encoding : ignored;
+  decoding = SourceDecoding{};
   if (StartsWith(bytes, "\xEF\xBB\xBF"sv)) {
-    found = SourceEncoding::Utf8Mark;
+    decoding.encoding = SourceEncoding::Utf8Mark;
     std::u16string text;
     const std::size_t bad = DecodeUtf8(bytes.substr(3), text);
-    if (bad != std::string_view::npos) {
-      ThrowDecodeFailure(FailureKind::kInvalidUtf8, name, bad + 3);
-    }
-    return text;
+    if (bad == std::string_view::npos) return text;
+    std::u16string().swap(text);
+    if (auto repaired = RepairedUtf8(bytes.substr(3), 3, decoding)) return std::move(*repaired);
+    ThrowDecodeFailure(FailureKind::kInvalidUtf8, name, bad + 3);
   }
   if (StartsWith(bytes, "\xFF\xFE"sv)) {
-    found = SourceEncoding::Utf16LeMark;
-    return DecodeUtf16Body(bytes.substr(2), std::endian::little, name);
+    decoding.encoding = SourceEncoding::Utf16LeMark;
+    return DecodeMarkedUtf16(bytes, 2, std::endian::little, decoding);
   }
   if (StartsWith(bytes, "\xFE\xFF"sv)) {
-    found = SourceEncoding::Utf16BeMark;
-    return DecodeUtf16Body(bytes.substr(2), std::endian::big, name);
+    decoding.encoding = SourceEncoding::Utf16BeMark;
+    return DecodeMarkedUtf16(bytes, 2, std::endian::big, decoding);
   }
   if (const auto order = PlainUtf16Order(bytes)) {
-    found = *order == std::endian::little ? SourceEncoding::Utf16Le : SourceEncoding::Utf16Be;
+    decoding.encoding =
+        *order == std::endian::little ? SourceEncoding::Utf16Le : SourceEncoding::Utf16Be;
     return DecodeUtf16(bytes, *order);
   }
   // Without a mark, valid UTF-8 is taken as UTF-8: pure ASCII reads the same either way, and
-  // reading real UTF-8 as Windows-1256 would corrupt it.
+  // reading real UTF-8 as Windows-1256 would corrupt it. So is UTF-8 with a few stray bytes;
+  // Windows-1256 text forms valid UTF-8 only here and there.
   std::u16string text;
-  if (DecodeUtf8(bytes, text) == std::string_view::npos) {
-    found = SourceEncoding::Utf8;
-    return text;
-  }
+  decoding.encoding = SourceEncoding::Utf8;
+  if (DecodeUtf8(bytes, text) == std::string_view::npos) return text;
   std::u16string().swap(text);  // release before the second decoding
-  found = SourceEncoding::Windows1256;
+  if (auto repaired = RepairedUtf8(bytes, 0, decoding)) return std::move(*repaired);
+  decoding.encoding = SourceEncoding::Windows1256;
   return AnsiTo1256(bytes);
+}
+
+std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,
+                                  SourceEncoding* encoding) {
+  SourceDecoding decoding;
+  std::u16string text = DecodeSubtitleText(bytes, name, decoding);
+  if (encoding) *encoding = decoding.encoding;
+  return text;
 }
 
 }  // namespace velorin

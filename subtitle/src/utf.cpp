@@ -7,6 +7,53 @@ bool IsContinuation(unsigned char b) noexcept {
   return (b & 0xC0) == 0x80;
 }
 
+// The length of the valid sequence at s[i] (n bytes in all), its value in `cp`; 0 when the
+// bytes at i start no valid sequence. The second byte's range rules out overlong forms,
+// surrogates and values > U+10FFFF.
+inline std::size_t SequenceAt(const unsigned char* s, std::size_t i, std::size_t n,
+                              char32_t& cp) noexcept {
+  const unsigned char b0 = s[i];
+  if (b0 < 0x80) {
+    cp = b0;
+    return 1;
+  }
+  std::size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    if (!IsContinuation(s[i + k])) return 0;
+    cp = (cp << 6) | (s[i + k] & 0x3F);
+  }
+  return len;
+}
+
+inline char16_t* Put(char16_t* o, char32_t cp) noexcept {
+  if (cp < 0x10000) {
+    *o++ = static_cast<char16_t>(cp);
+  } else {
+    cp -= 0x10000;
+    *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  }
+  return o;
+}
+
 }  // namespace
 
 std::size_t DecodeUtf8(std::string_view bytes, std::u16string& out) {
@@ -22,47 +69,46 @@ std::size_t DecodeUtf8(std::string_view bytes, std::u16string& out) {
     return result;
   };
   while (i < n) {
-    const unsigned char b0 = s[i];
-    if (b0 < 0x80) {
-      *o++ = b0;
-      ++i;
+    if (s[i] < 0x80) {
+      *o++ = s[i++];
       continue;
     }
-    // The second byte's range rules out overlong forms, surrogates and values > U+10FFFF.
-    std::size_t len = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
     char32_t cp = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      len = 2;
-      cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      len = 3;
-      cp = b0 & 0x0F;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      len = 4;
-      cp = b0 & 0x07;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;
-    } else {
-      return finish(i);
-    }
-    if (n - i < len || s[i + 1] < lo || s[i + 1] > hi) return finish(i);
-    for (std::size_t k = 1; k < len; ++k) {
-      if (!IsContinuation(s[i + k])) return finish(i);
-      cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if (cp < 0x10000) {
-      *o++ = static_cast<char16_t>(cp);
-    } else {
-      cp -= 0x10000;
-      *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-      *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    }
+    const std::size_t len = SequenceAt(s, i, n, cp);
+    if (len == 0) return finish(i);
+    o = Put(o, cp);
     i += len;
   }
   return finish(std::string_view::npos);
+}
+
+Utf8Repair DecodeUtf8Replacing(std::string_view bytes, std::u16string& out) {
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  const std::size_t base = out.size();
+  out.resize(base + n);
+  char16_t* o = out.data() + base;
+  Utf8Repair repair;
+  std::size_t i = 0;
+  while (i < n) {
+    if (s[i] < 0x80) {
+      *o++ = s[i++];
+      continue;
+    }
+    char32_t cp = 0;
+    const std::size_t len = SequenceAt(s, i, n, cp);
+    if (len == 0) {
+      if (repair.invalidBytes++ == 0) repair.firstInvalid = i;
+      *o++ = u'\uFFFD';
+      ++i;
+      continue;
+    }
+    ++repair.validSequences;
+    o = Put(o, cp);
+    i += len;
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  return repair;
 }
 
 std::u16string DecodeUtf16(std::string_view bytes, std::endian order) {

@@ -60,9 +60,14 @@ TEST(Cli, VersionHelpAndUsageErrors) {
   }
 }
 
-// The warning about the four unrecognised timing lines of structure.srt.
+// The warnings about the two lines of text outside any cue and the four unrecognised timing
+// lines of structure.srt.
 std::string StructureWarning(const std::string& path) {
   return "velorin: warning: \"" + path +
+         "\": 2 lines of text belong to no cue and were left out (text before the first timing "
+         "line, or after a blank line inside a cue)\n"
+         "velorin: warning: \"" +
+         path +
          "\": 4 lines with \"-->\" were not recognised as timing lines (expected "
          "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out\n";
 }
@@ -83,6 +88,21 @@ TEST(Cli, ConvertInPlaceOrOntoATarget) {
   r = RunVelorin("convert --mode shape " + Quoted(dir / "film.srt") + " -o " +
                  Quoted(dir / "out.srt"));
   EXPECT_EQ(ReadBytes(dir / "out.srt"), Fixture("structure.shape.expected"));
+}
+
+// A UTF-8 file with a stray byte converts as UTF-8; the warning says where the byte was.
+TEST(Cli, InvalidBytesInUtf8AreReplacedWithAWarning) {
+  ScratchDir dir;
+  std::string letters;
+  for (int i = 0; i < 120; ++i) letters += "\xD8\xB3";
+  WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + letters + "\xE9\n");
+  const Result r = RunVelorin("convert --mode reverse " + Quoted(dir / "film.srt") + " -o -");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n?" + std::string(120, '\xD3') + " \r\n\r\n");
+  EXPECT_EQ(r.err, "velorin: warning: \"" + dir / "film.srt" +
+                       "\": 1 invalid byte was replaced by U+FFFD (at byte 272); check the text "
+                       "there\n");
 }
 
 TEST(Cli, FailuresExitWithOneAndNameTheFile) {

@@ -237,6 +237,9 @@ TEST(CliFaults, RandomBytesAsCueText) {
   WriteBytes(dir / "cues.srt", source);
   const std::size_t cues = (bytes.size() + 1999) / 2000;
   for (const char* mode : {"full", "shape", "reverse"}) {
+    // Each mode writes a new target: the earlier mode's output of random letters is not
+    // recognisably converted text, and would be kept as a backup.
+    std::filesystem::remove(dir / "out.srt");
     const ChildResult r =
         RunVelorin(std::string("random bytes as cue text, ") + mode, source.size(),
                    {"convert", "--mode", mode, dir / "cues.srt", "-o", dir / "out.srt"}, dir);

@@ -121,9 +121,11 @@ TEST(ConvertSubtitle, FailuresLeaveSourceAndTargetUnchanged) {
       {dir / "bad-utf8.srt", dir / "target.srt",
        "Cannot read file \"" + dir / "bad-utf8.srt" +
            "\". The text is not valid UTF-8 (invalid byte sequence at byte 35)"},
+      // The stray last byte is read as U+FFFD; what is left holds no cue.
       {dir / "odd-utf16.srt", dir / "target.srt",
-       "Cannot read file \"" + dir / "odd-utf16.srt" +
-           "\". The text is not valid UTF-16: its length is an odd number of bytes"},
+       "Cannot convert \"" + dir / "odd-utf16.srt" +
+           "\": no subtitle cue found in it (no timing line such as "
+           "\"00:00:01,000 --> 00:00:04,000\"); nothing was written."},
       {dir / "good.srt", dir / "missing/target.srt",
        "Cannot create file \"" + dir / "missing/target.srt" + "\". No such file or directory"},
       {dir / "good.srt", dir / "folder",

@@ -559,6 +559,27 @@ class TForm1Test : public QObject {
                           "completion Covert Is Finish"}));
   }
 
+  // Invalid bytes and text outside any cue are told in one warning, before the completion.
+  void invalidBytesAndTextLeftOutAreReported() {
+    const QString film = Path("film.srt");
+    QByteArray letters;
+    for (int i = 0; i < 100; ++i) letters += "\xD8\xB3";
+    WriteFile(film, "Intro\r\n\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\n" + letters +
+                        "\xE9\r\n\r\nafter a blank line\r\n");
+    Src()->setText(film);
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log,
+             (QStringList{"warning 1 byte(s) of \"" + film +
+                              "\" could not be read as text and became the replacement character "
+                              "U+FFFD (the first at byte 243); check the text there.\n\n"
+                              "2 line(s) of text in \"" +
+                              film +
+                              "\" belong to no cue and were left out (text before the first "
+                              "timing line, or after a blank line inside a cue).",
+                          "completion Covert Is Finish"}));
+  }
+
   // A named pipe as the source is refused at once: the window does not wait for a writer.
   void namedPipeSourceIsRefusedAtOnce() {
     const QString fifo = Path("pipe.srt");

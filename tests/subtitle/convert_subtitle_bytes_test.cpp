@@ -109,6 +109,25 @@ TEST(ConvertSubtitleBytes, ReportsEncodingCuesAndSkippedTimingLines) {
   EXPECT_EQ(report.encoding, SourceEncoding::Utf16BeMark);
 }
 
+// A UTF-8 file with one stray byte converts as UTF-8, the byte shown as U+FFFD; what it loses
+// and what it cannot read is told in the report.
+TEST(ConvertSubtitleBytes, ReportsInvalidBytesAndTextLeftOut) {
+  std::string letters;
+  for (int i = 0; i < 100; ++i) letters += "\xD8\xB3";
+  const std::string source =
+      "Intro\n\n1\n00:00:01,000 --> 00:00:02,000\n" + letters + "\xE9\n\nafter a blank line\n";
+  ConversionReport report;
+  const std::string out = ConvertSubtitleBytes(source, kReverse, "x", &report);
+  EXPECT_EQ(report.encoding, SourceEncoding::Utf8);
+  EXPECT_EQ(report.invalidBytes, 1u);
+  EXPECT_EQ(report.firstInvalidByte, 239u);
+  EXPECT_EQ(report.cues, 1u);
+  EXPECT_EQ(report.skippedTextLines, 2u);
+  // Reverse only: the replacement character first, then the letters, as Windows-1256.
+  EXPECT_EQ(out,
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n?" + std::string(100, '\xD3') + " \r\n\r\n");
+}
+
 // The UTF-16 modes keep what Windows-1256 lacks; reverse only substitutes it on writing.
 TEST(ConvertSubtitleBytes, CharactersOutsideWindows1256) {
   const std::string source =

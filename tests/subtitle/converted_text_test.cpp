@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 constexpr ConvertOptions kFull{};
 constexpr ConvertOptions kShape{.chkReverse = false, .chkJustReverse = false};
 constexpr ConvertOptions kReverse{.chkReverse = false, .chkJustReverse = true};
+// The device options that change which forms are written.
+constexpr ConvertOptions kFullLigature{.lamAlef = LamAlefStyle::kLigature};
+constexpr ConvertOptions kFullArabic{.letters = LetterStyle::kArabic, .digits = DigitStyle::kKeep};
+constexpr ConvertOptions kShapeLigature{
+    .chkReverse = false, .chkJustReverse = false, .lamAlef = LamAlefStyle::kLigature};
 
 // The decoded text of a conversion's output bytes.
 std::u16string OutputText(const std::string& bytes, const ConvertOptions& options) {
@@ -47,6 +52,17 @@ constexpr std::u16string_view kOriginal =
     u"1\n00:00:01,000 --> 00:00:02,000\n\u0633\u0644\u0627\u0645 \u062F\u0646\u06CC\u0627\n\n"
     u"2\n00:00:03,000 --> 00:00:04,000\n\u06A9\u062A\u0627\u0628 \u062E\u0627\u0646\u0647\n";
 
+// One cue of one word pair: 8 letters.
+constexpr std::u16string_view kOneCue =
+    u"1\n00:00:01,000 --> 00:00:02,000\n\u0633\u0644\u0627\u0645 \u0628\u0631\u0627\u062F\n";
+
+// An English subtitle whose last cue is a 12-character credit line in presentation forms.
+constexpr std::u16string_view kEnglishWithCredit =
+    u"1\n00:00:01,000 --> 00:00:04,000\nWhere were you last night?\n\n"
+    u"2\n00:00:05,000 --> 00:00:08,000\nI was at home, reading.\n\n"
+    u"3\n00:00:09,000 --> 00:00:12,000\n\uFEE9\uFEE4\uFEA0\uFEAE\uFE97 "
+    u"\uFEE6\uFEE4\uFEA3\uFEAE\uFEDF\uFE8D\n";
+
 TEST(ConvertedText, RuleOnSmallCases) {
   const std::u16string full = Converted(kOriginal, kFull);
   const std::u16string shape = Converted(kOriginal, kShape);
@@ -64,10 +80,25 @@ TEST(ConvertedText, RuleOnSmallCases) {
       {"mixed: one cue converted, one not", full + u"\n" + std::u16string(kOriginal), false},
       {"English only", u"1\n00:00:01,000 --> 00:00:02,000\nHello, world\n", false},
       {"empty", u"", false},
-      {"nine forms, no base letter", Repeat(form, 9), false},
-      {"ten forms, no base letter", Repeat(form, 10), true},
+      // A short converted file is judged: the minimum is of letters, and its edge is one short
+      // word.
+      {"three forms, nothing else", Repeat(form, 3), false},
+      {"four forms, nothing else", Repeat(form, 4), true},
+      {"one converted cue of eight letters", Converted(kOneCue, kFull), true},
+      {"the same, shaped only", Converted(kOneCue, kShape), true},
       {"ten forms, five base letters", Repeat(form, 10) + Repeat(letter, 5), true},
       {"ten forms, six base letters", Repeat(form, 10) + Repeat(letter, 6), false},
+      // Letters of other scripts count against: a subtitle in another language with one credit
+      // line in presentation forms is no converted text; a few Latin names in one are.
+      {"ten forms, five Latin letters", Repeat(form, 10) + u"Hello", true},
+      {"ten forms, six Latin letters", Repeat(form, 10) + u"Hello!a", false},
+      {"English with a converted credit line", std::u16string(kEnglishWithCredit), false},
+      {"converted with a Latin credit line", full + u"\nby Ali\n", true},
+      // Markup tags hold no text; a '<' without a later '>' on its line is text.
+      {"converted cue in colour tags",
+       u"<font color=\"#ffff00\">" + Converted(kOneCue, kFull) + u"</font>", true},
+      {"forms after a tag's words", u"<abcdef>" + Repeat(form, 8), true},
+      {"forms after an unclosed '<'", u"<abcdef\n>" + Repeat(form, 8), false},
       // Arabic digits and punctuation are no letters; the ligature range's end counts.
       {"forms with Arabic digits and commas", Repeat(u"\uFEFC\u06F1\u060C", 10), true},
       {"forms outside the Arabic ranges", Repeat(u"\uFE6F\uFEFD\uFB4F", 10), false},
@@ -75,9 +106,10 @@ TEST(ConvertedText, RuleOnSmallCases) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsConvertedText(c.text), c.converted) << c.what;
   }
-  const ArabicLetterCount count = CountArabicLetters(kOriginal);
+  const LetterCount count = CountLetters(u"<i>" + std::u16string(kOriginal) + u"</i> OK");
   EXPECT_EQ(count.base, 16u);
   EXPECT_EQ(count.presentation, 0u);
+  EXPECT_EQ(count.other, 2u);
 }
 
 fs::path CorpusDir() {
@@ -90,10 +122,11 @@ fs::path CorpusDir() {
 void CheckFile(const std::string& name, const std::string& bytes, bool mustConvert) {
   const std::u16string text = DecodeSubtitleText(bytes, name);
   const auto print = [&name](const char* what, std::u16string_view t) {
-    const ArabicLetterCount c = CountArabicLetters(t);
-    std::printf("[  FIGURES ] %-24s %-8s base %7zu  presentation %7zu  ratio %s\n", name.c_str(),
-                what, c.base, c.presentation,
-                c.base == 0 ? "-" : std::to_string(double(c.presentation) / c.base).c_str());
+    const LetterCount c = CountLetters(t);
+    std::printf(
+        "[  FIGURES ] %-24s %-14s base %6zu  forms %6zu  other %5zu  share %s\n", name.c_str(),
+        what, c.base, c.presentation, c.other,
+        c.Letters() == 0 ? "-" : std::to_string(double(c.presentation) / c.Letters()).c_str());
   };
   print("original", text);
   EXPECT_FALSE(IsConvertedText(text)) << name;
@@ -102,7 +135,12 @@ void CheckFile(const std::string& name, const std::string& bytes, bool mustConve
     const char* mode;
     ConvertOptions options;
     bool flagged;
-  } modes[] = {{"full", kFull, true}, {"shape", kShape, true}, {"reverse", kReverse, false}};
+  } modes[] = {{"full", kFull, true},
+               {"full lam-alef", kFullLigature, true},
+               {"full arabic", kFullArabic, true},
+               {"shape", kShape, true},
+               {"shape lam-alef", kShapeLigature, true},
+               {"reverse", kReverse, false}};
   for (const auto& [mode, options, flagged] : modes) {
     const std::u16string out = OutputText(ConvertSubtitleBytes(bytes, options, name), options);
     print(mode, out);

@@ -82,5 +82,39 @@ TEST(WalkCues, TimingLineInsideTextIsTextAndBlankLinesEndCues) {
       Join({u"1", kT1, u"A", kT2, u"B", u"", u"2", kT3, u"", u"3", kT1, u"\u200C", u""}, u"\r\n"));
 }
 
+// Lines the walk leaves out are counted, so that nothing vanishes without a word: text before
+// the first cue, after a blank line in a cue, after the last cue, and the rest of a failed cue.
+// Blank lines and cue numbers are no loss; the text of a cue whose timing line was not
+// recognised is told by that count alone.
+TEST(WalkCues, CountsTheLinesItLeavesOut) {
+  constexpr std::u16string_view kBadTiming = u"0:00:01,000 --> 0:00:02,000";
+  const struct {
+    const char* what;
+    std::u16string text;
+    std::size_t timing, textLines;
+  } cases[] = {
+      {"a whole cue", Join({u"1", kT1, u"a", u"b"}, u"\n"), 0, 0},
+      {"text before the first cue", Join({u"Title", u"by Ali", u"", u"1", kT1, u"a"}, u"\n"), 0, 2},
+      {"text after a blank line in a cue",
+       Join({u"1", kT1, u"a", u"", u"more", u"", u"2", kT2, u"b"}, u"\r\n"), 0, 1},
+      {"text after the last cue", Join({u"1", kT1, u"a", u"", u"The End"}, u"\r"), 0, 1},
+      {"numbers and blank lines",
+       Join({u"7", u" \t", u"", u"8", kT1, u"a", u"", u" 9 ", kT2}, u"\n"), 0, 0},
+      {"a cue with a timing line not recognised",
+       Join({u"1", kBadTiming, u"a", u"b", u"", u"2", kT2, u"c"}, u"\n"), 1, 0},
+      {"text after that cue's blank line",
+       Join({kBadTiming, u"a", u"", u"stray", u"", kT1, u"b"}, u"\n"), 1, 1},
+      {"the failing line and the rest of its cue",
+       Join({u"1", kT1, u"ok", u"boom", u"after", u"", u"2", kT2, u"b"}, u"\n"), 0, 2},
+      {"no cue at all", u"hello\nworld\n", 0, 2},
+  };
+  for (const auto& c : cases) {
+    std::u16string out;
+    const CueWalkStats stats = WalkCues(c.text, Upper, out);
+    EXPECT_EQ(stats.skippedTimingLines, c.timing) << c.what;
+    EXPECT_EQ(stats.skippedTextLines, c.textLines) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace velorin

@@ -11,6 +11,12 @@ namespace {
 
 using namespace std::string_literals;
 
+std::string Repeat(std::string_view unit, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
 std::string Utf8Error(std::string_view bytes) {
   try {
     DecodeSubtitleText(bytes, "x.srt");
@@ -110,13 +116,82 @@ TEST(DecodeSubtitleText, FailsOnBadMarkedBodiesNamingTheFile) {
                       "a\0\xFF"s)
                 .find("not valid UTF-8"),
             std::string::npos);
-  EXPECT_EQ(Utf8Error("\xFF\xFE"
-                      "abc"),
-            "Cannot read file \"x.srt\". The text is not valid "
-            "UTF-16: its length is an odd number of bytes");
-  EXPECT_NE(Utf8Error("\xFE\xFF"
-                      "a"),
-            "no error");
+  // Mostly invalid behind the mark: not repaired but refused, at the first invalid byte.
+  EXPECT_EQ(Utf8Error("\xEF\xBB\xBF" + Repeat("\xD8\xB3", 98) + "\xE9"),
+            "Cannot read file \"x.srt\". The text is not valid UTF-8 (invalid byte sequence at "
+            "byte 199)");
+}
+
+// Persian letters in UTF-8, `count` of them, each a valid two-byte sequence.
+std::string Utf8Letters(int count) {
+  return Repeat("\xD8\xB3", count);
+}
+
+// A few invalid bytes in overwhelmingly valid UTF-8 become U+FFFD each, counted with the
+// first one's file offset; below the share, or in plain Windows-1256, the file is Windows-1256.
+// A UTF-16 file with a mark keeps its text when a stray last byte makes its length odd.
+TEST(DecodeSubtitleText, ReplacesAFewInvalidBytesAndCountsThem) {
+  const std::string s99 = Utf8Letters(99);
+  const struct {
+    const char* what;
+    std::string bytes;
+    SourceEncoding encoding;
+    std::size_t invalid, first;
+    std::u16string tail;  // the end of the decoded text
+  } cases[] = {
+      {"one stray byte in 99 letters", "1\n" + s99 + "\xE9\n", SourceEncoding::Utf8, 1, 200,
+       u"\u0633\uFFFD\n"},
+      {"the same behind a mark", "\xEF\xBB\xBF" + s99 + "\xE9", SourceEncoding::Utf8Mark, 1, 201,
+       u"\u0633\uFFFD"},
+      {"a truncated sequence: one per byte", s99 + s99 + "\xE2\x82" + "a", SourceEncoding::Utf8, 2,
+       396, u"\uFFFD\uFFFDa"},
+      {"a stray continuation byte first", "\x80" + s99, SourceEncoding::Utf8, 1, 0, u"\u0633"},
+      {"one stray byte in 98 letters", Utf8Letters(98) + "\xE9", SourceEncoding::Windows1256, 0, 0,
+       u"\u0637\u00B3\u00E9"},
+      // Windows-1256 Persian: some pairs happen to be valid UTF-8 (beh + gaf), most are not.
+      {"plain Windows-1256", Repeat("\xC8\x90\xE6 \xD3\xE1\xC7\xE3 ", 60),
+       SourceEncoding::Windows1256, 0, 0, u"\u0633\u0644\u0627\u0645 "},
+      {"UTF-16 LE, mark, stray last byte", "\xFF\xFE\x33\x06\n\0x"s, SourceEncoding::Utf16LeMark, 1,
+       6, u"\u0633\n\uFFFD"},
+      {"UTF-16 BE, mark, stray last byte", "\xFE\xFF\x06\x33x"s, SourceEncoding::Utf16BeMark, 1, 4,
+       u"\u0633\uFFFD"},
+      {"UTF-16 LE, mark, even", "\xFF\xFE\x33\x06"s, SourceEncoding::Utf16LeMark, 0, 0, u"\u0633"},
+  };
+  for (const auto& c : cases) {
+    SourceDecoding decoding;
+    const std::u16string text = DecodeSubtitleText(c.bytes, "x.srt", decoding);
+    EXPECT_EQ(decoding.encoding, c.encoding) << c.what;
+    EXPECT_EQ(decoding.invalidBytes, c.invalid) << c.what;
+    EXPECT_EQ(decoding.firstInvalidByte, c.first) << c.what;
+    EXPECT_TRUE(text.ends_with(c.tail)) << c.what;
+  }
+}
+
+// UTF-16 LE or BE without a mark whose first line is Persian text, before any ASCII number or
+// timing line: its spaces and line breaks are enough.
+TEST(DecodeSubtitleText, RecognisesUtf16WithoutMarkStartingWithPersian) {
+  const std::u16string title =
+      u"\u062A\u0631\u062C\u0645\u0647 \u0648 \u0632\u06CC\u0631\u0646\u0648\u06CC\u0633 "
+      u"\u0627\u0632 \u06AF\u0631\u0648\u0647 \u0641\u06CC\u0644\u0645 \u0648 "
+      u"\u0633\u0631\u06CC\u0627\u0644 \u0647\u0627\u06CC \u0627\u06CC\u0631\u0627\u0646\u06CC";
+  const std::u16string text =
+      title + u"\r\n\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\n\u0633\u0644\u0627\u0645\r\n";
+  std::string le, be;
+  for (const char16_t c : text) {
+    le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+  }
+  SourceEncoding encoding{};
+  EXPECT_EQ(DecodeSubtitleText(le, "x", &encoding), text);
+  EXPECT_EQ(encoding, SourceEncoding::Utf16Le);
+  EXPECT_EQ(DecodeSubtitleText(be, "x", &encoding), text);
+  EXPECT_EQ(encoding, SourceEncoding::Utf16Be);
+  // NUL padding after it gives no evidence either way.
+  DecodeSubtitleText(le + std::string(600, '\0'), "x", &encoding);
+  EXPECT_EQ(encoding, SourceEncoding::Utf16Le);
+  // One-byte text with a single NUL, or with NULs in both positions, is no UTF-16.
+  DecodeSubtitleText(Utf8Letters(20) + "\0"s + Utf8Letters(20), "x", &encoding);
+  EXPECT_EQ(encoding, SourceEncoding::Utf8);
 }
 
 TEST(Cp1256, EveryByteDecodesToOneCharacterAndEncodesBack) {

@@ -238,6 +238,12 @@ class Reports(unittest.TestCase):
             # a line with an arrow that is no timing line: its cue is left out, with a warning
             "odd-timing.srt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nfirst\r\n\r\n"
                               b"2\r\n0:00:03,000 --> 0:00:04,000\r\nsecond\r\n",
+            # UTF-8 with one stray byte: converts as UTF-8, with a warning saying where
+            "stray-byte.srt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\n" + b"\xd8\xb3" * 100
+                              + b"\xe9\r\n",
+            # text before the first cue and after a blank line in a cue: left out, with a warning
+            "text-left-out.srt": b"Intro\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\nfirst\r\n\r\n"
+                                 b"after a blank line\r\n",
             # not a subtitle by its name: left out
             "notes.txt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nhello\r\n",
         }
@@ -247,6 +253,7 @@ class Reports(unittest.TestCase):
         states = {name: page.item(name).get_attribute("data-state") for name in files}
         self.assertEqual(states, {"no-cues.srt": "error", "nul-inside.srt": "error",
                                   "empty.srt": "converted", "odd-timing.srt": "converted",
+                                  "stray-byte.srt": "converted", "text-left-out.srt": "converted",
                                   "notes.txt": "skipped"})
         self.assertIn("00:00:01,000 --> 00:00:02,000",
                       page.item("no-cues.srt").find_element(By.CSS_SELECTOR, ".error").text)
@@ -258,7 +265,14 @@ class Reports(unittest.TestCase):
         self.assertTrue(odd.find_elements(By.CSS_SELECTOR, ".skipped-timing-lines"))
         for name in ("no-cues.srt", "nul-inside.srt", "notes.txt"):
             self.assertEqual(page.item(name).find_elements(By.CSS_SELECTOR, "a"), [])
-        for name in ("empty.srt", "odd-timing.srt"):
+        stray = page.item("stray-byte.srt")
+        self.assertEqual(stray.get_attribute("data-invalid-bytes"), "1")
+        self.assertEqual(stray.get_attribute("data-encoding"), "UTF-8")
+        self.assertTrue(stray.find_elements(By.CSS_SELECTOR, ".invalid-bytes"))
+        left_out = page.item("text-left-out.srt")
+        self.assertEqual(left_out.get_attribute("data-skipped-text-lines"), "2")
+        self.assertTrue(left_out.find_elements(By.CSS_SELECTOR, ".skipped-text-lines"))
+        for name in ("empty.srt", "odd-timing.srt", "stray-byte.srt", "text-left-out.srt"):
             self.assertEqual(page.download(name), harness.native_convert(work / name, "full",
                                                                          work))
 

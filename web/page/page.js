@@ -282,6 +282,8 @@
         item.dataset.cues = String(r.cues);
         item.dataset.alreadyConverted = String(r.alreadyConverted);
         item.dataset.skippedTimingLines = String(r.skippedTimingLines);
+        item.dataset.skippedTextLines = String(r.skippedTextLines);
+        item.dataset.invalidBytes = String(r.invalidBytes);
         const facts = element('dl', {class: 'facts'});
         facts.append(element('dt', {}, t('encoding')),
                      element('dd', {class: 'encoding'}, t('encodings')[r.encoding] || r.encoding),
@@ -290,6 +292,14 @@
         item.append(facts);
         if (r.alreadyConverted) {
           item.append(element('p', {class: 'warning already-converted'}, t('alreadyConverted')));
+        }
+        if (r.invalidBytes > 0) {
+          item.append(element('p', {class: 'warning invalid-bytes'},
+                              t('invalidBytes')(r.invalidBytes, r.firstInvalidByte)));
+        }
+        if (r.skippedTextLines > 0) {
+          item.append(element('p', {class: 'warning skipped-text-lines'},
+                              t('skippedTextLines')(r.skippedTextLines)));
         }
         if (r.skippedTimingLines > 0) {
           item.append(element('p', {class: 'warning skipped-timing-lines'},

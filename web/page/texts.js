@@ -82,6 +82,10 @@ self.velorinTexts = (function () {
       original: 'فایل اصلی',
       tv: 'آنچه تلویزیون نشان می‌دهد',
       alreadyConverted: 'به نظر می‌رسد این فایل قبلاً تبدیل شده است. تبدیل دوباره، آن را روی تلویزیون به‌هم‌ریخته نشان می‌دهد.',
+      invalidBytes: (n, first) => fa(n) + ' بایت از این فایل به‌صورت متن خوانده نشد و به‌جای هر کدام نویسهٔ جایگزین ' +
+          ltr('U+FFFD') + ' آمد (نخستینِ آن‌ها در بایت ' + fa(first) + ')؛ متن آن‌جا را بررسی کنید.',
+      skippedTextLines: (n) => fa(n) + ' سطر متن به هیچ زیرنویسی تعلق نداشت و در خروجی نیامد ' +
+          '(متنِ پیش از نخستین سطر زمان‌بندی، یا پس از سطری خالی درون یک زیرنویس).',
       skippedTimingLines: (n) => fa(n) + ' خط «' + ltr('-->') +
           '» دارد ولی خط زمان‌بندی درستی نیست؛ زیرنویس آن در خروجی نیامده است.',
       hasNul: 'در میان متن این فایل نویسهٔ تهی (' + ltr('NUL') + ') هست؛ یعنی یا زیرنویس متنی نیست یا کدگذاری‌اش شناخته نشد. چیزی تبدیل نشد.',
@@ -166,6 +170,10 @@ self.velorinTexts = (function () {
       original: 'الملف الأصلي',
       tv: 'ما يعرضه التلفاز',
       alreadyConverted: 'يبدو أن هذا الملف حُوِّل من قبل. تحويله مرة أخرى يجعله يظهر مشوّشًا على التلفاز.',
+      invalidBytes: (n, first) => 'بايتات لم تُقرأ نصًّا: ' + ar(n) + '؛ وُضع مكان كلٍّ منها المحرف البديل ' +
+          ltr('U+FFFD') + ' (أولها عند البايت ' + ar(first) + '). راجِع النص هناك.',
+      skippedTextLines: (n) => 'أسطر نصّ لا تنتمي إلى أي مقطع: ' + ar(n) + '؛ لم تُكتب في الناتج ' +
+          '(نصّ قبل أول سطر توقيت، أو بعد سطر فارغ داخل مقطع).',
       skippedTimingLines: (n) => 'الأسطر التي فيها «' + ltr('-->') +
           '» وليست أسطر توقيت صحيحة: ' + ar(n) + '؛ لم تُكتب مقاطعها في الناتج.',
       hasNul: 'في نص هذا الملف محرف فارغ (' + ltr('NUL') + ')؛ فإما أنه ليس ملف ترجمة نصيًّا، وإما أن ترميزه لم يُتعرَّف. لم يُحوَّل شيء.',
@@ -247,6 +255,12 @@ self.velorinTexts = (function () {
       original: 'Original file',
       tv: 'What the TV shows',
       alreadyConverted: 'This file looks already converted. Converting it again would show it scrambled on the TV.',
+      invalidBytes: (n, first) => (n === 1 ? '1 byte' : en(n) + ' bytes') +
+          ' could not be read as text and ' + (n === 1 ? 'was' : 'were') +
+          ' replaced by U+FFFD (the first at byte ' + en(first) + '); check the text there.',
+      skippedTextLines: (n) => (n === 1 ? '1 line of text belongs' : en(n) + ' lines of text belong') +
+          ' to no cue and ' + (n === 1 ? 'was' : 'were') +
+          ' left out (text before the first timing line, or after a blank line inside a cue).',
       skippedTimingLines: (n) => (n === 1 ? '1 line has' : en(n) + ' lines have') +
           ' "-->" but no valid timing; ' + (n === 1 ? 'its cue was' : 'their cues were') +
           ' left out.',

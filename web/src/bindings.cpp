@@ -3,7 +3,7 @@
 //   Module.convert(bytes: Uint8Array, name: string,
 //                  options: {mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
-//     alreadyConverted,
+//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted,
 //      originalHead: string, convertedHead: string}
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -30,6 +30,9 @@ val Convert(const std::string& bytes, const std::string& name,
   out.set("encoding", r.encoding);
   out.set("cues", r.cues);
   out.set("skippedTimingLines", r.skippedTimingLines);
+  out.set("skippedTextLines", r.skippedTextLines);
+  out.set("invalidBytes", r.invalidBytes);
+  out.set("firstInvalidByte", r.firstInvalidByte);
   out.set("alreadyConverted", r.alreadyConverted);
   out.set("originalHead", r.originalHead);
   out.set("convertedHead", r.convertedHead);

@@ -61,6 +61,9 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.encoding = EncodingName(report.encoding);
     result.cues = static_cast<double>(report.cues);
     result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
+    result.skippedTextLines = static_cast<double>(report.skippedTextLines);
+    result.invalidBytes = static_cast<double>(report.invalidBytes);
+    result.firstInvalidByte = static_cast<double>(report.firstInvalidByte);
     result.alreadyConverted = report.alreadyConverted;
     result.originalHead = Head(DecodeSubtitleText(sourceBytes, name));
     result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));

@@ -32,6 +32,9 @@ struct PageResult {
   std::string encoding;  // the source's encoding as read (EncodingName: "UTF-8 with mark", ...)
   double cues = 0;       // cues written (counts are doubles: JavaScript numbers)
   double skippedTimingLines = 0;  // lines with "-->" not taken as timing lines (cues left out)
+  double skippedTextLines = 0;    // lines of text in no cue, left out
+  double invalidBytes = 0;        // source bytes read as U+FFFD (no part of a character)
+  double firstInvalidByte = 0;    // the file offset of the first of them
   bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
   std::u16string originalHead;    // the source's first lines, decoded (for the preview)
   std::u16string convertedHead;   // the converted file's first lines, decoded

@@ -16,10 +16,21 @@ namespace velorin {
 // What a conversion found in its source.
 struct ConversionReport {
   SourceEncoding encoding = SourceEncoding::Utf8;
+  std::size_t invalidBytes = 0;        // source bytes that were no part of a character: each
+                                       // was read as U+FFFD (SourceDecoding)
+  std::size_t firstInvalidByte = 0;    // the file offset of the first of them
   std::size_t cues = 0;                // cues written
   std::size_t skippedTimingLines = 0;  // lines with "-->" not recognised as timing lines: their
                                        // cues were left out
+  std::size_t skippedTextLines = 0;    // lines of text in no cue (CueWalkStats): left out
   bool alreadyConverted = false;       // the source already is converted text
+
+  // Takes the encoding and the invalid bytes of a decoding.
+  void Take(const SourceDecoding& decoding) noexcept {
+    encoding = decoding.encoding;
+    invalidBytes = decoding.invalidBytes;
+    firstInvalidByte = decoding.firstInvalidByte;
+  }
 };
 
 // The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
@@ -33,7 +44,7 @@ std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOpti
                                  std::string_view name, ConversionReport* report = nullptr);
 
 // The decoded form: the converted text of a decoded source, every line followed by CR LF, with
-// the same refusals. Fills the counts of `report`.
+// the same refusals. Fills the counts of the cue walk in `report`.
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
                                    std::string_view name, ConversionReport& report);
 

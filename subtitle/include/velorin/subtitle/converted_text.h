@@ -7,21 +7,27 @@
 
 namespace velorin {
 
-// Arabic-script letters of a text: base letters (U+0600..U+06FF, letters only) and
-// presentation forms (U+FB50..U+FDFF, U+FE70..U+FEFC).
-struct ArabicLetterCount {
+// The letters of a text outside its markup tags ("<...>" within a line): Arabic-script base
+// letters (U+0600..U+06FF, letters only), Arabic presentation forms (U+FB50..U+FDFF,
+// U+FE70..U+FEFC), and the letters of every other script (general category L*).
+struct LetterCount {
   std::size_t base = 0;
   std::size_t presentation = 0;
-};
-ArabicLetterCount CountArabicLetters(std::u16string_view text) noexcept;
+  std::size_t other = 0;
 
-// The least number of presentation forms that marks a text as converted.
-inline constexpr std::size_t kConvertedMinimum = 10;
+  std::size_t Letters() const noexcept { return base + presentation + other; }
+};
+LetterCount CountLetters(std::u16string_view text) noexcept;
+
+// The least number of letters a text needs before it is judged at all: one short word.
+inline constexpr std::size_t kConvertedMinimumLetters = 4;
 
 // True when decoded subtitle text already is the output of the full-reversal or shaping-only
-// conversion: at least kConvertedMinimum presentation forms, and at least two of them for every
-// base letter. Originals hold no presentation form at all; converted text hardly anything
-// else. Output of the reverse-only conversion keeps base letters and is not recognised.
+// conversion: at least kConvertedMinimumLetters letters, and at least two thirds of all its
+// letters presentation forms. Originals hold no presentation form at all; converted text
+// hardly anything else, and a few Latin names or credits do not change that, while one credit
+// line in presentation forms does not make a subtitle in another language converted. Output
+// of the reverse-only conversion keeps base letters and is not recognised.
 bool IsConvertedText(std::u16string_view text) noexcept;
 
 }  // namespace velorin

@@ -16,6 +16,11 @@ using LineConverter = std::function<void(std::u16string_view line, std::u16strin
 struct CueWalkStats {
   std::size_t cues = 0;                // cues output (number and timing line written)
   std::size_t skippedTimingLines = 0;  // dropped lines holding "-->": timing lines not recognised
+  std::size_t skippedTextLines = 0;    // dropped lines of text: before the first cue, after a
+                                       // blank line in a cue, or the rest of a cue whose line
+                                       // failed; not counted are blank lines, cue numbers (a
+                                       // line of ASCII digits) and the text of a cue whose
+                                       // timing line was not recognised (it is counted above)
 };
 
 // Walks the lines of `text` (see SourceLines) and appends every output line followed by CR LF

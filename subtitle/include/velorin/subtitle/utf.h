@@ -15,6 +15,18 @@ namespace velorin {
 // decoded before the fault.
 std::size_t DecodeUtf8(std::string_view bytes, std::u16string& out);
 
+// What a decoding that replaces invalid bytes found.
+struct Utf8Repair {
+  std::size_t validSequences = 0;  // valid sequences of two to four bytes
+  std::size_t invalidBytes = 0;    // bytes that start no valid sequence: each became U+FFFD
+  std::size_t firstInvalid = 0;    // the offset of the first of them, when there is one
+};
+
+// Appends the UTF-16 form of `bytes` to `out` as DecodeUtf8 does, but goes on past every byte
+// that starts no valid sequence (a stray continuation byte, a truncated or overlong sequence's
+// lead, ...), putting one U+FFFD in its place.
+Utf8Repair DecodeUtf8Replacing(std::string_view bytes, std::u16string& out);
+
 // Takes `bytes` (an even count) two at a time in the given byte order; every unit is kept,
 // unpaired surrogates included.
 std::u16string DecodeUtf16(std::string_view bytes, std::endian order);
