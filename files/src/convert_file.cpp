@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "raise.h"
+#include "rewrite_file.h"
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/output_encoding.h"
@@ -14,10 +15,11 @@ void RaiseAlreadyConverted(const std::string& source) {
   Raise(Fact(FailureKind::kAlreadyConverted, source).LeftAlone());
 }
 
-ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
-                              const ConvertOptions& options, const MessageSink& sink,
-                              const FileOptions& files, const WriteSeams& seams) {
-  ConvertResult result;
+Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
+                            OutputEncoding encoding, const TextCheck& check,
+                            const TextTransform& transform, const MessageSink& sink,
+                            const FileOptions& files, const WriteSeams& seams) {
+  Rewrite result;
   std::optional<SourceFile> input = ReadSourceFile(source, files.sourceLinks);
   if (!input) {
     if (sink) sink("subtitle is not exist", source);
@@ -28,15 +30,13 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
   std::u16string out;
   TargetFile output;
   {
-    const std::u16string text =
-        DecodeSubtitleText(std::exchange(input->bytes, {}), source, &result.report.encoding);
-    result.report.alreadyConverted = IsConvertedText(text);
-    if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+    SourceEncoding found = SourceEncoding::Utf8;
+    const std::u16string text = DecodeSubtitleText(std::exchange(input->bytes, {}), source, &found);
+    check(text, found);
     // Every check of the target comes before the work, so that a refusal costs nothing.
     output = ResolveTarget(target, &*input, files.targetChosen);
-    out = ConvertSubtitleText(text, options, source, result.report);
+    out = transform(text);
   }
-  const OutputEncoding encoding = OutputEncodingOf(options);
   if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {
@@ -49,7 +49,27 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
     const std::string_view chunks[] = {ByteOrderMark(encoding), body};
     result.backup = WriteFileAtomically(output, chunks, files.backup, seams);
   }
-  result.converted = true;
+  result.written = true;
+  return result;
+}
+
+ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
+                              const ConvertOptions& options, const MessageSink& sink,
+                              const FileOptions& files, const WriteSeams& seams) {
+  ConvertResult result;
+  const Rewrite rewrite = RewriteSubtitleFile(
+      source, target, OutputEncodingOf(options),
+      [&](std::u16string_view text, SourceEncoding encoding) {
+        result.report.encoding = encoding;
+        result.report.alreadyConverted = IsConvertedText(text);
+        if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+      },
+      [&](std::u16string_view text) {
+        return ConvertSubtitleText(text, options, source, result.report);
+      },
+      sink, files, seams);
+  result.converted = rewrite.written;
+  result.backup = rewrite.backup;
   return result;
 }
 

@@ -25,17 +25,18 @@ constexpr bool IsArabicLetter(char16_t c) noexcept {
   return InRange(c, 0x0621, 0x064A) || InRange(c, 0x0671, 0x06D3) || IsPresentationForm(c);
 }
 
-// Letters only Persian writes: peh, tcheh, jeh, gaf, keheh, Farsi yeh, and their forms.
+// Letters only Persian writes: peh, tcheh, jeh, gaf, Farsi yeh, and their forms (not keheh,
+// which the Persian letter substitution makes of every kaf).
 constexpr bool IsPersianLetter(char16_t c) noexcept {
-  return c == 0x067E || c == 0x0686 || c == 0x0698 || c == 0x06AF || c == 0x06A9 || c == 0x06CC ||
-         InRange(c, 0xFB56, 0xFB59) || InRange(c, 0xFB7A, 0xFB7D) || InRange(c, 0xFB8A, 0xFB95) ||
-         InRange(c, 0xFBFC, 0xFBFF);
+  return c == 0x067E || c == 0x0686 || c == 0x0698 || c == 0x06AF || c == 0x06CC ||
+         InRange(c, 0xFB56, 0xFB59) || InRange(c, 0xFB7A, 0xFB7D) || InRange(c, 0xFB8A, 0xFB8B) ||
+         InRange(c, 0xFB92, 0xFB95) || InRange(c, 0xFBFC, 0xFBFF);
 }
 
-// Forms of the letters the Persian substitution replaces: Arabic yeh, alef maksura, kaf, teh
-// marbuta.
-constexpr bool IsArabicOnlyForm(char16_t c) noexcept {
-  return InRange(c, 0xFEEF, 0xFEF4) || InRange(c, 0xFED9, 0xFEDC) || InRange(c, 0xFE93, 0xFE94);
+// Forms that the Persian letter substitution never writes: Farsi yeh (it writes Arabic yeh),
+// kaf (keheh) and teh marbuta (heh).
+constexpr bool IsUnsubstitutedForm(char16_t c) noexcept {
+  return InRange(c, 0xFBFC, 0xFBFF) || InRange(c, 0xFED9, 0xFEDC) || InRange(c, 0xFE93, 0xFE94);
 }
 
 constexpr bool IsLamAlefLigature(char16_t c) noexcept {
@@ -86,7 +87,7 @@ DetectedConversion DetectConversion(std::u16string_view text) {
     anyPresentation = anyPresentation || IsPresentationForm(c);
     found.persian = found.persian || IsPersianLetter(c);
     yehFarsi += c == 0x06CC;
-    arabicOnly += IsArabicOnlyForm(c);
+    arabicOnly += IsUnsubstitutedForm(c);
     ligatures += IsLamAlefLigature(c);
     arabicIndic += InRange(c, 0x0660, 0x0669);
     persianDigits += InRange(c, 0x06F0, 0x06F9);

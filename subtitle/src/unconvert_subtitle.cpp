@@ -9,6 +9,15 @@
 namespace velorin {
 namespace {
 
+bool HasVisibleText(std::u16string_view text) noexcept {
+  for (const char16_t c : text.substr(0, text.find(u'\0'))) {
+    if (c > u' ') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept {
   switch (encoding) {
     case UnicodeEncoding::kUtf16Le:
@@ -20,15 +29,6 @@ OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept {
   }
   return OutputEncoding::kUtf8Bom;
 }
-
-bool HasVisibleText(std::u16string_view text) noexcept {
-  for (const char16_t c : text.substr(0, text.find(u'\0'))) {
-    if (c > u' ') return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
                                      const UnconvertRequest& request) {

@@ -45,6 +45,16 @@ void AppendBase(char16_t c, bool visual, bool asciiDigits, std::u16string& out) 
   out.push_back(digit != 0 ? digit : c);
 }
 
+// The Persian letter substitution writes every yeh as Arabic yeh and every kaf as keheh: they
+// are put back as the language of the text spells them.
+void RestoreLetters(std::u16string& text, const UnconvertOptions& options) {
+  if (options.convertedWith.letters != LetterStyle::kPersian) return;
+  for (char16_t& c : text) {
+    if (options.persianYeh && (c == u'\u064A' || c == u'\u0649')) c = u'\u06CC';
+    if (!options.persianYeh && c == u'\u06A9') c = u'\u0643';
+  }
+}
+
 bool ConvertsBackTo(std::u16string_view candidate, std::u16string_view piece,
                     const ConvertOptions& options) {
   try {
@@ -68,6 +78,7 @@ std::optional<std::u16string> UnconvertShape(std::u16string_view piece,
   std::u16string candidate;
   candidate.reserve(piece.size() + 8);
   for (const char16_t c : piece) AppendBase(c, /*visual=*/false, asciiDigits, candidate);
+  RestoreLetters(candidate, options);
   if (!ConvertsBackTo(candidate, piece, options.convertedWith)) return std::nullopt;
   return candidate;
 }
@@ -167,6 +178,7 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
   std::u16string units;
   units.reserve(piece.size() + 8);
   for (const char16_t c : piece) AppendBase(c, /*visual=*/true, asciiDigits, units);
+  RestoreLetters(units, options);
 
   const std::size_t n = units.size();
   std::vector<Kind> kinds(n);

@@ -27,7 +27,8 @@ struct DetectedConversion {
 //     logical order (shape), and the other way round in visual order (full);
 //   reverse: no presentation form and no U+06CC, Arabic-script letters, and most of their lines
 //     (four in five at least) end their last piece with the space that mode appends.
-// Letters: Arabic when a form of Arabic yeh, alef maksura, kaf or teh marbuta is found; digits:
+// Letters: Arabic when a form of Farsi yeh, kaf or teh marbuta is found (the Persian letter
+// substitution writes none of them); digits:
 // Persian or Arabic-Indic by the digits found, ASCII kept when there are none of either;
 // lam-alef: ligature when a lam-alef ligature is found.
 DetectedConversion DetectConversion(std::u16string_view text);

@@ -10,6 +10,7 @@
 
 #include "velorin/subtitle/convert_text.h"
 #include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/unconvert_detect.h"
 #include "velorin/subtitle/unconvert_text.h"
 
@@ -33,6 +34,9 @@ struct UnconversionReport {
   std::size_t lines = 0;      // text lines turned back
   std::size_t keptLines = 0;  // text lines with no proven pre-image, kept as they were
 };
+
+// The encoding a result is written in.
+OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept;
 
 // The options of turning back text whose detection is `detected`, as `request` asks.
 UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,

@@ -21,7 +21,9 @@ struct UnconvertOptions {
   // Arabic-Indic and Persian digits stay as they are; otherwise they become ASCII digits wherever
   // that still converts back to the same text.
   bool keepDigits = false;
-  // Reverse only writes every yeh as U+064A; in Persian text it is written back as U+06CC.
+  // The text is Persian: the yeh that reverse only and the Persian letter substitution write as
+  // U+064A (or U+0649) is written back as U+06CC. Otherwise the keheh that the substitution
+  // makes of every kaf is written back as U+0643.
   bool persianYeh = false;
   // The encoding of the whole file's result.
   UnicodeEncoding encoding = UnicodeEncoding::kUtf8Bom;
