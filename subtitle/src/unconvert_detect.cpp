@@ -115,6 +115,7 @@ DetectedConversion DetectConversion(std::u16string_view text) {
   options.digits = persianDigits > arabicIndic ? DigitStyle::kPersian
                    : arabicIndic > 0           ? DigitStyle::kArabicIndic
                                                : DigitStyle::kKeep;
+  found.mixedDigits = arabicIndic > 0 && persianDigits > 0;
   options.lamAlef = ligatures > 0 ? LamAlefStyle::kLigature : LamAlefStyle::kSeparate;
   return found;
 }

@@ -35,7 +35,7 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
   UnconvertOptions options;
   options.convertedWith = detected.options;
   if (request.from) SetMode(options.convertedWith, *request.from);
-  options.keepDigits = request.keepDigits;
+  options.keepDigits = request.keepDigits || detected.mixedDigits;
   options.persianYeh = detected.persian;
   options.encoding = request.encoding;
   return options;

@@ -17,6 +17,9 @@ struct DetectedConversion {
   ConvertOptions options;
   // The text is Persian (Persian letters found): a reverse-only yeh U+064A stands for U+06CC.
   bool persian = false;
+  // Both Arabic-Indic and Persian digits are found: one kind was typed so, and which kind the
+  // conversion wrote cannot be told; the digits are best kept as they are.
+  bool mixedDigits = false;
   std::size_t arabicLines = 0;     // text lines holding Arabic-script letters
   std::size_t convertedLines = 0;  // of those, lines that hold a presentation form
 };

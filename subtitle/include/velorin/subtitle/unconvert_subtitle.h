@@ -38,7 +38,8 @@ struct UnconversionReport {
 // The encoding a result is written in.
 OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept;
 
-// The options of turning back text whose detection is `detected`, as `request` asks.
+// The options of turning back text whose detection is `detected`, as `request` asks; digits
+// are kept where the detection found both kinds.
 UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
                                      const UnconvertRequest& request);
 
