@@ -62,6 +62,10 @@ void Reporter::Converted(const std::string& source, const ConversionReport& repo
        "were left out");
 }
 
+void Reporter::Warning(const std::string& text) {
+  Line("warning: " + text);
+}
+
 void Reporter::BatchDone() {
   if (terminal_) {
     ShowProgress(batchTotal_, batchTotal_, "done");

@@ -23,6 +23,8 @@ class Reporter {
   velorin::BatchEvents Events();
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
+  // "warning: TEXT".
+  void Warning(const std::string& text);
   void BatchDone();
   void Error(const std::string& message);
   bool failed() const noexcept { return failed_; }

@@ -23,10 +23,10 @@ std::vector<std::string> NameList(const Names& names) {
 // The warnings of a file turned back: lines kept as they were, timing lines not recognised.
 void Warn(Reporter& reporter, const std::string& source, const UnconversionReport& report) {
   if (report.keptLines > 0) {
-    std::cerr << "warning: \"" << Printable(source) << "\": " << report.keptLines << " of "
-              << report.lines
-              << " text lines could not be turned back with certainty and were kept as they "
-                 "were\n";
+    reporter.Warning("\"" + source + "\": " + std::to_string(report.keptLines) + " of " +
+                     std::to_string(report.lines) +
+                     " text lines could not be turned back with certainty and were kept as "
+                     "they were");
   }
   ConversionReport timing;
   timing.skippedTimingLines = report.skippedTimingLines;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "velorin/bidi/nbidi.h"
 #include "velorin/subtitle/convert_text.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/unicode_data/character_data_resolver.h"
@@ -244,12 +245,6 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
   return std::nullopt;
 }
 
-bool HasArabicLetter(std::u16string_view piece) noexcept {
-  return std::any_of(piece.begin(), piece.end(), [](char16_t c) {
-    return (c >= 0x05F3 && c <= 0x076D && AsciiDigitOf(c) == 0) || (c >= 0xFB50 && c <= 0xFEFC);
-  });
-}
-
 }  // namespace
 
 std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
@@ -258,7 +253,7 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
   const ConvertMode mode = ModeOf(options.convertedWith);
   if (mode == ConvertMode::ReverseOnly) return UnconvertReverse(piece, options);
   // Full reversal leaves a piece without Arabic script as it was.
-  if (mode == ConvertMode::FullReversal && !HasArabicLetter(piece)) {
+  if (mode == ConvertMode::FullReversal && !NBidi::HasArabic(piece)) {
     if (ConvertsBackTo(piece, piece, options.convertedWith)) return std::u16string(piece);
     return std::nullopt;
   }
