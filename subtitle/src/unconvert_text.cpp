@@ -112,6 +112,9 @@ Kind KindOf(char16_t c) noexcept {
   }
 }
 
+// The longest run of neutrals whose splits between its two neighbours are tried.
+constexpr std::size_t kMaxSplitRun = 8;
+
 // A run of neutrals and the level patterns it may take, the first the most likely.
 struct NeutralRun {
   std::size_t begin = 0, end = 0;
@@ -165,6 +168,8 @@ NeutralRun NeutralRunChoices(std::u16string_view units, const std::vector<Kind>&
                                  kinds[begin - 1] == Kind::kNumber && kinds[end] == Kind::kNumber;
   AddChoice(run.choices, filled(betweenLetters || separatorInNumber ? m : 0, 0));
   AddChoice(run.choices, filled(0, 0));
+  // Splits of long runs are not tried: their number grows with the square of the length.
+  if (m > kMaxSplitRun) return run;
   for (std::size_t a = 0; a <= (leftHigh ? m : 0); ++a) {
     for (std::size_t b = 0; a + b <= m && b <= (rightHigh ? m : 0); ++b) {
       AddChoice(run.choices, filled(a, b));

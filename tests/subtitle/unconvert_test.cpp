@@ -47,6 +47,9 @@ const PieceCase kPieces[] = {
     {"lam-alef", u"لا اله الا الله و سلام", false},
     {"vowel marks", u"كَتَبَ الوَلَدُ", false},
     {"dialogue dashes", u"- کجا؟ - خونه", true},
+    // Splits of a run this long are not searched (their number grows with its square).
+    {"a long run of spaces between Latin words", u"سلام a" + std::u16string(3000, u' ') + u"b دنیا",
+     true},
 };
 
 TEST(UnconvertTextLine, EveryModeGivesBackTheOriginal) {
