@@ -6,6 +6,9 @@ std::string FailureText(const Failure& failure) {
   if (failure.kind == FailureKind::kAlreadyConverted) {
     return EnglishText(failure) + ". Nothing was written; to convert it anyway, use --force.";
   }
+  if (failure.kind == FailureKind::kNotConverted) {
+    return EnglishText(failure) + ". To turn it back anyway, use --force (and --from).";
+  }
   return EnglishText(failure);
 }
 

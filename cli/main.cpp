@@ -16,6 +16,7 @@
 #include "failure_text.h"
 #include "reporter.h"
 #include "text_filter.h"
+#include "unconvert_command.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
       "text", "Convert UTF-8 lines from standard input to standard output, line by line");
   addOptions(text, false);
 
+  velorin::cli::UnconvertCommands unconvertCommands(app, nonEmpty);
+
   velorin::ConvertOptions options;
   try {
     app.parse(argc, argv);
@@ -171,6 +174,8 @@ int main(int argc, char** argv) {
     } else if (*text) {
       velorin::cli::FilterLines(std::cin, std::cout, options,
                                 velorin::cli::TextOutputEncoding(values, options));
+    } else {
+      unconvertCommands.Run(reporter);
     }
   } catch (const velorin::ConversionFailure& e) {
     reporter.Error(velorin::cli::FailureText(e.failure()));

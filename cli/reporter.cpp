@@ -86,6 +86,10 @@ void Reporter::Replaced(const std::string& target, const ConvertResult& result) 
   }
 }
 
+void Reporter::Warning(const std::string& text) {
+  Line("warning: " + text);
+}
+
 void Reporter::BatchDone(const velorin::BatchSummary& summary) {
   if (terminal_) {
     ShowProgress(batchTotal_, batchTotal_, "done");

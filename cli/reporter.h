@@ -23,6 +23,8 @@ class Reporter {
   velorin::BatchEvents Events();
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
+  // "warning: TEXT".
+  void Warning(const std::string& text);
   // Notices about the file replaced at `target`: a backup under a numbered name, other names
   // (hard links) that keep the original.
   void Replaced(const std::string& target, const ConvertResult& result);

@@ -7,12 +7,12 @@ _velorin() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      convert | convert-all | restore | text) command=${words[i]}; break ;;
+      convert | convert-all | restore | text | unconvert | detect) command=${words[i]}; break ;;
     esac
   done
 
   case $prev in
-    --mode)
+    --mode | --from)
       COMPREPLY=($(compgen -W 'full shape reverse' -- "$cur"))
       return
       ;;
@@ -20,10 +20,16 @@ _velorin() {
       _filedir srt
       return
       ;;
+    --encoding)
+      if [[ $command == unconvert ]]; then
+        COMPREPLY=($(compgen -W 'utf8-bom utf8 utf16' -- "$cur"))
+        return
+      fi
+      ;;
   esac
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'convert convert-all restore text --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'convert convert-all restore text unconvert detect --help --version' -- "$cur"))
     return
   fi
   case $command in
@@ -50,6 +56,20 @@ _velorin() {
       ;;
     text)
       COMPREPLY=($(compgen -W '--mode --help' -- "$cur"))
+      ;;
+    unconvert)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '-o --output --from --encoding --keep-digits --force --no-backup --help' -- "$cur"))
+      else
+        _filedir srt
+      fi
+      ;;
+    detect)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '--help' -- "$cur"))
+      else
+        _filedir srt
+      fi
       ;;
   esac
 } && complete -F _velorin velorin

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "raise.h"
+#include "rewrite_file.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/target_file.h"
@@ -54,10 +55,11 @@ void RaiseAlreadyConverted(const std::string& source) {
   Raise(Fact(FailureKind::kAlreadyConverted, source).LeftAlone());
 }
 
-ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
-                              const ConvertOptions& options, const MessageSink& sink,
-                              const FileOptions& files, const WriteSeams& seams) {
-  ConvertResult result;
+Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
+                            OutputEncoding encoding, const TextCheck& check,
+                            const TextTransform& transform, const MessageSink& sink,
+                            const FileOptions& files, const WriteSeams& seams, BackupsOf backups) {
+  Rewrite result;
   std::optional<SourceFile> input = ReadSourceFile(source, files.sourceLinks);
   if (!input) {
     if (sink) sink("subtitle is not exist", source);
@@ -67,23 +69,21 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
   // the source itself; each stage frees its input to keep the peak near a few file sizes.
   std::u16string out;
   TargetFile output;
+  bool sourceConverted = false;
   {
     SourceDecoding decoding;
     const std::u16string text =
         DecodeSubtitleText(std::exchange(input->bytes, {}), source, decoding);
-    result.report.Take(decoding);
-    result.report.alreadyConverted = IsConvertedText(text);
-    if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+    check(text, decoding);
+    if (backups == BackupsOf::kOriginalsOnly) sourceConverted = IsConvertedText(text);
     // Every check of the target comes before the work, so that a refusal costs nothing.
     output = ResolveTarget(target, &*input, files.targetChosen);
-    out = ConvertSubtitleText(text, options, source, result.report);
+    out = transform(text);
   }
   const bool inPlace = output.replaces && output.replaces->SameNode(input->identity);
-  // Only originals are kept: not converted text, whose original was kept when it was made.
-  const bool backup =
-      files.backup && !(inPlace ? result.report.alreadyConverted : HoldsConvertedText(output));
+  const bool backup = files.backup && (backups == BackupsOf::kEverything ||
+                                       !(inPlace ? sourceConverted : HoldsConvertedText(output)));
   if (output.replaces) result.otherNames = output.replaces->links - 1;
-  const OutputEncoding encoding = OutputEncodingOf(options);
   if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {
@@ -98,7 +98,29 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
   }
   result.backupNumbered =
       !result.backup.empty() && FileNamePart(result.backup) != BackupName(output.entry.name);
-  result.converted = true;
+  result.written = true;
+  return result;
+}
+
+ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
+                              const ConvertOptions& options, const MessageSink& sink,
+                              const FileOptions& files, const WriteSeams& seams) {
+  ConvertResult result;
+  const Rewrite rewrite = RewriteSubtitleFile(
+      source, target, OutputEncodingOf(options),
+      [&](std::u16string_view text, const SourceDecoding& decoding) {
+        result.report.Take(decoding);
+        result.report.alreadyConverted = IsConvertedText(text);
+        if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+      },
+      [&](std::u16string_view text) {
+        return ConvertSubtitleText(text, options, source, result.report);
+      },
+      sink, files, seams, BackupsOf::kOriginalsOnly);
+  result.converted = rewrite.written;
+  result.backup = rewrite.backup;
+  result.backupNumbered = rewrite.backupNumbered;
+  result.otherNames = rewrite.otherNames;
   return result;
 }
 

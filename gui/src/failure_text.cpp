@@ -178,6 +178,8 @@ QString FailureText(const Failure& f) {
                  "Cannot write \"%1\": it is a symbolic link to a file that does not exist; "
                  "nothing was written. Name the target itself.")
           .arg(file);
+    case FailureKind::kNotConverted:
+      return FailureWords::tr("\"%1\" is not a converted subtitle; nothing was written").arg(file);
     case FailureKind::kSourceOpenDescriptor:
       return FailureWords::tr(
                  "\"%1\" stands for an open file descriptor, not a file; it was not read. Name "

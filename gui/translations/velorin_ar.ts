@@ -289,6 +289,10 @@
         <source>Cannot restore &quot;%1&quot;: the file is read-only; nothing was changed. Make it writable first.</source>
         <translation>تعذّرت استعادة «%1»: الملف للقراءة فقط؛ لم يتغيّر شيء. اجعله قابلًا للكتابة أولًا.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a converted subtitle; nothing was written</source>
+        <translation>«%1» ليس ملف ترجمة محوَّلًا؛ لم يُكتب شيء.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

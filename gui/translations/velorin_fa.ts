@@ -289,6 +289,10 @@
         <source>Cannot restore &quot;%1&quot;: the file is read-only; nothing was changed. Make it writable first.</source>
         <translation>فایل «%1» بازگردانده نشد: فایل فقط‌خواندنی است؛ چیزی تغییر نکرد. اول آن را نوشتنی کنید.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a converted subtitle; nothing was written</source>
+        <translation>«%1» زیرنویس تبدیل‌شده نیست؛ چیزی نوشته نشد.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

@@ -70,6 +70,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "no-cue";
     case FailureKind::kAlreadyConverted:
       return "already-converted";
+    case FailureKind::kNotConverted:
+      return "not-converted";
     case FailureKind::kCodePageUnavailable:
       return "code-page-unavailable";
     case FailureKind::kSystem:
@@ -152,6 +154,8 @@ std::string EnglishText(const Failure& f) {
              "\"00:00:01,000 --> 00:00:04,000\"); nothing was written.";
     case FailureKind::kAlreadyConverted:
       return file + " is already converted; converting it again would garble it";
+    case FailureKind::kNotConverted:
+      return file + " is not a converted subtitle; nothing was written";
     case FailureKind::kCodePageUnavailable:
       return "Cannot convert Windows-1256 text. " + reason;
     case FailureKind::kSystem:

@@ -124,6 +124,34 @@ TEST(Cli, FailuresExitWithOneAndNameTheFile) {
   EXPECT_NE(r.err.find("Cannot create file \"" + dir / "no/such.srt" + "\""), std::string::npos);
 }
 
+TEST(Cli, DetectAndUnconvert) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", Fixture("persian.full.expected"));
+  Result r = RunVelorin("detect " + Quoted(dir / "film.srt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, dir / "film.srt" +
+                       ": converted, full (letters persian, digits arabic-indic, lam-alef "
+                       "separate), UTF-16 LE with mark\n");
+  r = RunVelorin("unconvert " + Quoted(dir / "film.srt") + " -o -");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(r.err, "");
+  r = RunVelorin("unconvert " + Quoted(dir / "film.srt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadBytes(dir / "film.srt.bak"), Fixture("persian.full.expected"));
+
+  WriteBytes(dir / "plain.srt", Fixture("persian.srt"));
+  r = RunVelorin("detect " + Quoted(dir / "plain.srt"));
+  EXPECT_EQ(r.out, dir / "plain.srt" + ": not converted (UTF-8)\n");
+  r = RunVelorin("unconvert " + Quoted(dir / "plain.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velorin: \"" + dir / "plain.srt" +
+                       "\" is not a converted subtitle; nothing was written. To turn it back "
+                       "anyway, use --force (and --from).\n");
+  EXPECT_EQ(ReadBytes(dir / "plain.srt"), Fixture("persian.srt"));
+  EXPECT_FALSE(fs::exists(dir / "plain.srt.bak"));
+}
+
 TEST(Cli, TextConvertsStandardInputLineByLine) {
   // A CR before the LF belongs to the line ending and is kept; a last line without a break
   // gets none.

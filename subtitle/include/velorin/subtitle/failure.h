@@ -21,6 +21,7 @@ enum class FailureKind : std::uint8_t {
   kTextAfterNul,         // position: 1-based index of the NUL character
   kNoCue,                // visible text, but no timing line
   kAlreadyConverted,     // converting it again would garble it
+  kNotConverted,         // turning it back asks for converted text; it is ordinary text
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
   // The files around it.
   kSystem,                   // operation on file failed with systemError

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "unconvert_command.h"
+
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+#include "velorin/files/paths.h"
+#include "velorin/files/source_file.h"
+#include "velorin/files/unconvert_file.h"
+#include "velorin/subtitle/option_names.h"
+
+namespace velorin::cli {
+namespace {
+
+template <typename Names>
+std::vector<std::string> NameList(const Names& names) {
+  std::vector<std::string> list;
+  for (const auto& entry : names) list.emplace_back(entry.name);
+  return list;
+}
+
+// The warnings of a file turned back: lines kept as they were, timing lines not recognised.
+void Warn(Reporter& reporter, const std::string& source, const UnconversionReport& report) {
+  if (report.keptLines > 0) {
+    reporter.Warning("\"" + source + "\": " + std::to_string(report.keptLines) + " of " +
+                     std::to_string(report.lines) +
+                     " text lines could not be turned back with certainty and were kept as "
+                     "they were");
+  }
+  ConversionReport timing;
+  timing.skippedTimingLines = report.skippedTimingLines;
+  reporter.Converted(source, timing);
+}
+
+}  // namespace
+
+UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmpty) {
+  unconvert_ = app.add_subcommand(
+      "unconvert",
+      "Turn a converted subtitle back into ordinary text (logical order, base letters), in "
+      "place unless a target is given");
+  unconvert_->add_option("FILE", source_, "The converted subtitle file")
+      ->required()
+      ->check(nonEmpty);
+  output_ = unconvert_
+                ->add_option("-o,--output", target_,
+                             "Write the result here instead of over FILE (- for standard output)")
+                ->check(nonEmpty);
+  unconvert_
+      ->add_option("--from", from_,
+                   "How the file was converted (full, shape or reverse) instead of what "
+                   "`velorin detect` finds")
+      ->check(CLI::IsMember(NameList(kModeNames)));
+  unconvert_
+      ->add_option("--encoding", encoding_,
+                   "utf8-bom: UTF-8 with mark (default); utf8: UTF-8 without mark; utf16: "
+                   "UTF-16 LE with mark")
+      ->check(CLI::IsMember(NameList(kEncodingNames)))
+      ->capture_default_str();
+  unconvert_->add_flag("--keep-digits", keepDigits_,
+                       "Keep Arabic-Indic and Persian digits instead of writing ASCII digits");
+  unconvert_->add_flag("--force", force_, "Turn back also a file that does not look converted");
+  unconvert_->add_flag("--no-backup", noBackup_, "Keep no FILE.bak of a file being replaced");
+
+  detect_ = app.add_subcommand("detect", "Tell whether and how a subtitle file was converted");
+  detect_->add_option("FILE", detectPath_, "The subtitle file")->required()->check(nonEmpty);
+}
+
+bool UnconvertCommands::Run(Reporter& reporter) {
+  if (*unconvert_) {
+    Unconvert(reporter);
+    return true;
+  }
+  if (*detect_) {
+    Detect(reporter);
+    return true;
+  }
+  return false;
+}
+
+void UnconvertCommands::Unconvert(Reporter& reporter) {
+  UnconvertRequest request;
+  if (!from_.empty()) request.from = ChoiceNamed(kModeNames, from_);
+  request.keepDigits = keepDigits_;
+  request.encoding = ChoiceNamed(kEncodingNames, encoding_).value_or(UnicodeEncoding::kUtf8Bom);
+  const bool chosen = output_->count() > 0;
+  if (chosen && target_ == "-") {
+    const std::optional<SourceFile> input = ReadSourceFile(source_, SourceLinks::FollowOwn);
+    if (!input) return reporter.Sink()("subtitle is not exist", source_);
+    UnconversionReport report;
+    const std::string bytes =
+        UnconvertSubtitleBytes(input->bytes, request, force_, source_, &report);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+      throw std::runtime_error("Cannot write standard output");
+    }
+    return Warn(reporter, source_, report);
+  }
+  FileOptions files;
+  files.force = force_;
+  files.backup = !noBackup_;
+  files.targetChosen = chosen;
+  const UnconvertResult result = UnconvertSubtitle(
+      source_, chosen ? target_ : DefaultTargetPath(source_), request, reporter.Sink(), files);
+  if (!result.unconverted) return;
+  Warn(reporter, source_, result.report);
+  ConvertResult replaced;
+  replaced.backup = result.backup;
+  replaced.backupNumbered = result.backupNumbered;
+  replaced.otherNames = result.otherNames;
+  reporter.Replaced(chosen ? target_ : DefaultTargetPath(source_), replaced);
+}
+
+void UnconvertCommands::Detect(Reporter& reporter) {
+  SourceEncoding encoding = SourceEncoding::Utf8;
+  const std::optional<DetectedConversion> found =
+      DetectSubtitleFile(detectPath_, reporter.Sink(), &encoding);
+  if (!found) return;
+  std::cout << detectPath_ << ": ";
+  if (!found->converted) {
+    std::cout << "not converted (" << EncodingName(encoding) << ")\n";
+    return;
+  }
+  const ConvertOptions& o = found->options;
+  std::cout << "converted, " << NameOf(kModeNames, ModeOf(o));
+  if (ModeOf(o) != ConvertMode::ReverseOnly) {
+    std::cout << " (letters " << NameOf(kLetterNames, o.letters) << ", digits "
+              << NameOf(kDigitNames, o.digits) << ", lam-alef " << NameOf(kLamAlefNames, o.lamAlef)
+              << ")";
+  }
+  std::cout << ", " << EncodingName(encoding) << "\n";
+}
+
+}  // namespace velorin::cli

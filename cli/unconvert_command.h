@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// The command line's way back: `velorin unconvert FILE [-o TARGET]` turns a converted subtitle
+// back into ordinary text, and `velorin detect FILE` tells how a file was converted.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+
+#include "reporter.h"
+
+namespace velorin::cli {
+
+class UnconvertCommands {
+ public:
+  // Adds both subcommands to `app`; `nonEmpty` checks their paths.
+  UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmpty);
+
+  // Runs the one chosen, if any: false when neither was. Throws ConversionFailure.
+  bool Run(Reporter& reporter);
+
+ private:
+  void Unconvert(Reporter& reporter);
+  void Detect(Reporter& reporter);
+
+  CLI::App* unconvert_ = nullptr;
+  CLI::App* detect_ = nullptr;
+  const CLI::Option* output_ = nullptr;
+  std::string source_, target_, from_, encoding_ = "utf8-bom", detectPath_;
+  bool force_ = false, noBackup_ = false, keepDigits_ = false;
+};
+
+}  // namespace velorin::cli

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "velorin/files/unconvert_file.h"
+
+#include "raise.h"
+#include "rewrite_file.h"
+
+namespace velorin {
+
+UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& target,
+                                  const UnconvertRequest& request, const MessageSink& sink,
+                                  const FileOptions& files, const WriteSeams& seams) {
+  UnconvertResult result;
+  UnconvertOptions options;
+  const Rewrite rewrite = RewriteSubtitleFile(
+      source, target, OutputEncodingOf(request.encoding),
+      [&](std::u16string_view text, const SourceDecoding& decoding) {
+        result.report.encoding = decoding.encoding;
+        result.report.detected = DetectConversion(text);
+        if (!result.report.detected.converted && !files.force) {
+          Raise(Fact(FailureKind::kNotConverted, source).LeftAlone());
+        }
+        options = UnconvertOptionsFor(result.report.detected, request);
+      },
+      [&](std::u16string_view text) {
+        return UnconvertSubtitleText(text, options, source, result.report);
+      },
+      sink, files, seams);
+  result.unconverted = rewrite.written;
+  result.backup = rewrite.backup;
+  result.backupNumbered = rewrite.backupNumbered;
+  result.otherNames = rewrite.otherNames;
+  return result;
+}
+
+std::optional<DetectedConversion> DetectSubtitleFile(const std::string& source,
+                                                     const MessageSink& sink,
+                                                     SourceEncoding* encoding) {
+  const std::optional<SourceFile> input = ReadSourceFile(source, SourceLinks::FollowOwn);
+  if (!input) {
+    if (sink) sink("subtitle is not exist", source);
+    return std::nullopt;
+  }
+  return DetectConversion(DecodeSubtitleText(input->bytes, source, encoding));
+}
+
+}  // namespace velorin

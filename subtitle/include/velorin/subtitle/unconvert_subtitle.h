@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Turning one converted SubRip file's bytes back into ordinary text: decode, walk the cues as
+// the conversion did, turn every text line back (unconvert_text.h), encode. No file system.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/unconvert_detect.h"
+#include "velorin/subtitle/unconvert_text.h"
+
+namespace velorin {
+
+// What the caller asks for: the mode to assume instead of the one detected, the digits, and
+// the output encoding.
+struct UnconvertRequest {
+  std::optional<ConvertMode> from;  // nullopt: as detected
+  bool keepDigits = false;
+  UnicodeEncoding encoding = UnicodeEncoding::kUtf8Bom;
+};
+
+// What turning a file back found.
+struct UnconversionReport {
+  SourceEncoding encoding = SourceEncoding::Utf8;
+  DetectedConversion detected;
+  ConvertMode mode = ConvertMode::FullReversal;  // the mode the text was turned back from
+  std::size_t cues = 0;
+  std::size_t skippedTimingLines = 0;
+  std::size_t lines = 0;      // text lines turned back
+  std::size_t keptLines = 0;  // text lines with no proven pre-image, kept as they were
+};
+
+// The encoding a result is written in.
+OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept;
+
+// The options of turning back text whose detection is `detected`, as `request` asks; digits
+// are kept where the detection found both kinds.
+UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
+                                     const UnconvertRequest& request);
+
+// The decoded form: every line followed by CR LF. Throws ConversionFailure (kTextAfterNul,
+// kNoCue) as the conversion does. Fills the counts of `report`.
+std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
+                                     std::string_view name, UnconversionReport& report);
+
+// The bytes form: detects (unless request.from), refuses text that is not converted with
+// kNotConverted unless `force`, turns it back and writes it in request.encoding with its mark.
+std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
+                                   bool force, std::string_view name,
+                                   UnconversionReport* report = nullptr);
+
+}  // namespace velorin

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "velorin/subtitle/unconvert_subtitle.h"
+
+#include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/failure.h"
+#include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/output_encoding.h"
+
+namespace velorin {
+namespace {
+
+bool HasVisibleText(std::u16string_view text) noexcept {
+  for (const char16_t c : text.substr(0, text.find(u'\0'))) {
+    if (c > u' ') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept {
+  switch (encoding) {
+    case UnicodeEncoding::kUtf16Le:
+      return OutputEncoding::kUtf16Le;
+    case UnicodeEncoding::kUtf8:
+      return OutputEncoding::kUtf8;
+    case UnicodeEncoding::kUtf8Bom:
+      break;
+  }
+  return OutputEncoding::kUtf8Bom;
+}
+
+UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
+                                     const UnconvertRequest& request) {
+  UnconvertOptions options;
+  options.convertedWith = detected.options;
+  if (request.from) SetMode(options.convertedWith, *request.from);
+  options.keepDigits = request.keepDigits || detected.mixedDigits;
+  options.persianYeh = detected.persian;
+  options.encoding = request.encoding;
+  return options;
+}
+
+std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
+                                     std::string_view name, UnconversionReport& report) {
+  const std::size_t nul = text.find(u'\0');
+  if (nul != std::u16string_view::npos &&
+      text.find_first_not_of(u'\0', nul) != std::u16string_view::npos) {
+    throw ConversionFailure(Fact(FailureKind::kTextAfterNul, std::string(name)).At(nul + 1));
+  }
+  report.mode = ModeOf(options.convertedWith);
+  UnconvertOptions otherLetters = options;
+  otherLetters.convertedWith.letters = options.convertedWith.letters == LetterStyle::kPersian
+                                           ? LetterStyle::kArabic
+                                           : LetterStyle::kPersian;
+  std::u16string out;
+  out.reserve(text.size() + text.size() / 8 + 64);
+  const CueWalkStats stats = WalkCues(
+      text,
+      [&](std::u16string_view line, std::u16string& sink) {
+        ++report.lines;
+        std::optional<std::u16string> back = UnconvertTextLine(line, options);
+        // Text without the letters that tell the two letter styles apart is detected as
+        // Persian letters; a line the other style proves is turned back with it.
+        if (!back) back = UnconvertTextLine(line, otherLetters);
+        if (back) {
+          sink += *back;
+        } else {
+          ++report.keptLines;
+          sink += line;
+        }
+      },
+      out);
+  report.cues = stats.cues;
+  report.skippedTimingLines = stats.skippedTimingLines;
+  if (stats.cues == 0 && HasVisibleText(text)) {
+    throw ConversionFailure(Fact(FailureKind::kNoCue, std::string(name)));
+  }
+  return out;
+}
+
+std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
+                                   bool force, std::string_view name, UnconversionReport* report) {
+  UnconversionReport found;
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, &found.encoding);
+  found.detected = DetectConversion(text);
+  if (!found.detected.converted && !force) {
+    throw ConversionFailure(Fact(FailureKind::kNotConverted, std::string(name)).LeftAlone());
+  }
+  const UnconvertOptions options = UnconvertOptionsFor(found.detected, request);
+  const std::u16string out = UnconvertSubtitleText(text, options, name, found);
+  if (report) *report = found;
+  return EncodeFile(out, OutputEncodingOf(options.encoding));
+}
+
+}  // namespace velorin

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+#include "velorin/subtitle/unconvert_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "velorin/bidi/nbidi.h"
+#include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/text_line.h"
+#include "velorin/unicode_data/character_data_resolver.h"
+#include "velorin/unicode_data/mirror_resolver.h"
+
+namespace velorin {
+namespace {
+
+using Data = UnicodeCharacterDataResolver;
+
+constexpr bool IsPresentationForm(char16_t c) noexcept {
+  return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+// The ASCII digit of an Arabic-Indic or Persian digit, or 0.
+constexpr char16_t AsciiDigitOf(char16_t c) noexcept {
+  if (c >= 0x0660 && c <= 0x0669) return static_cast<char16_t>(u'0' + (c - 0x0660));
+  if (c >= 0x06F0 && c <= 0x06F9) return static_cast<char16_t>(u'0' + (c - 0x06F0));
+  return 0;
+}
+
+// Appends the characters behind `c`: the letters of a presentation form (in visual order when
+// `visual`, so that reading the result backwards gives them in text order), an ASCII digit for
+// an Arabic-Indic or Persian one when `asciiDigits`, otherwise `c`.
+void AppendBase(char16_t c, bool visual, bool asciiDigits, std::u16string& out) {
+  if (IsPresentationForm(c)) {
+    const std::u16string_view letters = Data::GetUnicodeDecompositionMappingView(c);
+    if (!letters.empty()) {
+      if (visual) {
+        out.append(letters.rbegin(), letters.rend());
+      } else {
+        out.append(letters);
+      }
+      return;
+    }
+  }
+  const char16_t digit = asciiDigits ? AsciiDigitOf(c) : char16_t{0};
+  out.push_back(digit != 0 ? digit : c);
+}
+
+// The Persian letter substitution writes every yeh as Arabic yeh and every kaf as keheh: they
+// are put back as the language of the text spells them.
+void RestoreLetters(std::u16string& text, const UnconvertOptions& options) {
+  if (options.convertedWith.letters != LetterStyle::kPersian) return;
+  for (char16_t& c : text) {
+    if (options.persianYeh && (c == u'\u064A' || c == u'\u0649')) c = u'\u06CC';
+    if (!options.persianYeh && c == u'\u06A9') c = u'\u0643';
+  }
+}
+
+bool ConvertsBackTo(std::u16string_view candidate, std::u16string_view piece,
+                    const ConvertOptions& options) {
+  try {
+    return ConvertText(candidate, options) == piece;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+std::optional<std::u16string> UnconvertReverse(std::u16string_view piece,
+                                               const UnconvertOptions& options) {
+  if (piece.empty() || piece.back() != u' ') return std::nullopt;
+  std::u16string candidate(piece.rbegin() + 1, piece.rend());
+  if (options.persianYeh) std::replace(candidate.begin(), candidate.end(), u'\u064A', u'\u06CC');
+  if (!ConvertsBackTo(candidate, piece, options.convertedWith)) return std::nullopt;
+  return candidate;
+}
+
+std::optional<std::u16string> UnconvertShape(std::u16string_view piece,
+                                             const UnconvertOptions& options, bool asciiDigits) {
+  std::u16string candidate;
+  candidate.reserve(piece.size() + 8);
+  for (const char16_t c : piece) AppendBase(c, /*visual=*/false, asciiDigits, candidate);
+  RestoreLetters(candidate, options);
+  if (!ConvertsBackTo(candidate, piece, options.convertedWith)) return std::nullopt;
+  return candidate;
+}
+
+// --- Full reversal ---------------------------------------------------------------------------
+//
+// The conversion resolves a right-to-left paragraph without embeddings, so every character
+// ends at level 1 (right to left) or 2 (left-to-right letters and numbers, with the neutrals the
+// algorithm gives them), and the visual text is the logical text reversed with each level-2 run
+// kept in its own order. Given the levels, the inverse is the same operation; the levels of
+// letters, numbers and marks are plain, those of the neutrals next to a level-2 run are searched.
+
+enum class Kind : std::uint8_t { kLeft, kRight, kNumber, kMark, kNeutral };
+
+Kind KindOf(char16_t c) noexcept {
+  if (AsciiDigitOf(c) != 0) return Kind::kNumber;
+  switch (Data::GetBidiCharacterType(c)) {
+    case BidiCharacterType::L:
+      return Kind::kLeft;
+    case BidiCharacterType::R:
+    case BidiCharacterType::AL:
+      return Kind::kRight;
+    case BidiCharacterType::EN:
+    case BidiCharacterType::AN:
+      return Kind::kNumber;
+    case BidiCharacterType::NSM:
+      return Kind::kMark;
+    default:
+      return Kind::kNeutral;
+  }
+}
+
+// The longest run of neutrals whose splits between its two neighbours are tried.
+constexpr std::size_t kMaxSplitRun = 8;
+
+// A run of neutrals and the level patterns it may take, the first the most likely.
+struct NeutralRun {
+  std::size_t begin = 0, end = 0;
+  std::vector<std::vector<std::uint8_t>> choices;
+};
+
+// The logical text of `visual` with `levels` (1 or 2 per unit).
+std::u16string LogicalOf(std::u16string_view visual, const std::vector<std::uint8_t>& levels) {
+  std::u16string logical;
+  logical.reserve(visual.size());
+  std::size_t i = visual.size();
+  while (i > 0) {
+    --i;
+    if (levels[i] == 1) {
+      logical.push_back(BidiCharacterMirrorResolver::GetBidiCharacterMirror(visual[i]));
+      continue;
+    }
+    std::size_t start = i;
+    while (start > 0 && levels[start - 1] == 2) --start;
+    logical.append(visual.substr(start, i + 1 - start));
+    i = start;
+  }
+  return logical;
+}
+
+void AddChoice(std::vector<std::vector<std::uint8_t>>& choices, std::vector<std::uint8_t> levels) {
+  if (std::find(choices.begin(), choices.end(), levels) == choices.end()) {
+    choices.push_back(std::move(levels));
+  }
+}
+
+// The level patterns of the neutrals units[begin, end): kept with a level-2 neighbour (both
+// when both are), as the algorithm would resolve them, apart, then every split between the two.
+NeutralRun NeutralRunChoices(std::u16string_view units, const std::vector<Kind>& kinds,
+                             const std::vector<std::uint8_t>& levels, std::size_t begin,
+                             std::size_t end) {
+  NeutralRun run{begin, end, {}};
+  const std::size_t m = end - begin;
+  const bool leftHigh = begin > 0 && levels[begin - 1] == 2;
+  const bool rightHigh = end < units.size() && levels[end] == 2;
+  const auto filled = [m](std::size_t fromLeft, std::size_t fromRight) {
+    std::vector<std::uint8_t> pattern(m, 1);
+    std::fill_n(pattern.begin(), fromLeft, std::uint8_t{2});
+    std::fill_n(pattern.rbegin(), fromRight, std::uint8_t{2});
+    return pattern;
+  };
+  if (leftHigh && rightHigh) AddChoice(run.choices, filled(m, 0));
+  const bool betweenLetters =
+      leftHigh && rightHigh && kinds[begin - 1] == Kind::kLeft && kinds[end] == Kind::kLeft;
+  const bool separatorInNumber = m == 1 && leftHigh && rightHigh &&
+                                 kinds[begin - 1] == Kind::kNumber && kinds[end] == Kind::kNumber;
+  AddChoice(run.choices, filled(betweenLetters || separatorInNumber ? m : 0, 0));
+  AddChoice(run.choices, filled(0, 0));
+  // Splits of long runs are not tried: their number grows with the square of the length.
+  if (m > kMaxSplitRun) return run;
+  for (std::size_t a = 0; a <= (leftHigh ? m : 0); ++a) {
+    for (std::size_t b = 0; a + b <= m && b <= (rightHigh ? m : 0); ++b) {
+      AddChoice(run.choices, filled(a, b));
+    }
+  }
+  return run;
+}
+
+std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
+                                            const UnconvertOptions& options, bool asciiDigits,
+                                            int& budget) {
+  std::u16string units;
+  units.reserve(piece.size() + 8);
+  for (const char16_t c : piece) AppendBase(c, /*visual=*/true, asciiDigits, units);
+  RestoreLetters(units, options);
+
+  const std::size_t n = units.size();
+  std::vector<Kind> kinds(n);
+  std::vector<std::uint8_t> levels(n, 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    kinds[i] = KindOf(units[i]);
+    levels[i] = kinds[i] == Kind::kLeft || kinds[i] == Kind::kNumber ? 2 : 1;
+  }
+  // A mark follows its letter in text order: after a left-to-right letter it stands to its
+  // right, after a right-to-left one to its left.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (kinds[i] != Kind::kMark) continue;
+    std::size_t base = i;
+    while (base > 0 && kinds[base - 1] == Kind::kMark) --base;
+    levels[i] = base > 0 && kinds[base - 1] == Kind::kLeft ? 2 : 1;
+  }
+  std::vector<NeutralRun> runs;
+  for (std::size_t i = 0; i < n;) {
+    if (kinds[i] != Kind::kNeutral) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < n && kinds[end] == Kind::kNeutral) ++end;
+    NeutralRun run = NeutralRunChoices(units, kinds, levels, i, end);
+    if (run.choices.size() > 1 || run.choices.front() != std::vector<std::uint8_t>(end - i, 1)) {
+      runs.push_back(std::move(run));
+    }
+    i = end;
+  }
+
+  const auto tryChoices =
+      [&](const std::vector<std::size_t>& picks) -> std::optional<std::u16string> {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      std::copy(runs[r].choices[picks[r]].begin(), runs[r].choices[picks[r]].end(),
+                levels.begin() + static_cast<std::ptrdiff_t>(runs[r].begin));
+    }
+    --budget;
+    std::u16string candidate = LogicalOf(units, levels);
+    if (ConvertsBackTo(candidate, piece, options.convertedWith)) return candidate;
+    return std::nullopt;
+  };
+
+  // The first choice of every run, then one run changed at a time, then all combinations.
+  std::vector<std::size_t> picks(runs.size(), 0);
+  if (auto found = tryChoices(picks)) return found;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    for (std::size_t k = 1; k < runs[r].choices.size() && budget > 0; ++k) {
+      picks[r] = k;
+      if (auto found = tryChoices(picks)) return found;
+    }
+    picks[r] = 0;
+  }
+  while (budget > 0) {
+    std::size_t r = 0;
+    while (r < runs.size() && ++picks[r] == runs[r].choices.size()) picks[r++] = 0;
+    if (r == runs.size()) break;
+    if (std::count_if(picks.begin(), picks.end(), [](std::size_t p) { return p != 0; }) < 2) {
+      continue;
+    }
+    if (auto found = tryChoices(picks)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
+                                             const UnconvertOptions& options) {
+  if (piece.empty()) return std::u16string();
+  const ConvertMode mode = ModeOf(options.convertedWith);
+  if (mode == ConvertMode::ReverseOnly) return UnconvertReverse(piece, options);
+  // Full reversal leaves a piece without Arabic script as it was.
+  if (mode == ConvertMode::FullReversal && !NBidi::HasArabic(piece)) {
+    if (ConvertsBackTo(piece, piece, options.convertedWith)) return std::u16string(piece);
+    return std::nullopt;
+  }
+  int budget = kUnconvertSearchBound;
+  for (const bool asciiDigits : {true, false}) {
+    if (asciiDigits && options.keepDigits) continue;
+    std::optional<std::u16string> found = mode == ConvertMode::ShapingOnly
+                                              ? UnconvertShape(piece, options, asciiDigits)
+                                              : UnconvertFull(piece, options, asciiDigits, budget);
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
+                                                const UnconvertOptions& options) {
+  bool failed = false;
+  std::u16string out;
+  out.reserve(line.size() + 16);
+  WalkOverrideBlocks(
+      line,
+      [&](std::u16string_view piece) {
+        if (failed) return std::u16string();
+        std::optional<std::u16string> back = UnconvertPiece(piece, options);
+        failed = !back;
+        return back ? std::move(*back) : std::u16string();
+      },
+      out);
+  if (failed) return std::nullopt;
+  // The conversion trims the line's end blanks before it turns half-spaces into spaces, so a
+  // space at either end of the result was a half-space.
+  for (auto it = out.begin(); it != out.end() && *it == u' '; ++it) *it = u'\u200C';
+  for (auto it = out.rbegin(); it != out.rend() && *it == u' '; ++it) *it = u'\u200C';
+  try {
+    if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace velorin

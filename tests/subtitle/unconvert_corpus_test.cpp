@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// Round trip over the shared corpus of real subtitles: every file converted in every mode is
+// detected and turned back; the result matches the original in all but what the conversion
+// throws away, and every line turned back converts forward to exactly the converted line. The
+// corpus is read where it lies and is never part of the project; the test skips without it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "test_files.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/source_lines.h"
+#include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
+#include "velorin/subtitle/utf.h"
+#include "velorin/unicode_data/character_data_resolver.h"
+
+namespace velorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CorpusDir() {
+  const char* env = std::getenv("VELORIN_CORPUS_DIR");
+  return env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
+}
+
+// What the conversion loses, folded away on both sides: directional marks, the half-space,
+// the letter substitutions, the digit style, presentation forms typed in the original.
+std::u16string Folded(std::u16string_view line) {
+  std::u16string out;
+  for (const char16_t c : line) {
+    if (IsDirectionalFormatting(c)) continue;
+    if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) {
+      const auto letters = UnicodeCharacterDataResolver::GetUnicodeDecompositionMappingView(c);
+      if (!letters.empty()) {
+        for (const char16_t l : letters) out += Folded(std::u16string(1, l));
+        continue;
+      }
+    }
+    char16_t f = c;
+    if (c == 0x200C) f = u' ';
+    if (c >= 0x0660 && c <= 0x0669) f = static_cast<char16_t>(u'0' + c - 0x0660);
+    if (c >= 0x06F0 && c <= 0x06F9) f = static_cast<char16_t>(u'0' + c - 0x06F0);
+    if (c == 0x0643) f = 0x06A9;
+    if (c == 0x0649 || c == 0x064A) f = 0x06CC;
+    if (c == 0x0629 || c == 0x06BE) f = 0x0647;
+    out.push_back(f);
+  }
+  while (!out.empty() && out.back() <= u' ') out.pop_back();
+  return out;
+}
+
+std::vector<std::u16string> Lines(std::u16string_view text) {
+  std::vector<std::u16string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(u"\r\n", start)) != std::u16string_view::npos;
+       start = end + 2) {
+    lines.emplace_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// Whether `back` converts to exactly `converted` with the options detected, in either letter
+// style (a file without the letters that tell them apart is proven line by line in both). The
+// digits are those detected: a converted file cannot tell digits typed as Arabic-Indic from
+// ASCII digits the conversion wrote so.
+bool ConvertsBackExactly(std::u16string_view back, std::u16string_view converted,
+                         ConvertOptions options) {
+  if (ConvertTextLine(back, options) == converted) return true;
+  options.letters =
+      options.letters == LetterStyle::kPersian ? LetterStyle::kArabic : LetterStyle::kPersian;
+  return ConvertTextLine(back, options) == converted;
+}
+
+struct Tally {
+  std::size_t lines = 0, identical = 0, kept = 0, exactBack = 0;
+};
+
+// The original's text lines as the conversion cut them, the converted file, and the file
+// turned back, compared line by line; each line turned back is converted again.
+void RoundTrip(const std::string& sourceBytes, const ConvertOptions& options,
+               const std::string& name, Tally& tally) {
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name);
+  std::u16string prepared;
+  WalkCues(
+      text, [](std::u16string_view line, std::u16string& out) { out += PrepareTextLine(line); },
+      prepared);
+  const std::string converted = ConvertSubtitleBytes(sourceBytes, options, name);
+  UnconversionReport report;
+  const std::string back = UnconvertSubtitleBytes(converted, {}, /*force=*/false, name, &report);
+  ASSERT_EQ(ModeOf(report.detected.options), ModeOf(options)) << name;
+  const auto originalLines = Lines(prepared);
+  const auto convertedLines = Lines(DecodeSubtitleText(converted, name));
+  const auto backLines = Lines(DecodeSubtitleText(back, name));
+  tally.kept += report.keptLines;
+  const ConvertOptions detected = UnconvertOptionsFor(report.detected, {}).convertedWith;
+  ASSERT_EQ(originalLines.size(), backLines.size()) << name;
+  ASSERT_EQ(convertedLines.size(), backLines.size()) << name;
+  for (std::size_t i = 0; i < backLines.size(); ++i) {
+    if (originalLines[i].empty() || originalLines[i] == convertedLines[i]) continue;
+    ++tally.lines;
+    const bool same = Folded(originalLines[i]) == Folded(backLines[i]);
+    tally.identical += same;
+    tally.exactBack += ConvertsBackExactly(backLines[i], convertedLines[i], detected);
+    if (!same && std::getenv("VELORIN_SHOW_MISSES") != nullptr) {
+      std::cout << name << " " << NameOf(kModeNames, ModeOf(options)) << "\n  "
+                << EncodeUtf8(originalLines[i]) << "\n  " << EncodeUtf8(backLines[i]) << "\n";
+    }
+  }
+}
+
+TEST(UnconvertCorpus, EveryModeTurnsBackAndEveryLineConvertsBackExactly) {
+  const fs::path dir = CorpusDir();
+  if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  struct Variant {
+    const char* name;
+    OptionNames names;
+  };
+  const Variant variants[] = {
+      {"full", {"full", "", "persian", "arabic-indic", "separate"}},
+      {"shape", {"shape", "", "persian", "arabic-indic", "separate"}},
+      {"reverse", {"reverse", "", "persian", "arabic-indic", "separate"}},
+      {"full, arabic letters, lam-alef ligature", {"full", "", "arabic", "persian", "ligature"}},
+      {"shape, arabic letters, lam-alef ligature", {"shape", "", "arabic", "keep", "ligature"}},
+  };
+  for (const Variant& variant : variants) {
+    for (const char* language : {"fa", "ar"}) {
+      Tally tally;
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".srt" || !file.starts_with(language)) continue;
+        RoundTrip(testing::ReadBytes(entry.path()), OptionsNamed(variant.names), file, tally);
+      }
+      if (tally.lines == 0) continue;
+      const double identical = 100.0 * static_cast<double>(tally.identical) / tally.lines;
+      std::cout << variant.name << " [" << language << "]: " << tally.lines << " lines, "
+                << identical << "% identical, " << tally.kept << " kept as they were\n";
+      EXPECT_GE(identical, 99.9) << variant.name << " " << language;
+      // Every line turned back converts forward to exactly its converted line; only lines kept
+      // as they were (counted in a warning) may not.
+      EXPECT_GE(tally.exactBack + tally.kept, tally.lines) << variant.name << " " << language;
+    }
+  }
+}
+
+// The sample of single Persian lines, each converted and turned back with the options known
+// (the detection needs a whole file).
+TEST(UnconvertCorpus, SampleLinesTurnBackInEveryMode) {
+  const fs::path path = CorpusDir() / "lines-fa-sample.txt";
+  if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+  const std::u16string text = DecodeSubtitleText(testing::ReadBytes(path), "sample");
+  for (const auto& [mode, name] : kModeNames) {
+    UnconvertOptions back;
+    SetMode(back.convertedWith, mode);
+    back.persianYeh = true;
+    std::size_t lines = 0, identical = 0, proven = 0;
+    for (SourceLines source(text); !source.AtEnd(); source.Consume()) {
+      const std::u16string original = PrepareTextLine(source.Head());
+      if (original.empty()) continue;
+      ++lines;
+      const std::u16string converted = ConvertTextLine(original, back.convertedWith);
+      const std::optional<std::u16string> result = UnconvertTextLine(converted, back);
+      if (!result) continue;
+      ++proven;
+      identical += Folded(*result) == Folded(original);
+    }
+    const double share = 100.0 * static_cast<double>(identical) / static_cast<double>(lines);
+    std::cout << name << " [sample lines]: " << lines << " lines, " << share << "% identical, "
+              << lines - proven << " kept as they were\n";
+    EXPECT_GE(share, 99.9) << name;
+  }
+}
+
+}  // namespace
+}  // namespace velorin
