@@ -24,6 +24,8 @@ class Reporter {
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
   void BatchDone();
+  // A line that is neither a warning nor an error ("would convert: PATH" of a dry run).
+  void Note(const std::string& text) { Line(text); }
   void Error(const std::string& message);
   bool failed() const noexcept { return failed_; }
 

@@ -85,12 +85,33 @@ std::string MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
   CannotKeep(entry, FailureKind::kBackupNameUnstable);
 }
 
+std::string PlanBackup(const FolderEntry& entry) {
+  struct stat st {};
+  if (::fstatat(entry.folder.get(), BackupName(entry.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) ==
+      0) {
+    if (S_ISREG(st.st_mode)) return {};
+    CannotKeep(entry, FailureKind::kBackupInTheWay, 0, NodeOf(st.st_mode));
+  }
+  if (errno != ENOENT) CannotKeep(entry, FailureKind::kBackupFailed, errno);
+  return BackupName(entry.shown);
+}
+
 void DropBackup(const FolderEntry& entry) noexcept {
   ::unlinkat(entry.folder.get(), BackupName(entry.name).c_str(), 0);
 }
 
-void RestoreBackup(const std::string& path) {
-  const FolderEntry entry = OpenFolderOf(path);
+bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo) {
+  try {
+    RestoreBackup(path, linksFollowedUpTo);
+    return true;
+  } catch (const ConversionFailure& failure) {
+    if (failure.failure().kind == FailureKind::kNoBackup) return false;
+    throw;
+  }
+}
+
+void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
+  const FolderEntry entry = OpenFolderOf(path, linksFollowedUpTo);
   const std::string backup = BackupName(entry.name);
   const std::string shownBackup = BackupName(path);
   struct stat st {};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "raise.h"
+#include "velorin/files/backup.h"
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/output_encoding.h"
@@ -18,7 +19,8 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
                               const ConvertOptions& options, const MessageSink& sink,
                               const FileOptions& files, const WriteSeams& seams) {
   ConvertResult result;
-  std::optional<SourceFile> input = ReadSourceFile(source, files.sourceLinks);
+  std::optional<SourceFile> input =
+      ReadSourceFile(source, files.sourceLinks, files.linksFollowedUpTo);
   if (!input) {
     if (sink) sink("subtitle is not exist", source);
     return result;
@@ -37,6 +39,14 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
     out = ConvertSubtitleText(text, options, source, result.report);
   }
   const OutputEncoding encoding = OutputEncodingOf(options);
+  if (files.dryRun) {
+    // Everything up to the write happens, so that every failure but the write's shows; then
+    // nothing is written, not even a backup.
+    if (encoding != OutputEncoding::kUtf16Le) static_cast<void>(EncodeText(out, encoding));
+    if (output.replaces && files.backup) result.backup = PlanBackup(output.entry);
+    result.converted = true;
+    return result;
+  }
   if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {

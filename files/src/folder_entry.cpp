@@ -55,23 +55,42 @@ NodeKind NodeOf(mode_t mode) noexcept {
   }
 }
 
-int TryOpenFolderOf(const std::string& path, FolderEntry& entry) noexcept {
+int TryOpenFolderOf(const std::string& path, FolderEntry& entry,
+                    std::size_t linksFollowedUpTo) noexcept {
   try {
     entry.shown = path;
     entry.name = FileNamePart(path);
     if (entry.name.empty() || entry.name == "." || entry.name == "..") return ENOENT;
     const std::string folder = FolderPart(path);
-    entry.folder =
-        UniqueFd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return entry.folder ? 0 : errno;
+    if (linksFollowedUpTo >= folder.size()) {
+      entry.folder = UniqueFd(
+          ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      return entry.folder ? 0 : errno;
+    }
+    const std::string trusted = folder.substr(0, linksFollowedUpTo);
+    UniqueFd at(
+        ::open(trusted.empty() ? "." : trusted.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::size_t begin = linksFollowedUpTo;
+    while (at && begin < folder.size()) {
+      const std::size_t end = folder.find('/', begin);
+      const std::string name = folder.substr(begin, end - begin);
+      begin = end + 1;
+      if (name.empty() || name == ".") continue;
+      if (name == "..") return ELOOP;
+      at = UniqueFd(
+          ::openat(at.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    if (!at) return errno;
+    entry.folder = std::move(at);
+    return 0;
   } catch (const std::bad_alloc&) {
     return ENOMEM;
   }
 }
 
-FolderEntry OpenFolderOf(const std::string& path) {
+FolderEntry OpenFolderOf(const std::string& path, std::size_t linksFollowedUpTo) {
   FolderEntry entry;
-  const int error = TryOpenFolderOf(path, entry);
+  const int error = TryOpenFolderOf(path, entry, linksFollowedUpTo);
   if (error == 0) return entry;
   if (entry.name.empty() || entry.name == "." || entry.name == "..") {
     Raise(Fact(FailureKind::kNoFileName, path));

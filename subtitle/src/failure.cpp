@@ -122,6 +122,12 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "backup-not-regular";
     case FailureKind::kRestoreTargetNotRegular:
       return "restore-target-not-regular";
+    case FailureKind::kFolderLinkNotFollowed:
+      return "folder-link-not-followed";
+    case FailureKind::kOtherFileSystem:
+      return "other-file-system";
+    case FailureKind::kFolderNotEntered:
+      return "folder-not-entered";
   }
   return "failure";
 }
@@ -227,6 +233,12 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kRestoreTargetNotRegular:
       return "Cannot restore " + file + ": it is " + NodeWords(f.node) +
              ", not a regular file; nothing was changed";
+    case FailureKind::kFolderLinkNotFollowed:
+      return file + " is a symbolic link to a folder; links found in a folder are not followed";
+    case FailureKind::kOtherFileSystem:
+      return file + " is on another file system (a mount point); it was not entered";
+    case FailureKind::kFolderNotEntered:
+      return "Cannot enter folder " + file + ". " + reason;
   }
   return "Cannot convert " + file;
 }

@@ -1,6 +1,7 @@
 // The original of a replaced file, kept beside it as "<name>.bak", and putting it back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "velorin/files/folder_entry.h"
@@ -18,12 +19,21 @@ std::string BackupName(const std::string& name);
 // of that name in the way); nothing is changed then.
 std::string MakeBackup(const FolderEntry& entry, const FileIdentity& expected);
 
+// The backup MakeBackup would make of `entry` now, without making it: its path, or empty when a
+// backup file is already there. Throws as MakeBackup does when something else is in the way.
+std::string PlanBackup(const FolderEntry& entry);
+
 // Removes a backup that MakeBackup made (after a later step failed).
 void DropBackup(const FolderEntry& entry) noexcept;
 
 // Puts "<path>.bak" back over `path` in one rename and so removes the backup. Throws
 // std::runtime_error naming the file when there is no backup, when either is not a regular file,
 // or when the rename fails; `path` is then as it was.
-void RestoreBackup(const std::string& path);
+// `linksFollowedUpTo`: see FileOptions.
+void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo = std::string::npos);
+
+// RestoreBackup when "<path>.bak" exists; returns whether it did. For undoing a library walked
+// as its conversion was (library_walk.h).
+bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo);
 
 }  // namespace velorin

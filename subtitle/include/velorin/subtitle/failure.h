@@ -48,6 +48,10 @@ enum class FailureKind : std::uint8_t {
   kNoBackup,                 // other: the backup's path, which does not exist
   kBackupNotRegular,         // other: the backup's path; node
   kRestoreTargetNotRegular,  // node: what stands where the backup would go back
+  // The folders of a library walked with its subfolders (file: the folder).
+  kFolderLinkNotFollowed,  // a link to a folder, not entered
+  kOtherFileSystem,        // a folder on another file system (a mount point), not entered
+  kFolderNotEntered,       // the user may not enter it; systemError
 };
 
 // What the system was asked to do when it refused (kSystem).
