@@ -39,6 +39,27 @@ std::string Field(const char* name, const std::string& jsonValue) {
   return std::string(",\"") + name + "\":" + jsonValue;
 }
 
+// Stable names of the encodings found, for scripts (EncodingName's words are for people).
+const char* EncodingId(SourceEncoding encoding) {
+  switch (encoding) {
+    case SourceEncoding::Utf8Mark:
+      return "\"utf-8-bom\"";
+    case SourceEncoding::Utf8:
+      return "\"utf-8\"";
+    case SourceEncoding::Utf16LeMark:
+      return "\"utf-16le-bom\"";
+    case SourceEncoding::Utf16BeMark:
+      return "\"utf-16be-bom\"";
+    case SourceEncoding::Utf16Le:
+      return "\"utf-16le\"";
+    case SourceEncoding::Utf16Be:
+      return "\"utf-16be\"";
+    case SourceEncoding::Windows1256:
+      return "\"windows-1256\"";
+  }
+  return "null";
+}
+
 std::string Number(std::size_t n) {
   return std::to_string(n);
 }
@@ -76,8 +97,7 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
   Object(Field("kind", "\"file\"") + Field("path", JsonString(path)) +
          Field("outcome", dryRun_ ? "\"would-convert\"" : "\"converted\"") +
          Field("reason", "null") + Field("message", "null") +
-         Field("encoding", JsonString(std::string(EncodingName(report.encoding)))) +
-         Field("cues", Number(report.cues)) +
+         Field("encoding", EncodingId(report.encoding)) + Field("cues", Number(report.cues)) +
          Field("unrecognisedTimingLines", Number(report.skippedTimingLines)) +
          Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)));
 }

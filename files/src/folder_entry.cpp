@@ -1,6 +1,7 @@
 #include "velorin/files/folder_entry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,10 +78,19 @@ int TryOpenFolderOf(const std::string& path, FolderEntry& entry,
       begin = end + 1;
       if (name.empty() || name == ".") continue;
       if (name == "..") return ELOOP;
-      at = UniqueFd(
+      UniqueFd next(
           ::openat(at.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!next) {
+        const int error = errno;
+        struct stat st {};
+        // A link is refused as ELOOP, not taken for a missing folder.
+        const bool link = error == ENOTDIR &&
+                          ::fstatat(at.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(st.st_mode);
+        return link ? ELOOP : error;
+      }
+      at = std::move(next);
     }
-    if (!at) return errno;
     entry.folder = std::move(at);
     return 0;
   } catch (const std::bad_alloc&) {

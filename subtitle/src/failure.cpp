@@ -238,7 +238,7 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kOtherFileSystem:
       return file + " is on another file system (a mount point); it was not entered";
     case FailureKind::kFolderNotEntered:
-      return "Cannot enter folder " + file + ". " + reason;
+      return file + " was not entered: " + reason;
   }
   return "Cannot convert " + file;
 }
