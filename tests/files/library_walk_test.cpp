@@ -92,7 +92,7 @@ TEST(WalkLibrary, ListsMatchingFilesFolderByFolderAndLeavesLinkedFoldersOut) {
   EXPECT_EQ(found.root, library.root);
   EXPECT_EQ(Under(library.root, found.files),
             (std::vector<std::string>{
-                "top.srt", "Films/link.srt", "Films/x.srt/inner.srt",
+                "top.srt", "Films/Film.per.srt", "Films/link.srt", "Films/x.srt/inner.srt",
                 "Series/Show/Season 1/E01.en.srt", "Series/Show/Season 1/E01.fa.srt",
                 "Series/Show/Season 1/E02.fa.SRT", "Series/Show/Season 2/E01.fa.srt"}));
   ASSERT_EQ(found.folders.size(), 1u);
