@@ -27,6 +27,7 @@
 #include "velorin/bidi/nbidi.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
+#include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
 #include "velorin/gui/failure_text.h"
 #include "velorin/gui/folder_memory.h"
@@ -151,6 +152,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   {
     QSettings settings = OptionSettings();
     deviceOptions_ = LoadDeviceOptions(settings, deviceOptions_);
+    includeSubfolders_ = LoadIncludeSubfolders(settings);
   }
   ShowOptionsSummary();
 
@@ -255,7 +257,18 @@ void TForm1::butConveretAllClick() {
       events.waiting = [&progress] {
         if (progress) QCoreApplication::processEvents();
       };
-      ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
+      const std::string folder = FolderPart(ToStd(EdtSrt->text()));
+      if (includeSubfolders_ && !folder.empty()) {
+        WalkOptions walk;
+        walk.recursive = true;
+        const LibraryFiles library = WalkLibrary(folder, walk);
+        for (const Failure& left : library.folders) skipped << FailureText(left);
+        FileOptions files = Files();
+        files.linksFollowedUpTo = library.root.size();
+        ConvertFiles(library.files, Options(), Sink(), events, files);
+      } else {
+        ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
+      }
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the completion message appears
     prompter_.Message(this, MessageKind::kCompletion, tr("Covert All Is Finish"));
@@ -270,11 +283,14 @@ void TForm1::butConveretAllClick() {
 void TForm1::butOptionsClick() {
   RunCommand([this] {
     ConvertOptions options = deviceOptions_;
-    if (!prompter_.EditOptions(this, options)) return;
+    bool includeSubfolders = includeSubfolders_;
+    if (!prompter_.EditWindowOptions(this, options, includeSubfolders)) return;
     deviceOptions_ = options;
+    includeSubfolders_ = includeSubfolders;
     ShowOptionsSummary();
     QSettings settings = OptionSettings();
     SaveDeviceOptions(settings, deviceOptions_);
+    SaveIncludeSubfolders(settings, includeSubfolders_);
   });
 }
 

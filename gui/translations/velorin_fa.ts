@@ -136,6 +136,14 @@
         <translation>نوشتن با %1
 %2، %3، %4</translation>
     </message>
+    <message>
+        <source>Convert All Path: include subfolders</source>
+        <translation>تبدیل همهٔ پوشه: همراه با زیرپوشه‌ها</translation>
+    </message>
+    <message>
+        <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
+        <translation>زیرنویس‌های همهٔ پوشه‌های زیرین را هم، در هر عمقی، تبدیل می‌کند. پوشه‌های پیوندی (میان‌بُر) و درایوهای دیگری که در این پوشه وصل شده‌اند کنار گذاشته می‌شوند.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
