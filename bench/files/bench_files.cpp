@@ -234,7 +234,8 @@ void PutBackLibrary(const Library& library) {
   }
 }
 
-void ConvertLibrary(const Library& library, bool walk, const velorin::BatchEvents& events) {
+void ConvertLibrary(const Library& library, bool walk, const velorin::BatchEvents& events,
+                    std::size_t threads = 0) {
   const velorin::FileOptions files{.backup = false};
   if (!walk) {
     for (const std::string& folder : library.folders) {
@@ -247,7 +248,7 @@ void ConvertLibrary(const Library& library, bool walk, const velorin::BatchEvent
   const velorin::LibraryFiles found = velorin::WalkLibrary(library.root.string(), options);
   velorin::FileOptions below = files;
   below.linksFollowedUpTo = found.root.size();
-  velorin::ConvertFiles(found.files, velorin::ConvertOptions{}, {}, events, below);
+  velorin::ConvertFiles(found.files, velorin::ConvertOptions{}, {}, events, below, threads);
 }
 
 void BM_Library(benchmark::State& state) {
@@ -257,7 +258,7 @@ void BM_Library(benchmark::State& state) {
     state.PauseTiming();
     PutBackLibrary(library);
     state.ResumeTiming();
-    ConvertLibrary(library, walk, {});
+    ConvertLibrary(library, walk, {}, static_cast<std::size_t>(state.range(1)));
   }
   PutBackLibrary(library);
   const std::size_t before = OpenDescriptors();
@@ -272,7 +273,13 @@ void BM_Library(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(library.folders.size() * kEpisodes),
                          benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_Library)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Library)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 8})
+    ->Args({1, 16})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The descriptors of a walk down a chain of 300 nested folders with a subtitle in each:
 // as few as for a flat library.

@@ -752,10 +752,10 @@ class TForm1Test : public QObject {
   // below at any depth (never a linked one), and is remembered.
   void convertAllIncludesSubfoldersWhenChosen() {
     QVERIFY(QDir().mkpath(Path("sub/deep")));
-    QVERIFY(QDir().mkpath(Path("elsewhere")));
     const QByteArray original = Subtitle(QString::fromUtf16(u"\u0633\u0644\u0627\u0645"));
-    const QStringList files{"a.srt", "sub/b.srt", "sub/deep/c.srt", "elsewhere/d.srt"};
-    QVERIFY(QFile::link(Path("elsewhere"), Path("sub/linked")));
+    const QStringList files{"a.srt", "sub/b.srt", "sub/deep/c.srt", "sub/linked/d.srt"};
+    const QTemporaryDir elsewhere;  // only reached through a link
+    QVERIFY(QFile::link(elsewhere.path(), Path("sub/linked")));
     const auto convertAll = [&] {
       for (const QString& file : files) {
         QFile::remove(Path(file));
