@@ -184,7 +184,8 @@ BENCHMARK(BM_BatchFolder)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 
 // A library of 2,000 subtitles (200 cues each) in 200 folders, Series/Show NN/Season NN,
 // converted either by one walk of the whole library (state.range(0) = 1) or by a batch of each
-// folder in turn, as one convert-all a folder would (0), both on the default threads. The
+// folder in turn, as one convert-all a folder would (0), on state.range(1) threads (0: the
+// default, two a core). The
 // originals are put back, untimed, before each run. `fds` is the most descriptors the process
 // had open at once beyond those before the run, sampled as each file starts (in a run of its
 // own after the timed ones, so that the sampling costs them nothing).
@@ -273,13 +274,7 @@ void BM_Library(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(library.folders.size() * kEpisodes),
                          benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_Library)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 8})
-    ->Args({1, 16})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_Library)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The descriptors of a walk down a chain of 300 nested folders with a subtitle in each:
 // as few as for a flat library.
@@ -341,8 +336,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
           kBatchFiles, kBatchCues, serial->second, std::thread::hardware_concurrency(),
           parallel->second, serial->second / parallel->second);
     }
-    const auto perFolder = times_.find("BM_Library/0");
-    const auto walked = times_.find("BM_Library/1");
+    const auto perFolder = times_.find("BM_Library/0/0");
+    const auto walked = times_.find("BM_Library/1/0");
     if (perFolder != times_.end() && walked != times_.end() && walked->second > 0) {
       std::printf(
           "\n%d files in %d folders: convert-all a folder at a time %.1f ms, one "
