@@ -1,5 +1,6 @@
 // velorin: the command line of the subtitle conversion, for scripts, servers and users
-// without a desktop. Exit status: 0 success, 1 a conversion failed, 2 usage error.
+// without a desktop. Exit status: 0 success, 1 a conversion (in a batch: any file) failed, 2
+// usage error.
 #include <signal.h>
 #include <unistd.h>
 
@@ -49,21 +50,6 @@ struct LibraryChoice {
   }
 };
 
-// Tells about the folders a walk did not enter: left alone (a skipped line) or failed.
-void ReportFolders(const velorin::LibraryFiles& library, velorin::cli::Reporter& reporter,
-                   velorin::cli::JsonReport* json) {
-  const velorin::BatchEvents said = reporter.Events();
-  for (const velorin::Failure& folder : library.folders) {
-    if (folder.leftAlone) {
-      said.skipped(folder.file, folder);
-      if (json) json->LeftAlone(folder, true);
-    } else {
-      reporter.Error(velorin::cli::FailureText(folder));
-      if (json) json->Failed(folder.file, &folder, velorin::cli::FailureText(folder), true);
-    }
-  }
-}
-
 // `convert-all PATH` with --recursive, --match, --dry-run or --report: the files the walk lists,
 // converted as the batch converts a folder.
 void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
@@ -86,7 +72,15 @@ void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
   try {
     const velorin::LibraryFiles library =
         velorin::WalkLibrary(velorin::FolderPart(BatchField(path)), choice.walk);
-    ReportFolders(library, reporter, json ? &*json : nullptr);
+    if (json) {
+      for (const velorin::Failure& folder : library.folders) {
+        if (folder.leftAlone) {
+          json->LeftAlone(folder, true);
+        } else {
+          json->Failed(folder.file, &folder, velorin::cli::FailureText(folder), true);
+        }
+      }
+    }
     files.linksFollowedUpTo = library.root.size();
     files.dryRun = choice.dryRun;
     const velorin::BatchEvents said = reporter.Events();
@@ -94,24 +88,33 @@ void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
     events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
                           std::size_t total) {
       current = source;
-      said.starting(source, target, index, total);
+      if (said.starting) said.starting(source, target, index, total);
     };
     events.converted = [&](const std::string& source, const velorin::ConvertResult& result) {
       if (choice.dryRun) reporter.Note("would convert: " + source);
-      said.converted(source, result);
+      if (said.converted) said.converted(source, result);
       if (json) json->Converted(source, result);
     };
     events.skipped = [&](const std::string& source, const velorin::Failure& reason) {
-      said.skipped(source, reason);
+      if (said.skipped) said.skipped(source, reason);
       if (json) json->LeftAlone(reason, false);
+    };
+    events.failed = [&](const std::string& source, const velorin::Failure& reason) {
+      if (said.failed) said.failed(source, reason);
+      if (json) json->Failed(source, &reason, velorin::cli::FailureText(reason), false);
     };
     const velorin::MessageSink told = reporter.Sink();
     const velorin::MessageSink sink = [&](const std::string& message, const std::string& file) {
       told(message, file);
       if (json) json->Failed(file, nullptr, message + ": " + file, false);
     };
-    velorin::ConvertFiles(library.files, options, sink, events, files);
-    reporter.BatchDone();
+    velorin::BatchSummary summary =
+        velorin::ConvertFiles(library.files, options, sink, events, files);
+    // The folders left out are told with the files, in the batch's closing lines and counts.
+    for (const velorin::Failure& folder : library.folders) {
+      (folder.leftAlone ? summary.leftAlone : summary.failed).push_back({folder.file, {}, folder});
+    }
+    reporter.BatchDone(summary);
   } catch (const velorin::ConversionFailure& e) {
     if (json) {
       json->Failed(current, &e.failure(), velorin::cli::FailureText(e.failure()), false);
@@ -128,7 +131,13 @@ void RestoreLibrary(const std::string& path, const LibraryChoice& choice,
                     velorin::cli::Reporter& reporter) {
   const velorin::LibraryFiles library =
       velorin::WalkLibrary(velorin::FolderPart(BatchField(path)), choice.walk);
-  ReportFolders(library, reporter, nullptr);
+  for (const velorin::Failure& folder : library.folders) {
+    if (folder.leftAlone) {
+      reporter.Note(velorin::cli::SkippedText(folder.file, folder));
+    } else {
+      reporter.Error(velorin::cli::FailureText(folder));
+    }
+  }
   for (const std::string& file : library.files) {
     try {
       velorin::RestoreIfBackedUp(file, library.root.size());
@@ -293,9 +302,8 @@ int main(int argc, char** argv) {
     } else if (*convertAll && library.Chosen()) {
       ConvertLibrary(batchPath, library, options, files, reporter);
     } else if (*convertAll) {
-      velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(), reporter.Events(),
-                          files);
-      reporter.BatchDone();
+      reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),
+                                             reporter.Events(), files));
     } else if (*restore && library.Chosen()) {
       RestoreLibrary(restorePath, library, reporter);
     } else if (*restore) {

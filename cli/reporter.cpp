@@ -45,12 +45,6 @@ velorin::BatchEvents Reporter::Events() {
     batchTotal_ = total;
     if (terminal_) ShowProgress(index, total, source);
   };
-  events.converted = [this](const std::string& source, const ConvertResult& result) {
-    Converted(source, result.report);
-  };
-  events.skipped = [this](const std::string& source, const velorin::Failure& reason) {
-    Line(SkippedText(source, reason));
-  };
   return events;
 }
 
@@ -62,11 +56,31 @@ void Reporter::Converted(const std::string& source, const ConversionReport& repo
        "were left out");
 }
 
-void Reporter::BatchDone() {
+void Reporter::BatchDone(const velorin::BatchSummary& summary) {
   if (terminal_) {
     ShowProgress(batchTotal_, batchTotal_, "done");
     EndProgressLine();
   }
+  for (const velorin::BatchFile& file : summary.leftAlone)
+    Line(SkippedText(file.source, file.reason));
+  for (const velorin::BatchFile& file : summary.failed) Line(FailureText(file.reason));
+  std::size_t withLostCues = 0;
+  for (const velorin::BatchFile& file : summary.converted) {
+    if (file.result.report.skippedTimingLines > 0) ++withLostCues;
+    Converted(file.source, file.result.report);
+  }
+  const std::size_t failed = summary.failed.size() + summary.vanished.size();
+  if (summary.leftAlone.empty() && failed == 0 && withLostCues == 0) return;
+  std::string counts = "of " + std::to_string(summary.listed) +
+                       (summary.listed == 1 ? " file: " : " files: ") +
+                       std::to_string(summary.converted.size()) + " converted";
+  if (withLostCues > 0) {
+    counts += " (" + std::to_string(withLostCues) + " with timing lines not recognised)";
+  }
+  counts += ", " + std::to_string(summary.leftAlone.size()) + " left alone, " +
+            std::to_string(failed) + " failed";
+  Line(counts);
+  if (failed > 0) failed_ = true;
 }
 
 void Reporter::Error(const std::string& message) {

@@ -1,5 +1,5 @@
-// What the command line tells on standard error: notices, skipped files, warnings, errors and,
-// on a terminal, the progress of a batch.
+// What the command line tells on standard error: notices, warnings, errors, on a terminal the
+// progress of a batch, and at a batch's end what became of its files.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +23,10 @@ class Reporter {
   velorin::BatchEvents Events();
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
-  void BatchDone();
+  // The end of a batch: a line for each file left alone, each that failed and each whose timing
+  // lines were not all recognised, then the count of each; nothing when every file converted
+  // cleanly. A failed file makes the run a failure.
+  void BatchDone(const velorin::BatchSummary& summary);
   // A line that is neither a warning nor an error ("would convert: PATH" of a dry run).
   void Note(const std::string& text) { Line(text); }
   void Error(const std::string& message);

@@ -25,6 +25,13 @@ constexpr bool IsParagraphSeparator(char16_t c) noexcept {
   return low | (c == 0x0085) | (c == 0x2029);
 }
 
+// The flags under which the arrays forms take the common-line shortcut (FixMirror and
+// ConvertToOneChar do not matter to it: no common line holds a multi-unit decomposition).
+constexpr bool CommonLineFlags(bool ArabicShaping, bool ForceMode, bool LTRmode, bool Kamel,
+                               bool WordMode) noexcept {
+  return ArabicShaping && ForceMode && !LTRmode && !Kamel && !WordMode;
+}
+
 // Four upper-case hexadecimal digits.
 std::string HexCodeUnit(char16_t c) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -82,12 +89,19 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
                                       bool WordMode, arrint& BidiIndex, arrint& CharLengths,
                                       bool ConvertToOneChar) {
   if (logicalString.empty()) return {};
+  const bool shortcut = CommonLineFlags(ArabicShaping, ForceMode, LTRmode, Kamel, WordMode);
   // Nearly every subtitle line is one paragraph: it is resolved where it stands, without the
   // list of paragraphs, and its results move out.
   const std::size_t separator = FindParagraphSeparator(logicalString);
   if (separator == std::u16string_view::npos || separator + 1 == logicalString.size()) {
-    TParagraph paragraph(logicalString.substr(0, separator), ArabicShaping, ForceMode, LTRmode,
-                         Kamel, FixMirror, WordMode, ConvertToOneChar);
+    const std::u16string_view piece = logicalString.substr(0, separator);
+    if (std::u16string result; shortcut && detail::CommonLineVisualWithArrays(
+                                               piece, FixMirror, result, BidiIndex, CharLengths)) {
+      if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
+      return result;
+    }
+    TParagraph paragraph(piece, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, WordMode,
+                         ConvertToOneChar);
     std::u16string result = std::move(paragraph._bidi_text);
     if (separator != std::u16string_view::npos) result.push_back(logicalString[separator]);
     BidiIndex = std::move(paragraph._bidi_indexes);
@@ -100,6 +114,11 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, bool Ar
   std::u16string result;
   result.reserve(logicalString.size() + 1);
   ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    if (shortcut &&
+        detail::CommonLineVisualWithArrays(piece, FixMirror, result, BidiIndex, CharLengths)) {
+      if (separator != TParagraph::kNoSeparator) result.push_back(separator);
+      return;
+    }
     TParagraph paragraph(piece, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, WordMode,
                          ConvertToOneChar);
     AppendBidiText(result, paragraph._bidi_text, separator);
@@ -115,7 +134,17 @@ std::u16string NBidi::LogicalToVisual(std::u16string_view logicalString, arrint&
   std::u16string result;
   arrint allIndexes;
   arrint allLengths;
+  const bool shortcut = CommonLineFlags(ArabicShaping, ForceMode, LTRmode, Kamel, WordMode);
+  arrint pieceIndexes;
+  arrint pieceLengths;
   ForEachParagraph(logicalString, [&](std::u16string_view piece, char16_t separator) {
+    if (shortcut &&
+        detail::CommonLineVisualWithArrays(piece, FixMirror, result, pieceIndexes, pieceLengths)) {
+      if (separator != TParagraph::kNoSeparator) result.push_back(separator);
+      allIndexes.insert(allIndexes.end(), pieceIndexes.begin(), pieceIndexes.end());
+      allLengths.insert(allLengths.end(), pieceLengths.begin(), pieceLengths.end());
+      return;
+    }
     const TParagraph paragraph(piece, ArabicShaping, ForceMode, LTRmode, Kamel, FixMirror, WordMode,
                                false);
     AppendBidiText(result, paragraph._bidi_text, separator);
@@ -192,8 +221,9 @@ std::u16string NBidi::PerformArabicShaping(std::u16string_view str, const Output
   const bool oneChar = style.lamAlefLigature;
   const std::size_t separator = FindParagraphSeparator(str);
   if (separator == std::u16string_view::npos || separator + 1 == str.size()) {
-    TParagraph paragraph(str.substr(0, separator), true, false, true, false, false, false, oneChar,
-                         style);
+    const std::u16string_view piece = str.substr(0, separator);
+    if (std::u16string result; detail::AppendCommonLineShaped(piece, style, result)) return result;
+    TParagraph paragraph(piece, true, false, true, false, false, false, oneChar, style);
     return std::move(paragraph._textIsolated);
   }
   std::u16string result;
@@ -201,6 +231,7 @@ std::u16string NBidi::PerformArabicShaping(std::u16string_view str, const Output
   // Separators are not part of any paragraph's shaped text, so the lines join with nothing
   // between them.
   ForEachParagraph(str, [&](std::u16string_view piece, char16_t) {
+    if (detail::AppendCommonLineShaped(piece, style, result)) return;
     const TParagraph paragraph(piece, true, false, true, false, false, false, oneChar, style);
     result += paragraph._textIsolated;
   });

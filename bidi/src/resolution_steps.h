@@ -21,8 +21,9 @@ inline constexpr char16_t kRLM = 0x200F;
 
 // The directional controls, which the visual text leaves out.
 constexpr bool IsDirectionalControl(char16_t c) noexcept {
-  // One range test first: all seven lie in U+200E..U+202E, where little else is written.
-  if (c < kLRM || c > kRLO) return false;
+  // One range test first, one comparison without a branch between its ends: all seven lie in
+  // U+200E..U+202E, where little else is written.
+  if (static_cast<unsigned>(c - kLRM) > static_cast<unsigned>(kRLO - kLRM)) return false;
   return c == kRLM || c == kRLE || c == kRLO || c == kLRM || c == kLRE || c == kLRO || c == kPDF;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -61,28 +62,37 @@ namespace {
 // it, in the order of the listing.
 struct FileOutcome {
   bool done = false;
+  // Its outcome may have depended on files in work beside it (or it never had its turn): the
+  // calling thread converts it again, when no other file is in work.
+  bool redo = false;
   std::vector<std::pair<std::string, std::string>> notices;  // what the sink was told
   ConvertResult result;
   std::optional<Failure> skipped;  // why the file was left alone
-  std::exception_ptr failure;
+  std::optional<Failure> failure;  // why it could not be converted
+  std::exception_ptr unexpected;   // anything else, which ends the batch
 };
 
-// A file whose turn to replace its target never came, because an earlier one failed.
+// A file whose turn to replace its target never came in work beside others.
 struct Cancelled {};
 
 // The files of a batch converted on several threads with the outcome of a one-by-one run: each
 // file's new contents are written in parallel, but a file takes its target's name only when
-// every file before it has finished without failing (the commit gate). After a failure no file
-// that comes later is started, and those in work are stopped at the gate and leave everything
-// as it was.
+// every file before it has finished (the commit gate). A file that fails for a reason of the
+// system while others are in work marks where the batch goes on one by one (serialFrom_): the
+// files after it stop at the gate, leave everything as it was, and are converted again, like
+// that file, on the calling thread, one after the other.
 class ParallelBatch {
  public:
   ParallelBatch(const std::vector<std::string>& files, const ConvertOptions& options,
                 const FileOptions& fileOptions)
       : files_(files), options_(options), fileOptions_(fileOptions), outcomes_(files.size()) {}
 
-  void Run(std::size_t threads, const MessageSink& sink, const BatchEvents& events) {
-    if (threads <= 1) return RunHere(sink, events);
+  BatchSummary Run(std::size_t threads, const MessageSink& sink, const BatchEvents& events) {
+    summary_.listed = files_.size();
+    if (threads <= 1) {
+      RunHere(sink, events);
+      return std::move(summary_);
+    }
     std::vector<std::jthread> workers;
     {
       // Whatever ends the delivery, the workers stop taking files before they are joined.
@@ -93,6 +103,7 @@ class ParallelBatch {
       for (std::size_t t = 0; t < threads; ++t) workers.emplace_back([this] { Work(); });
       Deliver(sink, events);
     }
+    return std::move(summary_);
   }
 
  private:
@@ -101,16 +112,22 @@ class ParallelBatch {
       std::size_t i;
       {
         const std::lock_guard lock(mutex_);
-        if (stopped_ || next_ >= failedAt_ || next_ == files_.size()) return;
+        if (stopped_ || next_ >= std::min(serialFrom_, files_.size())) return;
         i = next_++;
+        ++inWork_;
       }
       FileOutcome outcome = Convert(i);
       {
         const std::lock_guard lock(mutex_);
-        if (outcome.failure) failedAt_ = std::min(failedAt_, i);
+        --inWork_;
+        // A full disk or a shortage of descriptors may come from the files beside it.
+        if (outcome.failure && outcome.failure->systemError != 0 && i < serialFrom_) {
+          serialFrom_ = i;
+        }
+        if (i >= serialFrom_) outcome.redo = true;
         outcomes_[i] = std::move(outcome);
         outcomes_[i].done = true;
-        if (!outcomes_[i].failure) Release(i);
+        if (!outcomes_[i].redo) Release(i);
       }
       changed_.notify_all();
     }
@@ -123,7 +140,7 @@ class ParallelBatch {
     seams.syncFolder = false;  // once for the whole folder, see SyncFolder
     seams.beforeCommit = [this, i] {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return frontier_ == i || failedAt_ < i || stopped_; });
+      changed_.wait(lock, [&] { return frontier_ == i || serialFrom_ < i || stopped_; });
       if (frontier_ != i || stopped_) throw Cancelled{};
     };
     // Once the file has its new contents, the next one may take its turn while this one's
@@ -145,12 +162,12 @@ class ParallelBatch {
       if (failure.failure().leftAlone) {
         outcome.skipped = failure.failure();
       } else {
-        outcome.failure = std::current_exception();
+        outcome.failure = failure.failure();
       }
     } catch (const Cancelled&) {
-      // never delivered: the batch ends with an earlier file's failure
+      outcome.redo = true;  // nothing was replaced; the calling thread converts it again
     } catch (...) {
-      outcome.failure = std::current_exception();
+      outcome.unexpected = std::current_exception();
     }
     return outcome;
   }
@@ -161,8 +178,7 @@ class ParallelBatch {
       if (events.starting)
         events.starting(files_[i], DefaultTargetPath(files_[i]), i, files_.size());
       frontier_ = i;
-      FileOutcome outcome = Convert(i);
-      Report(i, outcome, sink, events);
+      Report(i, Convert(i), sink, events);
     }
   }
 
@@ -171,11 +187,19 @@ class ParallelBatch {
     if (sink) {
       for (const auto& [message, path] : outcome.notices) sink(message, path);
     }
-    if (outcome.failure) std::rethrow_exception(outcome.failure);
+    if (outcome.unexpected) std::rethrow_exception(outcome.unexpected);
+    const std::string& source = files_[i];
     if (outcome.skipped) {
-      if (events.skipped) events.skipped(files_[i], *outcome.skipped);
-    } else if (outcome.result.converted && events.converted) {
-      events.converted(files_[i], outcome.result);
+      summary_.leftAlone.push_back({source, {}, *outcome.skipped});
+      if (events.skipped) events.skipped(source, *outcome.skipped);
+    } else if (outcome.failure) {
+      summary_.failed.push_back({source, {}, *outcome.failure});
+      if (events.failed) events.failed(source, *outcome.failure);
+    } else if (outcome.result.converted) {
+      summary_.converted.push_back({source, outcome.result, {}});
+      if (events.converted) events.converted(source, outcome.result);
+    } else {
+      summary_.vanished.push_back(source);
     }
   }
 
@@ -188,7 +212,13 @@ class ParallelBatch {
       FileOutcome outcome;
       {
         std::unique_lock lock(mutex_);
-        while (!outcomes_[i].done) {
+        // A file is ready when a worker delivered it, or, from where the batch goes on one by
+        // one, as soon as no file is in work any more.
+        const auto ready = [&] {
+          const bool here = i >= serialFrom_ && (!outcomes_[i].done || outcomes_[i].redo);
+          return here ? inWork_ == 0 : outcomes_[i].done;
+        };
+        while (!ready()) {
           if (!events.waiting) {
             changed_.wait(lock);
             continue;
@@ -199,12 +229,14 @@ class ParallelBatch {
           lock.lock();
         }
         outcome = std::move(outcomes_[i]);
+        if (!outcome.done || outcome.redo) frontier_ = i;  // no worker is left to move it
       }
+      if (!outcome.done || outcome.redo) outcome = Convert(i);
       Report(i, outcome, sink, events);
     }
   }
 
-  // File i has succeeded: the files after it may take their turn. Called with the mutex held.
+  // File i has finished: the files after it may take their turn. Called with the mutex held.
   void Release(std::size_t i) {
     released_[i] = true;
     while (frontier_ < files_.size() && released_[frontier_]) ++frontier_;
@@ -225,17 +257,20 @@ class ParallelBatch {
   std::condition_variable changed_;
   std::vector<FileOutcome> outcomes_;
   std::vector<bool> released_ = std::vector<bool>(files_.size());
-  std::size_t next_ = 0;                                            // the next file to take
-  std::size_t frontier_ = 0;                                        // all before it succeeded
-  std::size_t failedAt_ = std::numeric_limits<std::size_t>::max();  // the first failure
+  std::size_t next_ = 0;      // the next file to take
+  std::size_t frontier_ = 0;  // every file before it has finished
+  std::size_t inWork_ = 0;    // files taken by workers and not yet finished
+  // From this file on the batch goes on one by one on the calling thread.
+  std::size_t serialFrom_ = std::numeric_limits<std::size_t>::max();
   bool stopped_ = false;
+  BatchSummary summary_;
 };
 
 }  // namespace
 
-void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
-                const MessageSink& sink, const BatchEvents& events, const FileOptions& files,
-                std::size_t threads) {
+BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& options,
+                        const MessageSink& sink, const BatchEvents& events,
+                        const FileOptions& files, std::size_t threads) {
   FileOptions batch = files;
   batch.targetChosen = false;
   batch.sourceLinks = SourceLinks::Refuse;
@@ -253,12 +288,12 @@ void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
     }
   } sync{
       UniqueFd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))};
-  ParallelBatch(listed, options, batch).Run(std::min(threads, listed.size()), sink, events);
+  return ParallelBatch(listed, options, batch).Run(std::min(threads, listed.size()), sink, events);
 }
 
-void ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
-                  const MessageSink& sink, const BatchEvents& events, const FileOptions& files,
-                  std::size_t threads) {
+BatchSummary ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
+                          const MessageSink& sink, const BatchEvents& events,
+                          const FileOptions& files, std::size_t threads) {
   FileOptions batch = files;
   batch.targetChosen = false;
   batch.sourceLinks = SourceLinks::Refuse;
@@ -281,7 +316,8 @@ void ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions&
       }
     }
   } sync{sources, batch.linksFollowedUpTo, batch.dryRun};
-  ParallelBatch(sources, options, batch).Run(std::min(threads, sources.size()), sink, events);
+  return ParallelBatch(sources, options, batch)
+      .Run(std::min(threads, sources.size()), sink, events);
 }
 
 }  // namespace velorin

@@ -4,6 +4,8 @@
 #include <QLatin1StringView>
 #include <QSettings>
 
+#include "velorin/gui/option_settings.h"
+
 namespace velorin {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr QLatin1StringView kKey("FileDialogs/lastFolder");
 }  // namespace
 
 QString RememberedFolder() {
-  const QString folder = QSettings().value(kKey).toString();
+  const QString folder = OptionSettings().value(kKey).toString();
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
   return folder;
 }
@@ -20,7 +22,7 @@ QString RememberedFolder() {
 void RememberFolderOf(const QString& filePath) {
   const QFileInfo file(filePath);
   if (filePath.isEmpty() || file.isRelative()) return;
-  QSettings().setValue(kKey, file.absolutePath());
+  OptionSettings().setValue(kKey, file.absolutePath());
 }
 
 }  // namespace velorin

@@ -4,23 +4,67 @@
 // loop runs until it is closed.
 //
 // velorin-gui [FILE]: a subtitle given on the command line (as the desktop entry passes one) is
-// opened as if chosen with "1-Open". A hidden option, --screenshot PNG, saves a picture of the
-// shown window and exits; the documentation's screenshots are made with it under a virtual
-// display.
+// opened as if chosen with "1-Open". Two hidden options make the documentation's pictures under
+// a virtual display: --screenshot PNG saves a picture of the shown window and exits;
+// --screenshot-batch PNG runs "Convert All Path" on FILE's folder and saves a picture of the box
+// that ends it.
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <utility>
 
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 #include "velorin/gui/translation.h"
 
+namespace {
+
+// The real prompter, except that a message box is shown long enough to be drawn, saved as a
+// picture and closed.
+class PicturePrompter final : public velorin::Prompter {
+ public:
+  explicit PicturePrompter(QString file) : file_(std::move(file)) {}
+
+  std::optional<QString> OpenFile(QWidget* parent, const QString& filter) override {
+    return real_.OpenFile(parent, filter);
+  }
+  std::optional<QString> SaveFile(QWidget* parent, const QString& filter) override {
+    return real_.SaveFile(parent, filter);
+  }
+  void Message(QWidget* parent, velorin::MessageKind kind, const QString& text) override {
+    const auto box = velorin::QtPrompter::MessageBox(parent, kind, text);
+    box->show();
+    QEventLoop drawn;
+    QTimer::singleShot(300, &drawn, &QEventLoop::quit);
+    drawn.exec();
+    saved_ = box->grab().save(file_);
+  }
+  bool Ask(QWidget*, const QString&) override { return false; }
+  void Error(QWidget* parent, const QString& text) override { Message(parent, {}, text); }
+  std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget* parent, int total) override {
+    return real_.StartProgress(parent, total);
+  }
+  bool EditOptions(QWidget*, velorin::ConvertOptions&) override { return false; }
+
+  bool saved() const noexcept { return saved_; }
+
+ private:
+  velorin::QtPrompter real_;
+  QString file_;
+  bool saved_ = false;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  // Organisation and name also place the settings: ~/.config/velorin/Velorin.conf.
+  // The settings live in ~/.config/velorin/velorin.ini (option_settings.h).
   QApplication::setOrganizationName(QStringLiteral("velorin"));
   QApplication::setApplicationName(QStringLiteral("Velorin"));
   QApplication::setApplicationVersion(QStringLiteral(VELORIN_VERSION));
@@ -38,12 +82,29 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("file"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(screenshot);
+  QCommandLineOption batchScreenshot(QStringLiteral("screenshot-batch"),
+                                     QStringLiteral("Convert FILE's folder, save a picture of "
+                                                    "the box that ends it and exit."),
+                                     QStringLiteral("file"));
+  batchScreenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(batchScreenshot);
   parser.addPositionalArgument(QStringLiteral("file"),
                                QStringLiteral("A subtitle file to open (optional)."),
                                QStringLiteral("[file]"));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.process(app);
+
+  if (parser.isSet(batchScreenshot)) {
+    PicturePrompter pictures(parser.value(batchScreenshot));
+    velorin::TForm1 form(pictures);
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+      form.OpenSubtitle(QFileInfo(files.front()).absoluteFilePath());
+    }
+    form.show();
+    form.butConveretAllClick();
+    return pictures.saved() ? 0 : 1;
+  }
 
   velorin::QtPrompter prompter;
   velorin::TForm1 form(prompter);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace velorin {
 namespace {
@@ -22,9 +23,35 @@ void Save(QSettings& settings, const char* key, const Names& names, Choice value
 
 }  // namespace
 
-QSettings OptionSettings() {
+namespace {
+
+QSettings TheSettings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velorin"),
                    QStringLiteral("velorin"));
+}
+
+// Earlier versions kept the remembered folder apart, in ~/.config/velorin/Velorin.conf. Its
+// values move into the one settings file (where that has none of its own) and the old file
+// goes, so it is read once.
+void TakeOverOldSettings() {
+  QSettings old(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velorin"),
+                QStringLiteral("Velorin"));
+  const QString oldFile = old.fileName();
+  if (!QFile::exists(oldFile)) return;
+  QSettings settings = TheSettings();
+  if (settings.fileName() == oldFile) return;
+  for (const QString& key : old.allKeys()) {
+    if (!settings.contains(key)) settings.setValue(key, old.value(key));
+  }
+  settings.sync();
+  if (settings.status() == QSettings::NoError) QFile::remove(oldFile);
+}
+
+}  // namespace
+
+QSettings OptionSettings() {
+  TakeOverOldSettings();
+  return TheSettings();
 }
 
 ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options) {

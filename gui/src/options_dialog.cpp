@@ -59,8 +59,9 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, boo
   reverseOnly1256_->setObjectName(QStringLiteral("chkReverseOnly1256"));
   reverseOnly1256_->setToolTip(tr("Otherwise reverse only writes the output encoding above."));
   letters_ = Choices(this, "cmbLetters", {tr("Persian (ی ک)"), tr("Arabic, as typed (ي ك ة)")});
+  // 4, 5 and 6 are the digits drawn differently in the two sets.
   digits_ = Choices(this, "cmbDigits",
-                    {tr("Arabic-Indic (٠١٢٣)"), tr("Persian (۰۱۲۳)"), tr("As typed (0123)")});
+                    {tr("Arabic-Indic (٤٥٦)"), tr("Persian (۴۵۶)"), tr("As typed (456)")});
   lamAlef_ = Choices(this, "cmbLamAlef", {tr("Two letters (ل ا)"), tr("One ligature (ﻻ)")});
 
   auto* form = new QFormLayout;
@@ -69,8 +70,8 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, boo
   form->addRow(tr("Letters:"), letters_);
   form->addRow(tr("Digits:"), digits_);
   form->addRow(tr("Lam-alef:"), lamAlef_);
-  auto* note =
-      new QLabel(tr("Letters, digits and lam-alef apply to full reversal and shaping only."), this);
+  auto* note = new QLabel(
+      tr("Letters, digits and lam-alef apply to every conversion except reverse only."), this);
   note->setWordWrap(true);
 
   subfolders_ = new QCheckBox(tr("Convert All Path: include subfolders"), this);
@@ -128,10 +129,10 @@ QString OptionsSummary(const ConvertOptions& options) {
   QString digits;
   switch (options.digits) {
     case DigitStyle::kArabicIndic:
-      digits = OptionsDialog::tr("digits ٠١٢");
+      digits = OptionsDialog::tr("Arabic-Indic digits");
       break;
     case DigitStyle::kPersian:
-      digits = OptionsDialog::tr("digits ۰۱۲");
+      digits = OptionsDialog::tr("Persian digits");
       break;
     case DigitStyle::kKeep:
       digits = OptionsDialog::tr("digits as typed");

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +20,21 @@ namespace {
 std::optional<QString> Chosen(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
   return path;
+}
+
+// Words of Qt's file dialog that Qt's own translations into some languages lack (the kind of
+// an entry); the program's translations give them.
+[[maybe_unused]] constexpr const char* kFileDialogWords[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
+
+// In a right-to-left language the filter's pattern would be drawn back to front ("(srt.*)"):
+// the dialog shows the filter's name alone, which in the translations names the extension.
+QFileDialog::Options DialogOptions() {
+  return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QFileDialog::HideNameFilterDetails
+                                                               : QFileDialog::Options();
 }
 
 // A dialog the user cannot dismiss: it closes when the batch is over.
@@ -78,22 +94,28 @@ class DialogProgress final : public BatchProgress {
 }  // namespace
 
 std::optional<QString> QtPrompter::OpenFile(QWidget* parent, const QString& filter) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString(), RememberedFolder(), filter));
+  return Chosen(QFileDialog::getOpenFileName(parent, QString(), RememberedFolder(), filter, nullptr,
+                                             DialogOptions()));
 }
 
 std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const QString& filter) {
   return Chosen(QFileDialog::getSaveFileName(parent, QString(), RememberedFolder(), filter, nullptr,
-                                             QFileDialog::DontConfirmOverwrite));
+                                             QFileDialog::DontConfirmOverwrite | DialogOptions()));
 }
 
-void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text) {
+std::unique_ptr<QMessageBox> QtPrompter::MessageBox(QWidget* parent, MessageKind kind,
+                                                    const QString& text) {
   // A completion box has a blank title: a single space, because X11 and Wayland put the
   // program's name into an empty one.
   const QString title =
       kind == MessageKind::kCompletion ? QStringLiteral(" ") : QCoreApplication::applicationName();
-  QMessageBox box(kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon, title,
-                  text, QMessageBox::Ok, parent);
-  box.exec();
+  return std::make_unique<QMessageBox>(
+      kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+      QMessageBox::Ok, parent);
+}
+
+void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text) {
+  MessageBox(parent, kind, text)->exec();
 }
 
 bool QtPrompter::Ask(QWidget* parent, const QString& text) {

@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,8 @@
 #include "velorin/files/batch.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
+#include "velorin/gui/batch_summary_text.h"
+#include "velorin/gui/bidi_text.h"
 #include "velorin/gui/failure_text.h"
 #include "velorin/gui/folder_memory.h"
 #include "velorin/gui/option_settings.h"
@@ -45,6 +48,14 @@ QString FromStd(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// The path a path field stands for, and a path put into a field (bidi_text.h).
+std::string FieldPath(const QLineEdit* field) {
+  return ToStd(PathFromField(field->text()));
+}
+void ShowPath(QLineEdit* field, const QString& path) {
+  field->setText(PathForField(path));
+}
+
 template <typename Control>
 Control* Place(QWidget* form, const char* name, const QRect& geometry,
                Qt::LayoutDirection direction) {
@@ -55,27 +66,36 @@ Control* Place(QWidget* form, const char* name, const QRect& geometry,
   return control;
 }
 
-// The first dropped local file whose name ends in .srt (any case), if any.
-std::optional<QString> DroppedSubtitle(const QMimeData* mime) {
-  if (mime == nullptr || !mime->hasUrls()) return std::nullopt;
+// What a drag brings: the first local file whose name ends in .srt (any case), if any, and
+// the first local file of any other kind.
+struct Dropped {
+  std::optional<QString> subtitle;
+  std::optional<QString> other;
+};
+
+Dropped DroppedFiles(const QMimeData* mime) {
+  Dropped dropped;
+  if (mime == nullptr || !mime->hasUrls()) return dropped;
   for (const QUrl& url : mime->urls()) {
     if (!url.isLocalFile()) continue;
     const QString path = url.toLocalFile();
     if (path.endsWith(QStringLiteral(".srt"), Qt::CaseInsensitive) && QFileInfo(path).isFile()) {
-      return path;
+      if (!dropped.subtitle) dropped.subtitle = path;
+    } else if (!dropped.other) {
+      dropped.other = path;
     }
   }
-  return std::nullopt;
+  return dropped;
 }
 
-// The subtitle of a drag or drop that the window takes, taken as a copy so that the source
-// application never deletes the dragged file; nullopt when there is none or the source offers
-// no copy.
-std::optional<QString> TakeAsCopy(QDropEvent& event) {
-  if (!(event.possibleActions() & Qt::CopyAction)) return std::nullopt;
-  auto path = DroppedSubtitle(event.mimeData());
-  if (path) event.setDropAction(Qt::CopyAction);
-  return path;
+// The local files of a drag or drop that the window takes, taken as a copy so that the source
+// application never deletes the dragged file; nothing when there is no local file or the
+// source offers no copy. A drop without a subtitle is taken to say why it is refused.
+Dropped TakeAsCopy(QDropEvent& event) {
+  if (!(event.possibleActions() & Qt::CopyAction)) return {};
+  Dropped dropped = DroppedFiles(event.mimeData());
+  if (dropped.subtitle || dropped.other) event.setDropAction(Qt::CopyAction);
+  return dropped;
 }
 
 // The notices the conversion sends to the window, marked here for translation.
@@ -87,8 +107,14 @@ std::optional<QString> TakeAsCopy(QDropEvent& event) {
 
 QString TForm1::Title() {
   // Every yeh is U+064A and the keheh U+06A9, as the program has always spelt its name.
-  return QStringLiteral("   ") + tr("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)") +
-         QStringLiteral("velorin.example.org --- v1.2   ");
+  const QString name = QStringLiteral("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)");
+  const QString translated = tr("تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)");
+  if (translated == name) {
+    return QStringLiteral("   ") + name + QStringLiteral("velorin.example.org --- v1.2   ");
+  }
+  // A translation names the program in a few words that fit the narrow window's title bar,
+  // with its version.
+  return translated + QLatin1Char(' ') + Isolated(QStringLiteral("v1.2"));
 }
 
 QString TForm1::SubtitleFilter() {
@@ -100,7 +126,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   // A fixed frame: system menu, minimise and close, nothing to resize or maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(522, 150);
   setWindowTitle(Title());
   setLayoutDirection(Qt::RightToLeft);
@@ -135,19 +161,27 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   // kept as <file>.bak beside it.
   chkDelSub = Place<QCheckBox>(this, "chkDelSub", {296, 127, 137, 17}, kRtl);
   chkDelSub->setText(tr("حذف زیرنویس اصلی"));
+  // As rich text, so that the tooltip wraps instead of running across the screen.
   chkDelSub->setToolTip(
+      QStringLiteral("<p>") +
       tr("Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept "
-         "as <file>.bak beside it."));
+         "beside it with .bak added to its name (%1).")
+          .arg(Isolated(QStringLiteral("film.srt.bak")))
+          .toHtmlEscaped() +
+      QStringLiteral("</p>"));
   butConveretAll = Place<QPushButton>(this, "butConveretAll", {89, 70, 105, 25}, kRtl);
   butConveretAll->setText(tr("Convert All Path"));
   chkJustReverse = Place<QCheckBox>(this, "chkJustReverse", {320, 96, 113, 17}, kRtl);
   chkJustReverse->setText(tr("فقط برعکس شود"));
 
   // The device options, in the free space left of the check boxes.
-  butOptions = Place<QPushButton>(this, "butOptions", {200, 70, 75, 25}, kLtr);
+  butOptions =
+      Place<QPushButton>(this, "butOptions", {200, 70, 75, 25}, QGuiApplication::layoutDirection());
   butOptions->setText(tr("Options…"));
-  lblOptions = Place<QLabel>(this, "lblOptions", {8, 100, 282, 44}, kLtr);
-  lblOptions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The summary is a sentence of the window's language and reads in its direction.
+  lblOptions =
+      Place<QLabel>(this, "lblOptions", {8, 100, 282, 44}, QGuiApplication::layoutDirection());
+  lblOptions->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   lblOptions->setWordWrap(true);
   {
     QSettings settings = OptionSettings();
@@ -201,7 +235,7 @@ void TForm1::ButOpenClick() {
 void TForm1::ButSaveClick() {
   RunCommand([this] {
     if (const auto path = prompter_.SaveFile(this, SubtitleFilter())) {
-      EdtSave->setText(*path);
+      ShowPath(EdtSave, *path);
       RememberFolderOf(*path);
     }
   });
@@ -209,8 +243,9 @@ void TForm1::ButSaveClick() {
 
 void TForm1::ButConvertClick() {
   RunCommand([this] {
-    const std::string source = ToStd(EdtSrt->text());
-    const std::string target = ToStd(EdtSave->text());
+    if (!HasSource()) return;
+    const std::string source = FieldPath(EdtSrt);
+    const std::string target = FieldPath(EdtSave);
     FileOptions files = Files();
     files.targetChosen = target != DefaultTargetPath(source);
     ConvertResult result;
@@ -221,62 +256,61 @@ void TForm1::ButConvertClick() {
       const QString question =
           tr("\"%1\" is already converted. Converting it again would garble it.\n\n"
              "Convert it again anyway?")
-              .arg(EdtSrt->text());
+              .arg(IsolatedPath(source));
       if (!prompter_.Ask(this, question)) return;
       files.force = true;
       result = ConvertSubtitle(source, target, Options(), Sink(), files);
     }
-    if (result.converted) WarnAboutReport(source, result.report);
+    // A source that is not there was named by the notice; nothing was converted.
+    if (!result.converted) return;
+    WarnAboutReport(source, result.report);
     prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
   });
 }
 
 void TForm1::butConveretAllClick() {
   RunCommand([this] {
-    QStringList skipped;
+    if (!HasSource()) return;
+    BatchSummary summary;
     {
       std::unique_ptr<BatchProgress> progress;
       int total = 0;
       BatchEvents events;
       events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
                             std::size_t count) {
-        EdtSrt->setText(FromStd(source));
-        EdtSave->setText(FromStd(target));
+        ShowPath(EdtSrt, FromStd(source));
+        ShowPath(EdtSave, FromStd(target));
         total = static_cast<int>(count);
         if (total <= kProgressThreshold) return;
         if (!progress) progress = prompter_.StartProgress(this, total);
         progress->SetDone(static_cast<int>(index));
-      };
-      events.skipped = [&](const std::string& source, const Failure& reason) {
-        const bool alreadyConverted = reason.kind == FailureKind::kAlreadyConverted;
-        skipped << (alreadyConverted ? tr("%1: already converted").arg(FromStd(source))
-                                     : FailureText(reason));
       };
       // While the files convert on other threads the window keeps painting; the progress
       // dialog is modal, so nothing of the window can be changed meanwhile.
       events.waiting = [&progress] {
         if (progress) QCoreApplication::processEvents();
       };
-      const std::string folder = FolderPart(ToStd(EdtSrt->text()));
+      const std::string folder = FolderPart(FieldPath(EdtSrt));
       if (includeSubfolders_ && !folder.empty()) {
         WalkOptions walk;
         walk.recursive = true;
         const LibraryFiles library = WalkLibrary(folder, walk);
-        for (const Failure& left : library.folders) skipped << FailureText(left);
         FileOptions files = Files();
         files.linksFollowedUpTo = library.root.size();
-        ConvertFiles(library.files, Options(), Sink(), events, files);
+        summary = ConvertFiles(library.files, Options(), {}, events, files);
+        // The folders left out are named in the summary beside the files.
+        for (const Failure& left : library.folders) {
+          (left.leftAlone ? summary.leftAlone : summary.failed).push_back({left.file, {}, left});
+        }
       } else {
-        ConvertAll(ToStd(EdtSrt->text()), Options(), Sink(), events, Files());
+        // A file gone since the listing is named in the summary rather than in a box of its own.
+        summary = ConvertAll(FieldPath(EdtSrt), Options(), {}, events, Files());
       }
       if (progress) progress->SetDone(total);
-    }  // the progress display closes before the completion message appears
-    prompter_.Message(this, MessageKind::kCompletion, tr("Covert All Is Finish"));
-    if (!skipped.isEmpty()) {
-      prompter_.Message(
-          this, MessageKind::kWarning,
-          tr("These files were left alone:\n%1").arg(skipped.join(QLatin1Char('\n'))));
-    }
+    }  // the progress display closes before the summary appears
+    prompter_.Message(this,
+                      NeedsAttention(summary) ? MessageKind::kWarning : MessageKind::kCompletion,
+                      BatchSummaryText(summary));
   });
 }
 
@@ -296,25 +330,34 @@ void TForm1::butOptionsClick() {
 
 void TForm1::RestoreOriginal() {
   RunCommand([this] {
-    const QString path = EdtSrt->text();
-    RestoreBackup(ToStd(path));
-    prompter_.Message(this, MessageKind::kNotice,
-                      tr("\"%1\" is back as it was before the conversion.").arg(path));
+    if (!HasSource()) return;
+    const std::string path = FieldPath(EdtSrt);
+    RestoreBackup(path);
+    prompter_.Message(
+        this, MessageKind::kNotice,
+        tr("\"%1\" is back as it was before the conversion.").arg(IsolatedPath(path)));
   });
 }
 
 void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& report) {
   if (report.skippedTimingLines == 0) return;
-  prompter_.Message(this, MessageKind::kWarning,
-                    tr("%n line(s) of \"%1\" looked like timing lines but were not recognised "
-                       "(expected \"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
-                       nullptr, static_cast<int>(report.skippedTimingLines))
-                        .arg(FromStd(source)));
+  prompter_.Message(
+      this, MessageKind::kWarning,
+      tr("%1 line(s) of \"%2\" looked like timing lines but were not recognised (expected \"%3\"); "
+         "their cues were left out.")
+          .arg(IsolatedNumber(report.skippedTimingLines), IsolatedPath(source),
+               Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000"))));
+}
+
+bool TForm1::HasSource() {
+  if (!EdtSrt->text().trimmed().isEmpty()) return true;
+  prompter_.Message(this, MessageKind::kNotice, tr("Choose a subtitle first"));
+  return false;
 }
 
 void TForm1::OpenSubtitle(const QString& path) {
-  EdtSrt->setText(path);
-  EdtSave->setText(FromStd(DefaultTargetPath(ToStd(path))));
+  ShowPath(EdtSrt, path);
+  ShowPath(EdtSave, FromStd(DefaultTargetPath(ToStd(path))));
   RememberFolderOf(path);
 }
 
@@ -330,14 +373,20 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (TakeAsCopy(*event)) event->accept();
+  const Dropped dropped = TakeAsCopy(*event);
+  if (dropped.subtitle || dropped.other) event->accept();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const auto path = TakeAsCopy(*event);
-  if (!path) return;
+  const Dropped dropped = TakeAsCopy(*event);
+  if (!dropped.subtitle && !dropped.other) return;
   event->accept();
-  RunCommand([this, &path] { OpenSubtitle(*path); });
+  RunCommand([this, &dropped] {
+    if (dropped.subtitle) return OpenSubtitle(*dropped.subtitle);
+    prompter_.Message(this, MessageKind::kWarning,
+                      tr("\"%1\" is not a subtitle file; only %2 files can be opened.")
+                          .arg(IsolatedPath(*dropped.other), Isolated(QStringLiteral(".srt"))));
+  });
 }
 
 void TForm1::RunCommand(const std::function<void()>& command) {

@@ -9,22 +9,296 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>پوشه</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>دیسک</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ناشناخته</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::FailureWords</name>
+    <message>
+        <source>a regular file</source>
+        <translation>یک فایل معمولی</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>یک پوشه</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>یک پیوند نمادین</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>یک لولهٔ نام‌دار (⁦FIFO⁩)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>یک سوکت</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>یک دستگاه نویسه‌ای</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>یک دستگاه بلوکی</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>چیزی جز فایل معمولی</translation>
+    </message>
+    <message>
+        <source>Cannot keep a backup of &quot;%1&quot; as &quot;%2&quot;: %3. Nothing was changed; move that away, or convert without a backup.</source>
+        <translation>نسخهٔ پشتیبان فایل «%1» با نام «%2» ساخته نشد: %3. چیزی تغییر نکرد؛ آن را از سر راه بردارید یا بدون نسخهٔ پشتیبان تبدیل کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>فایل «%1» باز نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>فایل «%1» خوانده نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>فایل «%1» ساخته نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>فایل «%1» نوشته نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;. %2</source>
+        <translation>فایل «%1» بازگردانده نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot; of &quot;%2&quot;. %3</source>
+        <translation>پوشهٔ «%1» که «%2» در آن است باز نشد: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot list folder &quot;%1&quot;. %2</source>
+        <translation>فهرست پوشهٔ «%1» خوانده نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot use file &quot;%1&quot;. %2</source>
+        <translation>فایل «%1» به کار گرفته نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>اجازهٔ دسترسی ندارید</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>این کار مجاز نیست</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>چنین فایل یا پوشه‌ای نیست</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>دیسک پر است</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>سهمیهٔ شما از دیسک پر شده است</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>سیستم فایل فقط‌خواندنی است</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>این یک پوشه است</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>بخشی از مسیر پوشه نیست</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>فایلی با این نام هست</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطای خواندن یا نوشتن دیسک</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>فایل بیش از اندازه بزرگ است</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>نام فایل بیش از اندازه بلند است</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>پیوندهای نمادین بیش از اندازه تو در تو هستند</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>فایل‌های باز بیش از اندازه‌اند</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>حافظه کافی نیست</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>دستگاه مشغول است</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>درخواست نامعتبر است</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. The text is not valid UTF-8 (invalid byte sequence at byte %2)</source>
+        <translation>فایل «%1» خوانده نشد: متن آن ⁦UTF-8⁩ درست نیست (بایت‌های نادرست در بایت %2).</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. The text is not valid UTF-16: its length is an odd number of bytes</source>
+        <translation>فایل «%1» خوانده نشد: متن آن ⁦UTF-16⁩ درست نیست، چون تعداد بایت‌هایش فرد است.</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: it holds a NUL character (U+0000) at character %2 with more text after it, so it is not a text subtitle or its encoding was not recognised; nothing was written.</source>
+        <translation>فایل «%1» تبدیل نشد: در نویسهٔ %2 آن نویسهٔ تهی (⁦NUL⁩، ⁦U+0000⁩) هست و پس از آن باز هم متن آمده است؛ پس یا زیرنویس متنی نیست یا کدگذاری‌اش شناخته نشد. چیزی نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: no subtitle cue found in it (no timing line such as &quot;%2&quot;); nothing was written.</source>
+        <translation>فایل «%1» تبدیل نشد: هیچ زیرنویسی در آن پیدا نشد (هیچ خط زمان‌بندی مانند «%2» ندارد). چیزی نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already converted; converting it again would garble it</source>
+        <translation>فایل «%1» قبلاً تبدیل شده است؛ تبدیل دوباره آن را به‌هم می‌ریزد.</translation>
+    </message>
+    <message>
+        <source>Cannot convert Windows-1256 text. %1</source>
+        <translation>متن ⁦Windows-1256⁩ تبدیل نشد: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no file name</source>
+        <translation>مسیر «%1» نام فایل ندارد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; it was not read</source>
+        <translation>مسیر «%1» %2 است، نه فایل معمولی؛ خوانده نشد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link; links found in a folder are not followed</source>
+        <translation>فایل «%1» یک پیوند نمادین است؛ پیوندهایی که در پوشه پیدا شوند دنبال نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link that another user owns; it is not followed. Name the file it points to instead</source>
+        <translation>فایل «%1» پیوند نمادینی است که مال کاربر دیگری است و دنبال نمی‌شود. به جای آن، خود فایلی را که به آن اشاره می‌کند انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link, which is not followed here; nothing was written</source>
+        <translation>در «%1» نوشته نشد: یک پیوند نمادین است و اینجا پیوند دنبال نمی‌شود؛ چیزی نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link that another user owns, and it is not followed; nothing was written. Name the file it points to instead.</source>
+        <translation>در «%1» نوشته نشد: پیوند نمادینی است که مال کاربر دیگری است و دنبال نمی‌شود؛ چیزی نوشته نشد. خود فایلی را که به آن اشاره می‌کند انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link to a file that does not exist; nothing was written. Name the target itself.</source>
+        <translation>در «%1» نوشته نشد: پیوند نمادینی است به فایلی که وجود ندارد؛ چیزی نوشته نشد. خود فایل مقصد را انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it stands for an open file descriptor, not a file; nothing was written. Choose a regular file as the target.</source>
+        <translation>در «%1» نوشته نشد: به جای یک فایل، به یک توصیفگر فایلِ باز اشاره می‌کند؛ چیزی نوشته نشد. یک فایل معمولی را مقصد کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is %2, not a regular file; nothing was written. Choose a regular file as the target.</source>
+        <translation>در «%1» نوشته نشد: %2 است، نه فایل معمولی؛ چیزی نوشته نشد. یک فایل معمولی را مقصد کنید.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: its default target &quot;%2&quot; is another file that already exists, and it was left alone. Choose the target explicitly to replace it.</source>
+        <translation>فایل «%1» تبدیل نشد: مقصد پیش‌فرض آن، «%2»، فایل دیگری است که از قبل وجود دارد و دست‌نخورده ماند. برای جایگزین کردن آن، مقصد را خودتان انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: the file is read-only; nothing was written. Make it writable, or choose another target.</source>
+        <translation>در «%1» نوشته نشد: فایل فقط‌خواندنی است؛ چیزی نوشته نشد. آن را نوشتنی کنید یا مقصد دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is on a read-only file system; nothing was written. Make it writable, or choose another target.</source>
+        <translation>در «%1» نوشته نشد: روی یک سیستم فایل فقط‌خواندنی است؛ چیزی نوشته نشد. آن را نوشتنی کنید یا مقصد دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. It kept growing while it was read; convert it when it is complete</source>
+        <translation>فایل «%1» خوانده نشد: هنگام خواندن پیوسته بزرگ‌تر می‌شد. وقتی کامل شد تبدیلش کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. It was replaced while it was being opened; try again</source>
+        <translation>فایل «%1» خوانده نشد: هنگام باز شدن، فایل دیگری جای آن را گرفت. دوباره امتحان کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It changed while it was being converted (it was edited, replaced or removed meanwhile); nothing was written. Convert it again.</source>
+        <translation>فایل «%1» نوشته نشد: در حین تبدیل تغییر کرد (ویرایش، جایگزین یا پاک شد)؛ چیزی نوشته نشد. دوباره تبدیلش کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. Another file of that name appeared while it was being converted; nothing was written.</source>
+        <translation>فایل «%1» ساخته نشد: در حین تبدیل، فایل دیگری با همین نام پیدا شد؛ چیزی نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>it exists and is %1, not a file</source>
+        <translation>چیزی با این نام هست که %1 است، نه فایل</translation>
+    </message>
+    <message>
+        <source>the file changed meanwhile</source>
+        <translation>فایل در این میان تغییر کرد</translation>
+    </message>
+    <message>
+        <source>the file shrank meanwhile</source>
+        <translation>فایل در این میان کوچک‌تر شد</translation>
+    </message>
+    <message>
+        <source>its name keeps changing</source>
+        <translation>نامش پیوسته عوض می‌شود</translation>
+    </message>
+    <message>
+        <source>No backup of &quot;%1&quot; to restore: &quot;%2&quot; does not exist</source>
+        <translation>نسخهٔ پشتیبانی از «%1» برای بازگرداندن نیست: «%2» وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: &quot;%2&quot; is %3, not a backup file</source>
+        <translation>فایل «%1» بازگردانده نشد: «%2» %3 است، نه فایل پشتیبان.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: it is %2, not a regular file; nothing was changed</source>
+        <translation>فایل «%1» بازگردانده نشد: %2 است، نه فایل معمولی؛ چیزی تغییر نکرد.</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;</source>
+        <translation>فایل «%1» تبدیل نشد.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::OptionsDialog</name>
     <message>
         <source>UTF-16 LE</source>
-        <translation>UTF-16 LE</translation>
+        <translation>⁦UTF-16 LE⁩</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation>UTF-8 با BOM</translation>
+        <translation>⁦UTF-8⁩ با نشانه</translation>
     </message>
     <message>
         <source>UTF-8</source>
-        <translation>UTF-8</translation>
+        <translation>⁦UTF-8⁩</translation>
     </message>
     <message>
         <source>Windows-1256</source>
-        <translation>Windows-1256</translation>
+        <translation>⁦Windows-1256⁩</translation>
     </message>
     <message>
         <source>Options</source>
@@ -32,23 +306,23 @@
     </message>
     <message>
         <source>UTF-16 LE with byte-order mark</source>
-        <translation>UTF-16 LE با نشانهٔ ترتیب بایت</translation>
+        <translation>⁦UTF-16 LE⁩ با نشانه</translation>
     </message>
     <message>
         <source>UTF-8 with byte-order mark</source>
-        <translation>UTF-8 با نشانهٔ ترتیب بایت</translation>
+        <translation>⁦UTF-8⁩ با نشانه</translation>
     </message>
     <message>
         <source>UTF-8 without byte-order mark</source>
-        <translation>UTF-8 بدون نشانهٔ ترتیب بایت</translation>
+        <translation>⁦UTF-8⁩ بی نشانه</translation>
     </message>
     <message>
         <source>Reverse only writes Windows-1256</source>
-        <translation>«فقط برعکس» با Windows-1256 نوشته شود</translation>
+        <translation>«فقط برعکس شود» با ⁦Windows-1256⁩ نوشته شود</translation>
     </message>
     <message>
         <source>Otherwise reverse only writes the output encoding above.</source>
-        <translation>وگرنه «فقط برعکس» با رمزگذاری خروجی بالا نوشته می‌شود.</translation>
+        <translation>وگرنه «فقط برعکس شود» با کدگذاری خروجیِ بالا نوشته می‌شود.</translation>
     </message>
     <message>
         <source>Persian (ی ک)</source>
@@ -56,19 +330,7 @@
     </message>
     <message>
         <source>Arabic, as typed (ي ك ة)</source>
-        <translation>عربی، همان‌طور که تایپ شده (ي ك ة)</translation>
-    </message>
-    <message>
-        <source>Arabic-Indic (٠١٢٣)</source>
-        <translation>عربی-هندی (٠١٢٣)</translation>
-    </message>
-    <message>
-        <source>Persian (۰۱۲۳)</source>
-        <translation>فارسی (۰۱۲۳)</translation>
-    </message>
-    <message>
-        <source>As typed (0123)</source>
-        <translation>همان‌طور که تایپ شده (0123)</translation>
+        <translation>عربی، همان‌طور که نوشته شده (ي ك ة)</translation>
     </message>
     <message>
         <source>Two letters (ل ا)</source>
@@ -76,11 +338,11 @@
     </message>
     <message>
         <source>One ligature (ﻻ)</source>
-        <translation>یک حرف پیوسته (ﻻ)</translation>
+        <translation>یک نویسه (ﻻ)</translation>
     </message>
     <message>
         <source>Output encoding:</source>
-        <translation>رمزگذاری خروجی:</translation>
+        <translation>کدگذاری خروجی:</translation>
     </message>
     <message>
         <source>Letters:</source>
@@ -95,12 +357,8 @@
         <translation>لام‌الف:</translation>
     </message>
     <message>
-        <source>Letters, digits and lam-alef apply to full reversal and shaping only.</source>
-        <translation>حروف، ارقام و لام‌الف فقط در «برعکس کامل» و «فقط شکل‌دهی» به کار می‌روند.</translation>
-    </message>
-    <message>
         <source>Writes %1, text reversed only</source>
-        <translation>نوشتن با %1، فقط متن برعکس</translation>
+        <translation>خروجی با %1، فقط برعکس</translation>
     </message>
     <message>
         <source>Persian letters</source>
@@ -111,16 +369,8 @@
         <translation>حروف عربی</translation>
     </message>
     <message>
-        <source>digits ٠١٢</source>
-        <translation>ارقام ٠١٢</translation>
-    </message>
-    <message>
-        <source>digits ۰۱۲</source>
-        <translation>ارقام ۰۱۲</translation>
-    </message>
-    <message>
         <source>digits as typed</source>
-        <translation>ارقام همان‌طور که تایپ شده</translation>
+        <translation>ارقام همان‌طور که نوشته شده</translation>
     </message>
     <message>
         <source>lam-alef apart</source>
@@ -128,12 +378,12 @@
     </message>
     <message>
         <source>lam-alef joined</source>
-        <translation>لام‌الف پیوسته</translation>
+        <translation>لام‌الف یک‌نویسه</translation>
     </message>
     <message>
         <source>Writes %1
 %2, %3, %4</source>
-        <translation>نوشتن با %1
+        <translation>خروجی با %1
 %2، %3، %4</translation>
     </message>
     <message>
@@ -143,6 +393,30 @@
     <message>
         <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
         <translation>زیرنویس‌های همهٔ پوشه‌های زیرین را هم، در هر عمقی، تبدیل می‌کند. پوشه‌های پیوندی (میان‌بُر) و درایوهای دیگری که در این پوشه وصل شده‌اند کنار گذاشته می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic (٤٥٦)</source>
+        <translation>عربی-هندی (٤٥٦)</translation>
+    </message>
+    <message>
+        <source>Persian (۴۵۶)</source>
+        <translation>فارسی (۴۵۶)</translation>
+    </message>
+    <message>
+        <source>As typed (456)</source>
+        <translation>همان‌طور که نوشته شده (⁦456⁩)</translation>
+    </message>
+    <message>
+        <source>Letters, digits and lam-alef apply to every conversion except reverse only.</source>
+        <translation>حروف، ارقام و لام‌الف در همهٔ تبدیل‌ها به کار می‌روند، جز وقتی که «فقط برعکس شود» تیک خورده باشد.</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic digits</source>
+        <translation>ارقام عربی-هندی</translation>
+    </message>
+    <message>
+        <source>Persian digits</source>
+        <translation>ارقام فارسی</translation>
     </message>
 </context>
 <context>
@@ -157,6 +431,33 @@
     </message>
 </context>
 <context>
+    <name>velorin::SummaryWords</name>
+    <message>
+        <source>Converted: %1 of %2 files</source>
+        <translation>تبدیل شد: %1 فایل از %2 فایل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) with &quot;%3&quot; not recognised as timing lines</source>
+        <translation>فایل «%1»: %2 خط با «%3» که خط زمان‌بندی شناخته نشد</translation>
+    </message>
+    <message>
+        <source>Converted with cues left out (expected timing lines such as &quot;%1&quot;): %2</source>
+        <translation>تبدیل شد ولی بعضی زیرنویس‌ها کنار گذاشته شد (خط زمان‌بندی درست مانند «%1» است): %2</translation>
+    </message>
+    <message>
+        <source>Left alone: %1</source>
+        <translation>دست‌نخورده ماند: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>تبدیل نشد: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was gone before its turn</source>
+        <translation>فایل «%1» پیش از رسیدن نوبتش دیگر آنجا نبود.</translation>
+    </message>
+</context>
+<context>
     <name>velorin::TForm1</name>
     <message>
         <source>subtitle is not exist</source>
@@ -164,15 +465,15 @@
     </message>
     <message>
         <source>تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)</source>
-        <translation>تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)</translation>
+        <translation>ولورین: تبدیل زیرنویس فارسی برای دستگاه‌ها</translation>
     </message>
     <message>
         <source>1-Open</source>
-        <translation>۱- باز کردن</translation>
+        <translation>‏۱- باز کردن</translation>
     </message>
     <message>
         <source>2-Convert</source>
-        <translation>۲- تبدیل</translation>
+        <translation>‏۲- تبدیل</translation>
     </message>
     <message>
         <source>Save</source>
@@ -216,47 +517,43 @@
     </message>
     <message>
         <source>Subtitles(*.srt)</source>
-        <translation>زیرنویس‌ها(*.srt)</translation>
-    </message>
-    <message>
-        <source>Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept as &lt;file&gt;.bak beside it.</source>
-        <translation>تیک‌خورده: زیرنویس اصلی نگه داشته نمی‌شود. بدون تیک: فایلی که جایگزین می‌شود با نام &lt;file&gt;.bak کنار آن نگه داشته می‌شود.</translation>
+        <translation>زیرنویس‌های ⁦.srt⁩ (*.srt)</translation>
     </message>
     <message>
         <source>Restore the original (from .bak)</source>
-        <translation>بازگرداندن فایل اصلی (از .bak)</translation>
+        <translation>بازگرداندن فایل اصلی (از نسخهٔ پشتیبان ⁦.bak⁩)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already converted. Converting it again would garble it.
 
 Convert it again anyway?</source>
-        <translation>«%1» قبلاً تبدیل شده است. تبدیل دوباره آن را به‌هم می‌ریزد.
+        <translation>فایل «%1» قبلاً تبدیل شده است. تبدیل دوباره آن را به‌هم می‌ریزد.
 
 با این حال دوباره تبدیل شود؟</translation>
     </message>
     <message>
-        <source>%1: already converted</source>
-        <translation>%1: قبلاً تبدیل شده</translation>
-    </message>
-    <message>
-        <source>These files were left alone:
-%1</source>
-        <translation>این فایل‌ها دست‌نخورده ماندند:
-%1</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is back as it was before the conversion.</source>
-        <translation>«%1» به حالت پیش از تبدیل برگشت.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n line(s) of &quot;%1&quot; looked like timing lines but were not recognised (expected &quot;00:00:01,000 --&gt; 00:00:04,000&quot;); their cues were left out.</source>
-        <translation>
-            <numerusform>%Ln سطر از «%1» شبیه سطر زمان‌بندی بود ولی شناخته نشد (قالب درست: «00:00:01,000 --&gt; 00:00:04,000»)؛ زیرنویس‌های آن‌ها کنار گذاشته شد.</numerusform>
-        </translation>
+        <translation>فایل «%1» به حالت پیش از تبدیل برگشت.</translation>
     </message>
     <message>
         <source>Options…</source>
         <translation>گزینه‌ها…</translation>
+    </message>
+    <message>
+        <source>Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept beside it with .bak added to its name (%1).</source>
+        <translation>با تیک: زیرنویس اصلی نگه داشته نمی‌شود. بی تیک: فایلی که جایگزین می‌شود، با ⁦.bak⁩ در پایان نامش، کنار آن به عنوان نسخهٔ پشتیبان می‌ماند (%1).</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of &quot;%2&quot; looked like timing lines but were not recognised (expected &quot;%3&quot;); their cues were left out.</source>
+        <translation>در فایل «%2»، %1 خط شبیه خط زمان‌بندی بود ولی شناخته نشد (قالب درست: «%3»)؛ زیرنویس‌های آن‌ها کنار گذاشته شد.</translation>
+    </message>
+    <message>
+        <source>Choose a subtitle first</source>
+        <translation>اول یک فایل زیرنویس انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a subtitle file; only %2 files can be opened.</source>
+        <translation>فایل «%1» زیرنویس نیست؛ فقط فایل‌های %2 باز می‌شوند.</translation>
     </message>
 </context>
 </TS>

@@ -233,7 +233,11 @@ TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
     EXPECT_EQ(r.status, 0) << path;
     // No progress when not on a terminal.
     const std::string folder = path == dir.path().string() ? path + "/" : velorin::FolderPart(path);
-    EXPECT_EQ(r.out + r.err, StructureWarning(folder + "a.srt")) << path;
+    EXPECT_EQ(r.out + r.err,
+              StructureWarning(folder + "a.srt") +
+                  "velorin: of 2 files: 2 converted (1 with timing lines not recognised), 0 left "
+                  "alone, 0 failed\n")
+        << path;
     EXPECT_EQ(ReadBytes(dir / "a.srt"), Fixture("structure.reverse.expected"));
     EXPECT_EQ(ReadBytes(dir / "B.SRT"), Fixture("enc.reverse.expected"));
     EXPECT_EQ(ReadBytes(dir / "notes.txt"), "notes");
@@ -248,6 +252,26 @@ TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "velorin: Cannot list folder \"" + dir / "nowhere/" +
                              "\". No such file or directory\n");
+}
+
+// A file that fails does not stop the batch: the others are converted, and the end tells what
+// became of each, with exit status 1.
+TEST(Cli, ConvertAllGoesOnAfterAFailureAndEndsWithASummary) {
+  ScratchDir dir;
+  WriteBytes(dir / "bad.srt", "\xEF\xBB\xBF\xFF");
+  WriteBytes(dir / "good.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "done.srt", Fixture("persian.full.expected"));
+  const Result r = RunVelorin("convert-all " + Quoted(dir.path().string()));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(ReadBytes(dir / "good.srt"), Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(dir / "bad.srt"), "\xEF\xBB\xBF\xFF");
+  const std::string folder = dir.path().string() + "/";
+  EXPECT_EQ(r.err, "velorin: skipped \"" + folder +
+                       "done.srt\": it is already converted (use --force to convert it again)\n"
+                       "velorin: Cannot read file \"" +
+                       folder +
+                       "bad.srt\". The text is not valid UTF-8 (invalid byte sequence at byte 3)\n"
+                       "velorin: of 3 files: 1 converted, 1 left alone, 1 failed\n");
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST(FileSafetyCli, LinksInASharedStickyFolder) {
   Outcome r = Velorin({"convert-all", shared});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "velorin: skipped: \"" + shared +
-                       "/x.srt\" is a symbolic link; links found in a folder are not followed\n");
+                       "/x.srt\" is a symbolic link; links found in a folder are not followed\n"
+                       "velorin: of 1 file: 0 converted, 1 left alone, 0 failed\n");
   EXPECT_EQ(ReadBytes(outside / "victim.srt"), Fixture("persian.srt"));
 
   // Another user's link, as source or as target, is refused.
@@ -256,7 +257,8 @@ TEST(FileSafetyCli, SpecialFilesAreNeitherReadNorReplaced) {
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "velorin: skipped: \"" + batch +
-                       "/a.srt\" is a named pipe (FIFO), not a regular file; it was not read\n");
+                       "/a.srt\" is a named pipe (FIFO), not a regular file; it was not read\n"
+                       "velorin: of 2 files: 1 converted, 1 left alone, 0 failed\n");
   EXPECT_EQ(ReadBytes(batch + "/b.srt"), Fixture("persian.full.expected"));
   EXPECT_EQ(TypeOf(batch + "/a.srt"), fs::file_type::fifo);
 }
@@ -542,7 +544,8 @@ TEST(FileSafetyCli, ConvertedSourcesBackupsAndRestore) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "velorin: skipped \"" + dir.path().string() +
                        "/film.srt\": it is already converted (use --force to convert it "
-                       "again)\n");
+                       "again)\n"
+                       "velorin: of 2 files: 1 converted, 1 left alone, 0 failed\n");
   EXPECT_EQ(ReadBytes(dir / "b.srt"), Fixture("persian.full.expected"));
   EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
 

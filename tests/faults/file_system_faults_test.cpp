@@ -2,12 +2,15 @@
 // the batch observer, called before each file, and the write function of the final write.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -53,11 +56,13 @@ TEST(FileSystemFaults, SourceVanishesBetweenListingAndConversion) {
       fs::remove(source);
     }
   };
-  ConvertAll(
+  const BatchSummary summary = ConvertAll(
       dir / "a.srt", kReverse,
       [&](const std::string& m, const std::string& p) { messages.push_back(m + ": " + p); }, events,
       FileOptions{.backup = false}, /*threads=*/1);
   ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(summary.vanished, std::vector<std::string>{removed});
+  EXPECT_TRUE(summary.AnyFailed());
   // Reported like any missing source; the batch goes on with the next file.
   EXPECT_EQ(messages, std::vector<std::string>{"subtitle is not exist: " + removed});
   EXPECT_FALSE(fs::exists(removed));
@@ -65,6 +70,74 @@ TEST(FileSystemFaults, SourceVanishesBetweenListingAndConversion) {
     EXPECT_EQ(ReadBytes(file), Fixture("structure.reverse.expected")) << file;
   }
   EXPECT_EQ(dir.Names().size(), 2u);  // no temporary file left behind
+}
+
+// A full disk in a batch on several threads: the new contents written side by side take the
+// room one file after the other would have had, yet the batch ends as the one-by-one run does,
+// with the same files converted and the same ones failed. A small tmpfs holds the folder
+// (mounting needs root, as CI runs the fault tests).
+TEST(FileSystemFaults, DiskFullInAParallelBatchEndsAsOneByOne) {
+  constexpr std::size_t kPage = 4096, kFiles = 8, kFit = 3;
+  std::string source = "1\n00:00:01,000 --> 00:00:02,000\n";
+  while (source.size() < 4 * kPage - 1) source += "A plain line of English text.\n";
+  source.resize(4 * kPage - 1);  // ASCII: its UTF-16 conversion is twice as large
+  const std::string converted = ConvertSubtitleBytes(source, kFull, "x.srt");
+  const auto pages = [&](std::size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; };
+  const std::size_t growth = pages(converted.size()) - pages(source.size());
+  ASSERT_GT(growth, kPage);
+  // Room for kFit conversions one after the other, not for one more.
+  const std::size_t size =
+      kFiles * pages(source.size()) + (kFit - 1) * growth + pages(converted.size()) + kPage;
+
+  // One run one by one, then a few on four threads (the race for room differs from run to run).
+  constexpr int kRuns = 6;
+  std::map<std::string, std::string> outcome[kRuns];
+  std::map<std::string, std::string> bytes[kRuns];
+  for (int run = 0; run < kRuns; ++run) {
+    const std::size_t threads = run == 0 ? 1 : 4;
+    ScratchDir dir;
+    const std::string options = "size=" + std::to_string(size);
+    if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
+      GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    }
+    struct Unmount {
+      const ScratchDir& dir;
+      ~Unmount() { ::umount(dir.path().c_str()); }
+    } unmount{dir};
+    for (std::size_t i = 0; i < kFiles; ++i) {
+      WriteBytes(dir / ("f" + std::to_string(i) + ".srt"), source);
+    }
+    const BatchSummary summary =
+        ConvertAll(dir.path().string() + "/", kFull, {}, {}, FileOptions{.backup = false}, threads);
+    for (const BatchFile& file : summary.converted) outcome[run][file.source] = "converted";
+    for (const BatchFile& file : summary.failed) {
+      outcome[run][file.source] = EnglishText(file.reason);
+      EXPECT_EQ(file.reason.systemError, ENOSPC) << EnglishText(file.reason);
+    }
+    for (const std::string& name : dir.Names()) {
+      const std::string held = ReadBytes(dir / name);
+      bytes[run][name] = held == source      ? "as it was"
+                         : held == converted ? "converted"
+                                             : std::to_string(held.size()) + " other bytes";
+    }
+    if (run == 0) {
+      EXPECT_EQ(summary.converted.size(), kFit);
+      EXPECT_EQ(summary.failed.size(), kFiles - kFit);
+    }
+    // The listing's order is the same in both folders only where the file system says so; the
+    // comparison is by name.
+    std::map<std::string, std::string> byName;
+    for (const auto& [path, what] : outcome[run]) byName[fs::path(path).filename()] = what;
+    outcome[run] = std::move(byName);
+    for (auto& [name, what] : outcome[run]) {
+      if (what != "converted") what = what.substr(0, what.find(dir.path().string()));
+    }
+  }
+  EXPECT_EQ(bytes[0].size(), kFiles) << "no temporary file left";
+  for (int run = 1; run < kRuns; ++run) {
+    EXPECT_EQ(outcome[0], outcome[run]) << "run " << run;
+    EXPECT_EQ(bytes[0], bytes[run]) << "run " << run;
+  }
 }
 
 TEST(FileSystemFaults, TargetFolderRemovedBeforeTheWrite) {

@@ -93,32 +93,56 @@ TEST(ConvertAll, ConvertsEachFileInPlaceAndReportsVanishedOnes) {
   EXPECT_EQ(ReadBytes(dir / "x.srt/inner.srt"), Fixture("structure.srt"));
 }
 
-TEST(ConvertAll, StopsAtTheFirstFailure) {
-  ScratchDir dir;
-  const std::string bad = "\xEF\xBB\xBF\xFF";
-  for (const char* name : {"1.srt", "2.srt", "3.srt", "4.srt"}) {
-    WriteBytes(dir / name, Fixture("structure.srt"));
-  }
-  WriteBytes(dir / "bad.srt", bad);
-  std::vector<std::string> seen;
-  BatchEvents events;
-  events.starting = [&](const std::string& source, const std::string&, std::size_t, std::size_t) {
-    seen.push_back(source);
-  };
-  EXPECT_THROW(ConvertAll(dir.path().string() + "/", kReverse, {}, events), std::runtime_error);
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.back(), dir / "bad.srt");
-  EXPECT_EQ(ReadBytes(dir / "bad.srt"), bad);
-  for (const char* name : {"1.srt", "2.srt", "3.srt", "4.srt"}) {
-    const bool before = std::find(seen.begin(), seen.end(), dir / name) != seen.end();
-    EXPECT_EQ(ReadBytes(dir / name),
-              Fixture(before ? "structure.reverse.expected" : "structure.srt"))
-        << name;
+// A file that fails, one left alone and one with a timing line that was not recognised: the
+// batch converts every other file and its summary names each with its reason.
+TEST(ConvertAll, GoesOnAfterAFailureAndSummarisesEveryFile) {
+  for (const std::size_t threads : {std::size_t{1}, std::size_t{3}}) {
+    ScratchDir dir;
+    const std::string bad = "\xEF\xBB\xBF\xFF";
+    const std::string dropped =
+        "1\n00:00:01,000 --> 00:00:02,000\nfirst\n\n2\n0:00:03,000 --> 0:00:04,000\nlost\n\n";
+    for (const char* name : {"1.srt", "2.srt", "3.srt", "4.srt"}) {
+      WriteBytes(dir / name, Fixture("structure.srt"));
+    }
+    WriteBytes(dir / "bad.srt", bad);
+    WriteBytes(dir / "cue.srt", dropped);
+    fs::create_symlink("1.srt", dir / "link.srt");
+    std::vector<std::string> failedEvents;
+    BatchEvents events;
+    events.failed = [&](const std::string& source, const Failure& reason) {
+      failedEvents.push_back(source + " " + std::string(FailureKindName(reason.kind)));
+    };
+    const BatchSummary summary =
+        ConvertAll(dir.path().string() + "/", kReverse, {}, events, {}, threads);
+    EXPECT_EQ(summary.listed, 7u);
+    EXPECT_TRUE(summary.AnyFailed());
+    ASSERT_EQ(summary.failed.size(), 1u);
+    EXPECT_EQ(summary.failed[0].source, dir / "bad.srt");
+    EXPECT_EQ(summary.failed[0].reason.kind, FailureKind::kInvalidUtf8);
+    EXPECT_EQ(failedEvents, std::vector<std::string>{dir / "bad.srt" + " invalid-utf8"});
+    ASSERT_EQ(summary.leftAlone.size(), 1u);
+    EXPECT_EQ(summary.leftAlone[0].source, dir / "link.srt");
+    EXPECT_EQ(summary.leftAlone[0].reason.kind, FailureKind::kSourceLinkNotFollowed);
+    EXPECT_TRUE(summary.vanished.empty());
+    std::vector<std::string> converted;
+    for (const BatchFile& file : summary.converted) {
+      converted.push_back(file.source);
+      // structure.srt has four lines with "-->" that are no timing lines of its own.
+      EXPECT_EQ(file.result.report.skippedTimingLines, file.source == dir / "cue.srt" ? 1u : 4u)
+          << file.source;
+    }
+    EXPECT_EQ(Sorted(converted),
+              (std::vector<std::string>{dir / "1.srt", dir / "2.srt", dir / "3.srt", dir / "4.srt",
+                                        dir / "cue.srt"}));
+    EXPECT_EQ(ReadBytes(dir / "bad.srt"), bad);
+    for (const char* name : {"1.srt", "2.srt", "3.srt", "4.srt"}) {
+      EXPECT_EQ(ReadBytes(dir / name), Fixture("structure.reverse.expected")) << name;
+    }
   }
 }
 
 // A batch on several threads makes the calls of a one-by-one run, in the listing's order, and
-// leaves the same files; after a failure every later file is left as it was.
+// leaves the same files; a failure stops neither.
 TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
   for (const bool withFailure : {false, true}) {
     std::vector<std::string> logs[2];
@@ -155,22 +179,17 @@ TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
         const bool converted = failure.kind == FailureKind::kAlreadyConverted;
         log.push_back("skipped " + source.substr(folder.size()) + (converted ? " converted" : ""));
       };
-      std::string error = "none";
-      try {
-        ConvertAll(folder, {}, {}, events, FileOptions{.backup = false}, threads);
-      } catch (const std::runtime_error& e) {
-        error = e.what();
-      }
-      EXPECT_EQ(error == "none", !withFailure) << error;
-      // Files before the failure (or all) converted, every file after it untouched.
-      const auto bad = std::find(listed.begin(), listed.end(), folder + "bad.srt");
-      for (auto it = listed.begin(); it != listed.end(); ++it) {
-        const std::string name = it->substr(folder.size());
-        results[threads == 1 ? 0 : 1][name] = ReadBytes(*it);
-        if (it > bad && name != "done.srt") {
-          const int n = std::stoi(name.substr(1));
-          EXPECT_EQ(ReadBytes(*it), Fixture(n % 3 == 0 ? "persian.srt" : "structure.srt")) << name;
-        }
+      events.failed = [&](const std::string& source, const Failure& failure) {
+        log.push_back("failed " + source.substr(folder.size()) + " " +
+                      std::string(FailureKindName(failure.kind)));
+      };
+      const BatchSummary summary =
+          ConvertAll(folder, {}, {}, events, FileOptions{.backup = false}, threads);
+      EXPECT_EQ(summary.failed.size(), withFailure ? 1u : 0u);
+      EXPECT_EQ(summary.converted.size(), 24u);
+      EXPECT_EQ(summary.leftAlone.size(), 1u);
+      for (const std::string& path : listed) {
+        results[threads == 1 ? 0 : 1][path.substr(folder.size())] = ReadBytes(path);
       }
       EXPECT_EQ(dir.Names().size(), listed.size()) << "no temporary file left";
     }
@@ -179,7 +198,7 @@ TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
     if (orders[0] == orders[1]) {
       EXPECT_EQ(results[0], results[1]);
       EXPECT_EQ(logs[0], logs[1]);
-    } else if (!withFailure) {
+    } else {
       EXPECT_EQ(results[0], results[1]);
       EXPECT_EQ(Sorted(logs[0]), Sorted(logs[1]));
     }

@@ -381,21 +381,28 @@ class TForm1Test : public QObject {
     QVERIFY2(text.contains("\r\n" + line + "\r\n"), qPrintable(text));
   }
 
-  void missingSourceShowsNoticeThenCompletion_data() {
+  // No conversion happened: the notice says why, and no completion box follows.
+  void missingSourceShowsOnlyTheNotice_data() {
     QTest::addColumn<QString>("source");
-    QTest::newRow("no such file") << "absent.srt";
-    QTest::newRow("empty field") << "";
-    QTest::newRow("a folder") << "folder.srt";
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no such file") << "absent.srt"
+                                  << "notice subtitle is not exist";
+    QTest::newRow("empty field") << ""
+                                 << "notice Choose a subtitle first";
+    QTest::newRow("blank field") << "  "
+                                 << "notice Choose a subtitle first";
+    QTest::newRow("a folder") << "folder.srt"
+                              << "notice subtitle is not exist";
   }
 
-  void missingSourceShowsNoticeThenCompletion() {
+  void missingSourceShowsOnlyTheNotice() {
     QFETCH(QString, source);
+    QFETCH(QString, notice);
     QVERIFY(QDir(dir_->path()).mkdir("folder.srt"));
-    Src()->setText(source.isEmpty() ? source : Path(source));
+    Src()->setText(source.trimmed().isEmpty() ? source : Path(source));
     Save()->setText(Path("out.srt"));
     Click("ButConvert");
-    QCOMPARE(prompter_.log,
-             (QStringList{"notice subtitle is not exist", "completion Covert Is Finish"}));
+    QCOMPARE(prompter_.log, QStringList{notice});
     QVERIFY(!QFile::exists(Path("out.srt")));
   }
 
@@ -479,8 +486,8 @@ class TForm1Test : public QObject {
     QCOMPARE(ReadFile(film + ".bak"), original);  // the first original is the one kept
   }
 
-  // "Convert All Path" skips converted files and links, ends with its completion message, then
-  // lists what it left alone.
+  // "Convert All Path" skips converted files and links, and its one box lists what it left
+  // alone.
   void convertAllSkipsConvertedFilesAndListsThem() {
     const QByteArray original = Subtitle(kPersian + " " + kPersian);
     WriteFile(Path("a.srt"), original);
@@ -493,12 +500,14 @@ class TForm1Test : public QObject {
     prompter_.log.clear();
     Src()->setText(Path("a.srt"));
     Click("butConveretAll");
-    QCOMPARE(prompter_.log.size(), 2);
-    QCOMPARE(prompter_.log[0], QString("completion Covert All Is Finish"));
-    const QString& warning = prompter_.log[1];
-    QVERIFY2(warning.startsWith("warning These files were left alone:\n"), qPrintable(warning));
-    QVERIFY2(warning.contains("\n" + Path("b.srt") + ": already converted"), qPrintable(warning));
-    QVERIFY2(warning.contains("\n\"" + Path("link.srt") + "\" is a symbolic link"),
+    QCOMPARE(prompter_.log.size(), 1);
+    const QString& warning = prompter_.log[0];
+    QVERIFY2(warning.startsWith("warning Covert All Is Finish\nConverted: 1 of 3 files\n"
+                                "Left alone: 2\n"),
+             qPrintable(warning));
+    QVERIFY2(warning.contains("\n  • \"" + Path("b.srt") + "\" is already converted"),
+             qPrintable(warning));
+    QVERIFY2(warning.contains("\n  • \"" + Path("link.srt") + "\" is a symbolic link"),
              qPrintable(warning));
     QCOMPARE(ReadFile(Path("b.srt")), converted);
     QCOMPARE(ReadFile(Path("b.srt.bak")), original);
@@ -584,7 +593,8 @@ class TForm1Test : public QObject {
     Src()->setText(Path("a.srt"));
     Save()->setText(Path("elsewhere.srt"));
     Click("butConveretAll");
-    QCOMPARE(prompter_.log, QStringList{"completion Covert All Is Finish"});
+    QCOMPARE(prompter_.log,
+             QStringList{"completion Covert All Is Finish\nConverted: 2 of 2 files"});
     QVERIFY(IsUtf16Output(ReadFile(Path("a.srt"))));
     QVERIFY(IsUtf16Output(ReadFile(Path("B.SRT"))));
     QCOMPARE(ReadFile(Path("notes.txt")), Subtitle(kPersian));
@@ -602,7 +612,8 @@ class TForm1Test : public QObject {
   void convertAllOfAnEmptyFolderFinishesAtOnce() {
     Src()->setText(Path("gone.srt"));
     Click("butConveretAll");
-    QCOMPARE(prompter_.log, QStringList{"completion Covert All Is Finish"});
+    QCOMPARE(prompter_.log,
+             QStringList{"completion Covert All Is Finish\nConverted: 0 of 0 files"});
     QCOMPARE(Src()->text(), Path("gone.srt"));
   }
 
@@ -610,9 +621,10 @@ class TForm1Test : public QObject {
     for (int i = 0; i < 7; ++i) WriteFile(Path(QString("f%1.srt").arg(i)), Subtitle(kPersian));
     Src()->setText(Path("f0.srt"));
     Click("butConveretAll");
-    QCOMPARE(prompter_.log, (QStringList{"progress of 7", "done 0", "done 1", "done 2", "done 3",
-                                         "done 4", "done 5", "done 6", "done 7", "progress closed",
-                                         "completion Covert All Is Finish"}));
+    QCOMPARE(prompter_.log,
+             (QStringList{"progress of 7", "done 0", "done 1", "done 2", "done 3", "done 4",
+                          "done 5", "done 6", "done 7", "progress closed",
+                          "completion Covert All Is Finish\nConverted: 7 of 7 files"}));
   }
 
   void shortBatchShowsNoProgress() {
@@ -621,7 +633,8 @@ class TForm1Test : public QObject {
     }
     Src()->setText(Path("f0.srt"));
     Click("butConveretAll");
-    QCOMPARE(prompter_.log, QStringList{"completion Covert All Is Finish"});
+    QCOMPARE(prompter_.log,
+             QStringList{"completion Covert All Is Finish\nConverted: 5 of 5 files"});
   }
 
   void convertAllWithoutFolderShowsError_data() {
@@ -636,9 +649,48 @@ class TForm1Test : public QObject {
     Src()->setText(source);
     Click("butConveretAll");
     QCOMPARE(prompter_.log.size(), 1);
-    QVERIFY2(prompter_.log[0].startsWith("error "), qPrintable(prompter_.log[0]));
-    QVERIFY2(prompter_.log[0].size() > 6, "the error box needs the failure's message");
+    if (source.isEmpty()) {
+      QCOMPARE(prompter_.log[0], QString("notice Choose a subtitle first"));
+    } else {
+      QVERIFY2(prompter_.log[0].startsWith("error "), qPrintable(prompter_.log[0]));
+      QVERIFY2(prompter_.log[0].size() > 6, "the error box needs the failure's message");
+    }
     QCOMPARE(Src()->text(), source);
+  }
+
+  // A failing file early, a converted file with a cue left out and a converted file: the batch
+  // goes on past the failure, converts the rest, and its one box names every one of them.
+  void convertAllGoesOnAndSummarisesEveryFile() {
+    const QByteArray broken = "\xEF\xBB\xBF\xFF";
+    WriteFile(Path("0-broken.srt"), broken);
+    WriteFile(Path("1-cue.srt"), Subtitle(kPersian) + "2\r\n0:00:03,000 --> 0:00:04,000\r\n" +
+                                     kPersian.toUtf8() + "\r\n\r\n");
+    WriteFile(Path("2-plain.srt"), Subtitle(kPersian));
+    WriteFile(Path("3-readonly.srt"), Subtitle(kPersian));
+    QVERIFY(QFile::setPermissions(Path("3-readonly.srt"), QFile::ReadOwner));
+    Src()->setText(Path("2-plain.srt"));
+    Click("butConveretAll");
+    QCOMPARE(prompter_.log.size(), 1);
+    const QString box = prompter_.log[0];
+    QVERIFY2(box.startsWith("warning Covert All Is Finish\nConverted: 2 of 4 files\n"),
+             qPrintable(box));
+    QVERIFY2(box.contains("\nConverted with cues left out (expected timing lines such as "
+                          "\"00:00:01,000 --> 00:00:04,000\"): 1\n  • \"" +
+                          Path("1-cue.srt") +
+                          "\": 1 line(s) with \"-->\" not recognised as timing lines"),
+             qPrintable(box));
+    QVERIFY2(box.contains("\nFailed: 2\n"), qPrintable(box));
+    QVERIFY2(box.contains("\n  • Cannot read file \"" + Path("0-broken.srt") +
+                          "\". The text is not valid UTF-8 (invalid byte sequence at byte 3)"),
+             qPrintable(box));
+    // The file layer refuses a read-only target, even to root.
+    QVERIFY2(box.contains("\n  • Cannot write \"" + Path("3-readonly.srt") +
+                          "\": the file is read-only"),
+             qPrintable(box));
+    QVERIFY(!box.contains("Left alone"));
+    QCOMPARE(ReadFile(Path("0-broken.srt")), broken);
+    QVERIFY(IsUtf16Output(ReadFile(Path("1-cue.srt"))));
+    QVERIFY(IsUtf16Output(ReadFile(Path("2-plain.srt"))));
   }
 
   void droppingASubtitleOpensIt_data() {
@@ -649,6 +701,8 @@ class TForm1Test : public QObject {
     QTest::newRow("other file") << "notes.txt" << false;
     QTest::newRow("folder named .srt") << "x.srt" << false;
   }
+
+  // A file that is not a subtitle is taken, refused with a word, and opens nothing.
 
   void droppingASubtitleOpensIt() {
     QFETCH(QString, name);
@@ -665,7 +719,7 @@ class TForm1Test : public QObject {
 
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form_.get(), &enter);
-    QCOMPARE(enter.isAccepted(), accepted);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form_.get(), &drop);
 
@@ -674,7 +728,14 @@ class TForm1Test : public QObject {
     QCOMPARE(Save()->text(),
              accepted ? QString::fromStdString(velorin::DefaultTargetPath(path.toStdString()))
                       : QString("before"));
-    QVERIFY(prompter_.log.isEmpty());
+    QCOMPARE(drop.isAccepted(), true);
+    if (accepted) {
+      QVERIFY(prompter_.log.isEmpty());
+    } else {
+      QCOMPARE(prompter_.log, QStringList{"warning \"" + path +
+                                          "\" is not a subtitle file; only .srt files can be "
+                                          "opened."});
+    }
   }
 
   // "Options…" and its status line sit in the free space: no described control is covered and
@@ -700,7 +761,7 @@ class TForm1Test : public QObject {
   void summaryFollowsTheMode() {
     auto* summary = Control<QLabel>("lblOptions");
     const QString full = QString::fromUtf16(
-        u"Writes UTF-16 LE\nPersian letters, digits \u0660\u0661\u0662, lam-alef apart");
+        u"Writes UTF-16 LE\nPersian letters, Arabic-Indic digits, lam-alef apart");
     QCOMPARE(summary->text(), full);
     Control<QCheckBox>("chkJustReverse")->setChecked(true);
     QCOMPARE(summary->text(), QString("Writes Windows-1256, text reversed only"));
@@ -717,8 +778,8 @@ class TForm1Test : public QObject {
                                          .letters = velorin::LetterStyle::kArabic,
                                          .digits = velorin::DigitStyle::kPersian,
                                          .lamAlef = velorin::LamAlefStyle::kLigature};
-    const QString summary = QString::fromUtf16(
-        u"Writes UTF-8\nArabic letters, digits \u06F0\u06F1\u06F2, lam-alef joined");
+    const QString summary =
+        QString::fromUtf16(u"Writes UTF-8\nArabic letters, Persian digits, lam-alef joined");
     prompter_.optionAnswers = {chosen};
     Click("butOptions");
     QCOMPARE(prompter_.log.size(), 1);

@@ -1,9 +1,12 @@
-// The window as its users meet it: its language (Persian translation, source texts elsewhere,
-// dialogs following the locale), the keyboard, the names assistive technology reads, drops,
-// the titles of its boxes and the remembered folder of its file dialogs.
+// The window as its users meet it: its language (Persian and Arabic translations, source texts
+// elsewhere, dialogs following the locale; failures worded in each; paths, numbers and examples
+// reading in order inside right-to-left sentences), the keyboard, the names assistive technology
+// reads, drops, the titles of its boxes and the remembered folder of its file dialogs.
 //
 // The settings live in a scratch folder for the whole run; the real user's are never touched.
 
+#include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,12 +31,16 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
+#include "velorin/gui/bidi_text.h"
+#include "velorin/gui/failure_text.h"
 #include "velorin/gui/folder_memory.h"
+#include "velorin/gui/option_settings.h"
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 #include "velorin/gui/translation.h"
@@ -134,7 +142,64 @@ const QString kDelSub = QString::fromUtf16(
 const QString kJustReverse =
     QString::fromUtf16(u"\u0641\u0642\u0637 \u0628\u0631\u0639\u06A9\u0633 \u0634\u0648\u062F");
 
+// Every failure the window can meet: each kind, and each operation of a system failure, with
+// a path, a second path, a position, a node and a reason.
+std::vector<velorin::Failure> EveryFailure() {
+  std::vector<velorin::Failure> failures;
+  for (int k = 0;; ++k) {
+    const auto kind = static_cast<velorin::FailureKind>(k);
+    if (velorin::FailureKindName(kind) == "failure") break;
+    for (int op = 0; op <= int(velorin::FileOperation::kListFolder); ++op) {
+      if (kind != velorin::FailureKind::kSystem && op > 0) break;
+      failures.push_back(velorin::Fact(kind, "/tmp/subs/film.srt")
+                             .About("/tmp/subs/film.srt.bak")
+                             .Doing(static_cast<velorin::FileOperation>(op))
+                             .Finding(velorin::NodeKind::kFolder)
+                             .At(37)
+                             .Because(EACCES));
+    }
+  }
+  return failures;
+}
+
+// Latin letters or ASCII digits of `text` that stand outside a left-to-right isolate.
+QString LatinOutsideIsolates(const QString& text) {
+  QString outside;
+  int depth = 0;
+  for (const QChar c : text) {
+    if (c == QChar(0x2066)) ++depth;
+    if (c == QChar(0x2069)) --depth;
+    const bool latin = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (latin && depth == 0) outside += c;
+  }
+  return outside;
+}
+
+// Where Qt's own text layout draws each character of text[from, from + length) when `text` is
+// one line laid out in `direction`: the x of the character's first glyph.
+std::vector<qreal> DrawnPositions(const QString& text, Qt::LayoutDirection direction, int from,
+                                  int length) {
+  QTextLayout layout(text, QApplication::font());
+  QTextOption option;
+  option.setTextDirection(direction);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(100000);
+  layout.endLayout();
+  std::vector<qreal> positions;
+  for (int i = from; i < from + length; ++i) {
+    const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+    positions.push_back(runs.isEmpty() || runs.front().positions().isEmpty()
+                            ? -1
+                            : runs.front().positions().front().x());
+  }
+  return positions;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(velorin::Failure)
 
 class WindowUsersTest : public QObject {
   Q_OBJECT
@@ -181,6 +246,7 @@ class WindowUsersTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     QSettings().clear();
+    velorin::OptionSettings().clear();
   }
 
   void cleanup() { dir_.reset(); }
@@ -205,10 +271,15 @@ class WindowUsersTest : public QObject {
       qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
       Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
       qobject_cast<QPushButton*>(Control(&form, "butConveretAll"))->click();
-      QCOMPARE(prompter_.log,
-               (QStringList{QString::fromUtf8("notice «subtitle is not exist»"),
-                            QString::fromUtf8("completion «Covert Is Finish»"),
-                            QString::fromUtf8("completion «Covert All Is Finish»")}));
+      Edit(&form, "EdtSrt")->clear();
+      qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+      QCOMPARE(prompter_.log, (QStringList{QString::fromUtf8("notice «subtitle is not exist»"),
+                                           QString::fromUtf8("completion «Covert All Is Finish»\n"
+                                                             "«Converted: 0 of 0 files»"),
+                                           QString::fromUtf8("notice «Choose a subtitle first»")}));
+      for (const velorin::Failure& failure : EveryFailure()) {
+        QVERIFY2(Marked(velorin::FailureText(failure)), qPrintable(velorin::FailureText(failure)));
+      }
 
       velorin::QtPrompter real;
       auto progress = real.StartProgress(&form, 7);
@@ -228,11 +299,12 @@ class WindowUsersTest : public QObject {
 
     velorin::TForm1 form(prompter_);
     QCOMPARE(form.windowTitle(), velorin::TForm1::Title());
-    QVERIFY(
-        form.windowTitle().startsWith(QString::fromUtf16(u"   \u062A\u0628\u062F\u064A\u0644")));
+    // A short title that fits the narrow window, its version in an isolate.
+    QCOMPARE(form.windowTitle(),
+             QString::fromUtf8("ولورین: تبدیل زیرنویس فارسی برای دستگاه\u200Cها \u2066v1.2\u2069"));
     const std::pair<const char*, QString> captions[] = {
-        {"ButOpen", QString::fromUtf8("۱- باز کردن")},
-        {"ButConvert", QString::fromUtf8("۲- تبدیل")},
+        {"ButOpen", QString::fromUtf8("\u200F۱- باز کردن")},
+        {"ButConvert", QString::fromUtf8("\u200F۲- تبدیل")},
         {"ButSave", QString::fromUtf8("ذخیره")},
         {"butConveretAll", QString::fromUtf8("تبدیل همهٔ پوشه")},
         {"chkReverse", kReverse},
@@ -242,14 +314,21 @@ class WindowUsersTest : public QObject {
     for (const auto& [name, caption] : captions) QCOMPARE(Text(&form, name), caption);
     QCOMPARE(Edit(&form, "EdtSrt")->accessibleName(), QString::fromUtf8("فایل زیرنویس مبدأ"));
     QCOMPARE(Edit(&form, "EdtSave")->accessibleName(), QString::fromUtf8("فایل مقصد"));
-    // The window keeps its own fixed directions.
+    // The window keeps its own fixed directions; in the left-to-right "1-Open" the caption's
+    // number still comes first for a right-to-left reader: it is drawn rightmost.
     QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(Control(&form, "ButOpen")->layoutDirection(), Qt::LeftToRight);
+    const QString open = Text(&form, "ButOpen");
+    const std::vector<qreal> x = DrawnPositions(open, Qt::LeftToRight, 0, int(open.size()));
+    QVERIFY2(x[open.indexOf(QChar(0x06F1))] > x[open.indexOf(QChar(0x0628))], qPrintable(open));
 
     Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
-    QCOMPARE(prompter_.log, (QStringList{QString::fromUtf8("notice زیرنویس وجود ندارد"),
-                                         QString::fromUtf8("completion تبدیل تمام شد")}));
+    Edit(&form, "EdtSrt")->clear();
+    qobject_cast<QPushButton*>(Control(&form, "butConveretAll"))->click();
+    QCOMPARE(prompter_.log,
+             (QStringList{QString::fromUtf8("notice زیرنویس وجود ندارد"),
+                          QString::fromUtf8("notice اول یک فایل زیرنویس انتخاب کنید.")}));
 
     velorin::QtPrompter real;
     auto progress = real.StartProgress(&form, 7);
@@ -262,8 +341,8 @@ class WindowUsersTest : public QObject {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("Arabic (right to left, no translation)")
-        << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Hebrew (right to left, no translation)")
+        << QLocale(QLocale::Hebrew, QLocale::Israel);
     QTest::newRow("C") << QLocale::c();
   }
 
@@ -290,9 +369,132 @@ class WindowUsersTest : public QObject {
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
     Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
     qobject_cast<QPushButton*>(Control(&form, "butConveretAll"))->click();
+    // In a right-to-left language the numbers stand in isolates.
+    prompter_.log.replaceInStrings(QString(QChar(0x2066)), QString());
+    prompter_.log.replaceInStrings(QString(QChar(0x2069)), QString());
     QCOMPARE(prompter_.log,
-             (QStringList{"notice subtitle is not exist", "completion Covert Is Finish",
-                          "completion Covert All Is Finish"}));
+             (QStringList{"notice subtitle is not exist",
+                          "completion Covert All Is Finish\nConverted: 0 of 0 files"}));
+  }
+
+  void arabicWindow() {
+    const velorin::Translation arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    QVERIFY(arabic.program());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    velorin::TForm1 form(prompter_);
+    QCOMPARE(
+        form.windowTitle(),
+        QString::fromUtf8("ولورين: تحويل الترجمات العربية والفارسية للأجهزة \u2066v1.2\u2069"));
+    const std::pair<const char*, QString> captions[] = {
+        {"ButOpen", QString::fromUtf8("\u200F١- فتح")},
+        {"ButConvert", QString::fromUtf8("\u200F٢- تحويل")},
+        {"ButSave", QString::fromUtf8("حفظ")},
+        {"butConveretAll", QString::fromUtf8("تحويل كل المجلد")},
+        {"chkReverse", QString::fromUtf8("عكس كامل")},
+        {"chkDelSub", QString::fromUtf8("حذف الملف الأصلي")},
+        {"chkJustReverse", QString::fromUtf8("عكس الترتيب فقط")},
+        {"butOptions", QString::fromUtf8("الخيارات…")},
+    };
+    for (const auto& [name, caption] : captions) QCOMPARE(Text(&form, name), caption);
+    // "Options…" reads in the language's direction, its ellipsis after the word.
+    QCOMPARE(Control(&form, "butOptions")->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(Edit(&form, "EdtSrt")->accessibleName(), QString::fromUtf8("ملف الترجمة المصدر"));
+    Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+    qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8("notice ملف الترجمة غير موجود")});
+    QVERIFY(HasArabicScript(velorin::TForm1::SubtitleFilter()));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+             QString::fromUtf8("مجلد"));
+  }
+
+  // Each failure of the conversion and of the file layer has its own words in Persian and in
+  // Arabic, built from its facts: no English left, every path, number and name isolated.
+  void everyFailureIsWordedInPersianAndArabic_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+  }
+
+  void everyFailureIsWordedInPersianAndArabic() {
+    QFETCH(QLocale, locale);
+    const velorin::Translation translation(locale);
+    const std::vector<velorin::Failure> failures = EveryFailure();
+    QVERIFY(failures.size() > 30);
+    QSet<QString> texts;
+    for (const velorin::Failure& failure : failures) {
+      const QString text = velorin::FailureText(failure);
+      const QString name = QString::fromLatin1(velorin::FailureKindName(failure.kind));
+      QVERIFY2(HasArabicScript(text), qPrintable(name + ": " + text));
+      QVERIFY2(LatinOutsideIsolates(text).isEmpty(), qPrintable(name + ": " + text));
+      QVERIFY2(text.contains(QString::fromUtf8("\u2066/tmp/subs/film.srt")) ||
+                   failure.kind == velorin::FailureKind::kCodePageUnavailable,
+               qPrintable(name + ": " + text));
+      texts.insert(text);
+    }
+    QCOMPARE(texts.size(), int(failures.size()));  // no two failures read alike
+    // The reasons the system gives have words of their own.
+    QVERIFY(HasArabicScript(velorin::SystemReason(ENOSPC)));
+  }
+
+  // A Persian message holding a path and a timing example, laid out right to left by Qt's own
+  // text layout: each reads in its logical order, left to right.
+  void isolatedTextsReadInOrder_data() {
+    QTest::addColumn<velorin::Failure>("failure");
+    QTest::addColumn<QString>("inOrder");
+    QTest::newRow("restore without a backup")
+        << velorin::Fact(velorin::FailureKind::kNoBackup, "/tmp/subs/x.srt")
+               .About("/tmp/subs/x.srt.bak")
+        << "/tmp/subs/x.srt.bak";
+    QTest::newRow("read-only target")
+        << velorin::Fact(velorin::FailureKind::kReadOnly, "/tmp/subs/film 2.srt")
+        << "/tmp/subs/film 2.srt";
+    QTest::newRow("no cue") << velorin::Fact(velorin::FailureKind::kNoCue, "/tmp/a.srt")
+                            << "00:00:01,000 --> 00:00:04,000";
+  }
+
+  void isolatedTextsReadInOrder() {
+    QFETCH(velorin::Failure, failure);
+    QFETCH(QString, inOrder);
+    const velorin::Translation persian(QLocale(QLocale::Persian, QLocale::Iran));
+    const QString text = velorin::FailureText(failure);
+    const int at = text.indexOf(inOrder);
+    QVERIFY2(at > 0, qPrintable(text));
+    const std::vector<qreal> x = DrawnPositions(text, Qt::RightToLeft, at, int(inOrder.size()));
+    // A ligature ("fi") draws two characters as one glyph, at one place.
+    QVERIFY(x.front() < x.back());
+    for (std::size_t i = 1; i < x.size(); ++i) {
+      QVERIFY2(x[i] >= x[i - 1], qPrintable(QString("%1 drawn before %2 in %3")
+                                                .arg(inOrder[int(i)])
+                                                .arg(inOrder[int(i) - 1])
+                                                .arg(text)));
+    }
+  }
+
+  // Persian folder names in a path field and inside a message keep their order along the path;
+  // the field still stands for the very path it was given.
+  void persianFolderNamesKeepTheirOrder() {
+    const velorin::Translation persian(QLocale(QLocale::Persian, QLocale::Iran));
+    const QString first = QString::fromUtf8("فیلم\u200Cها");
+    const QString second = QString::fromUtf8("سریال");
+    const QString path = MakeFile(first + "/" + second + "/x.srt");
+    velorin::TForm1 form(prompter_);
+    form.OpenSubtitle(path);
+    const QString shown = Edit(&form, "EdtSrt")->text();
+    QCOMPARE(velorin::PathFromField(shown), path);
+    const QString message = velorin::IsolatedPath(path);
+    for (const auto& [text, direction] :
+         {std::pair{shown, Qt::LeftToRight}, std::pair{message, Qt::RightToLeft}}) {
+      const std::vector<qreal> x = DrawnPositions(text, direction, 0, int(text.size()));
+      const auto leftmost = [&](const QString& name) {
+        const int at = text.indexOf(name);
+        return *std::min_element(x.begin() + at, x.begin() + at + name.size());
+      };
+      QVERIFY2(leftmost(first) < leftmost(second), qPrintable(text));
+      QVERIFY2(leftmost(second) < leftmost("x.srt"), qPrintable(text));
+    }
+    // The window converts the file the field shows.
+    qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8("completion تبدیل تمام شد")});
   }
 
   // The real file dialogs open in the remembered folder, in the locale's language and direction.
@@ -351,7 +553,7 @@ class WindowUsersTest : public QObject {
       QTest::newRow(qPrintable("ButConvert" + suffix))
           << "ButConvert" << key << "notice subtitle is not exist";
       QTest::newRow(qPrintable("butConveretAll" + suffix))
-          << "butConveretAll" << key << "completion Covert All Is Finish";
+          << "butConveretAll" << key << "completion Covert All Is Finish\nConverted: 0 of 0 files";
       // In a field Enter presses nothing.
       QTest::newRow(qPrintable("EdtSrt" + suffix)) << "EdtSrt" << key << "";
     }
@@ -482,13 +684,32 @@ class WindowUsersTest : public QObject {
     // Kept in the settings, so a new window (or a new run) finds it.
     form = std::make_unique<velorin::TForm1>(prompter_);
     QCOMPARE(velorin::RememberedFolder(), Path("dropped"));
-    QVERIFY(QFile::exists(QSettings().fileName()));
+    QVERIFY(QFile::exists(velorin::OptionSettings().fileName()));
 
     // A folder that has gone is forgotten; relative paths are not remembered.
     velorin::RememberFolderOf(QStringLiteral("relative/c.srt"));
     QCOMPARE(velorin::RememberedFolder(), Path("dropped"));
     QVERIFY(QDir(Path("dropped")).removeRecursively());
     QCOMPARE(velorin::RememberedFolder(), QString());
+  }
+
+  // The window keeps one settings file; what an earlier version kept in Velorin.conf moves into
+  // it once.
+  void settingsLiveInOneFile() {
+    QDir().mkpath(Path("old"));
+    QString oldFile;
+    {
+      QSettings old(QSettings::NativeFormat, QSettings::UserScope, "velorin", "Velorin");
+      old.setValue("FileDialogs/lastFolder", Path("old"));
+      old.sync();
+      oldFile = old.fileName();
+    }
+    QVERIFY(QFile::exists(oldFile));
+    QCOMPARE(velorin::RememberedFolder(), Path("old"));
+    QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(QFileInfo(velorin::OptionSettings().fileName()).fileName(), QString("velorin.ini"));
+    velorin::RememberFolderOf(MakeFile("new/a.srt"));
+    QCOMPARE(velorin::OptionSettings().value("FileDialogs/lastFolder").toString(), Path("new"));
   }
 };
 

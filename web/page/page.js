@@ -204,12 +204,10 @@
     return e;
   }
 
-  function plainError(message) {
-    if (/not valid UTF-8/.test(message)) return t('badUtf8');
-    if (/not valid UTF-16/.test(message)) return t('oddUtf16');
-    if (/NUL character/.test(message)) return t('hasNul');
-    if (/no subtitle cue found/.test(message)) return t('noCues');
-    return t('failed');
+  // The words of a failed conversion, from the kind of its failure; a kind the page does not
+  // know (a newer conversion) gets the general words.
+  function failureWords(result) {
+    return t(self.velorinFailureKeys[result.failure] || 'failed');
   }
 
   // The first cues: the lines up to the end of the fifth cue (or all lines received).
@@ -274,7 +272,7 @@
         item.append(element('p', {class: 'detail', dir: 'ltr'}, entry.readError));
       } else if (!r.ok) {
         item.dataset.state = 'error';
-        item.append(element('p', {class: 'error'}, plainError(r.error)));
+        item.append(element('p', {class: 'error'}, failureWords(r)));
         const detail = element('p', {class: 'detail', dir: 'ltr', lang: 'en'});
         detail.textContent = t('details') + ': ' + r.error;
         item.append(detail);

@@ -28,34 +28,58 @@ struct BatchEvents {
   // A file left alone (Failure::leftAlone: already converted, a link, a special file, a default
   // target that is another existing file), with the reason. Skipping is no failure.
   std::function<void(const std::string& source, const Failure& reason)> skipped;
+  // A file that could not be converted, with the reason; the batch goes on with the next one.
+  std::function<void(const std::string& source, const Failure& reason)> failed;
   // Called every few hundredths of a second while the calling thread waits for a file (a
   // window processes its events here); none: it just waits.
   std::function<void()> waiting;
 };
 
+// A file of a batch and what became of it.
+struct BatchFile {
+  std::string source;
+  ConvertResult result;  // converted: its report (cues, timing lines not recognised) and backup
+  Failure reason;        // left alone or failed: why
+};
+
+// The outcome of a whole batch, each list in the order of the listing.
+struct BatchSummary {
+  std::size_t listed = 0;
+  std::vector<BatchFile> converted;
+  std::vector<BatchFile> leftAlone;  // on purpose (Failure::leftAlone); no failure
+  std::vector<BatchFile> failed;
+  // Gone between the listing and their turn; the sink was told ("subtitle is not exist").
+  std::vector<std::string> vanished;
+
+  bool AnyFailed() const noexcept { return !failed.empty() || !vanished.empty(); }
+};
+
 // Lists the folder part of `sourceField` and converts each file onto its default target path.
 // Links found in the folder are not followed, and a default target other than the source is
-// never overwritten; `files` gives force and backup. Stops at the first failure, which
-// propagates.
+// never overwritten; `files` gives force and backup. A file that fails leaves everything of its
+// own as it was and does not stop the batch: the batch goes on with the next file and returns
+// what became of each. Only a folder that cannot be listed (ConversionFailure, nothing
+// converted) or an error outside any conversion (out of memory) ends it with an exception.
 //
 // The files are converted on `threads` threads (0: two per processor core, so that one converts
-// while the other waits for the disk), with the outcome
-// and the calls of a one-by-one run: `sink` and `events` are called on the calling thread, in
-// the order of the listing, with the same arguments. A file takes its target's place only after
-// every file before it has finished without failing; after a failure no later file is started,
-// and later files already in work stop before replacing anything, so every file after the
-// failing one is left as it was.
-void ConvertAll(std::string_view sourceField, const ConvertOptions& options,
-                const MessageSink& sink, const BatchEvents& events = {},
-                const FileOptions& files = {}, std::size_t threads = 0);
+// while the other waits for the disk), with the outcome and the calls of a one-by-one run:
+// `sink` and `events` are called on the calling thread, in the order of the listing, with the
+// same arguments. A file takes its target's place only after every file before it has finished.
+// A file that fails for a reason of the system (a full disk, too many open files) while others
+// are in work may have failed because of them: it is tried again at its turn, and the files
+// after it are converted one by one, so that the batch ends as a one-by-one run would.
+BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& options,
+                        const MessageSink& sink, const BatchEvents& events = {},
+                        const FileOptions& files = {}, std::size_t threads = 0);
 
 // Converts each of `sources` (a library's files as WalkLibrary lists them, see library_walk.h)
 // onto its default target path, with every promise of ConvertAll: links not followed, a default
 // target other than the source never overwritten, the same threads and the same order of calls.
 // `files.linksFollowedUpTo` should be the length of the library's root, so that no folder below
 // it is reached through a link. Each folder that received a file is synced once, at the end.
-void ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
-                  const MessageSink& sink, const BatchEvents& events = {},
-                  const FileOptions& files = {}, std::size_t threads = 0);
+// Returns what became of each file, as ConvertAll does.
+BatchSummary ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
+                          const MessageSink& sink, const BatchEvents& events = {},
+                          const FileOptions& files = {}, std::size_t threads = 0);
 
 }  // namespace velorin

@@ -1,7 +1,6 @@
 // The folder the file dialogs open in: the folder of the subtitle the user last opened or
-// dropped, or of the target last chosen with "Save". It is kept in the user's settings
-// (QSettings of the application's organisation and name, on Linux
-// ~/.config/velorin/Velorin.conf) and so survives the program.
+// dropped, or of the target last chosen with "Save". It is kept in the window's settings file
+// (option_settings.h) and so survives the program.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
-// The device options remembered between runs of the window, in the user's settings
-// (QSettings, organisation and application "velorin", INI format). The mode check boxes are
+// The device options remembered between runs of the window, in the user's settings: one file,
+// ~/.config/velorin/velorin.ini (QSettings, organisation and application "velorin", INI
+// format), which also holds the remembered folder (folder_memory.h). The mode check boxes are
 // not remembered: the window starts with its own defaults.
 #pragma once
 
@@ -10,7 +11,8 @@
 namespace velorin {
 
 // The settings store of the window. Tests point QSettings::setPath(IniFormat, UserScope, ...)
-// at a scratch folder before using it.
+// at a scratch folder before using it. The first use takes over what an earlier version kept in
+// Velorin.conf beside it, and removes that file.
 QSettings OptionSettings();
 
 // `options` with the remembered device options; a value missing or unknown keeps what

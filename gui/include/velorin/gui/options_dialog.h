@@ -39,7 +39,8 @@ class OptionsDialog final : public QDialog {
 };
 
 // What a conversion with `options` writes, in two short lines for the window ("Writes UTF-16 LE",
-// "Persian letters, digits ٠١٢, lam-alef apart"); reverse only names just its encoding.
+// "Persian letters, Arabic-Indic digits, lam-alef apart"); reverse only names just its
+// encoding.
 QString OptionsSummary(const ConvertOptions& options);
 
 }  // namespace velorin

@@ -3,7 +3,11 @@
 // locale and layout direction (translation.h).
 #pragma once
 
+#include <memory>
+
 #include "velorin/gui/prompter.h"
+
+class QMessageBox;
 
 namespace velorin {
 
@@ -13,13 +17,15 @@ class QtPrompter final : public Prompter {
   std::optional<QString> SaveFile(QWidget* parent, const QString& filter) override;
   // Notices carry the application's name as their title, completions a blank one.
   void Message(QWidget* parent, MessageKind kind, const QString& text) override;
+  // The box Message shows, built but not shown (the documentation's pictures draw it).
+  static std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageKind kind,
+                                                 const QString& text);
   // A question box with Yes and No buttons, No the default and the Escape answer.
   bool Ask(QWidget* parent, const QString& text) override;
   void Error(QWidget* parent, const QString& text) override;
   // A modal dialog (object name "BatchProgress") showing "done / total" on a bar. It has no
-  // cancel button and ignores Escape and closing: a batch runs to its end or its first
-  // failure. Events are processed at every step so that it paints; the modality keeps user
-  // input away from the window meanwhile.
+  // cancel button and ignores Escape and closing: a batch runs to its end. Events are processed at
+  // every step so that it paints; the modality keeps user input away from the window meanwhile.
   std::unique_ptr<BatchProgress> StartProgress(QWidget* parent, int total) override;
   // OptionsDialog, modal.
   bool EditOptions(QWidget* parent, ConvertOptions& options) override;

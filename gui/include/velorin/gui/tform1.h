@@ -11,7 +11,9 @@
 // are remembered between runs (option_settings.h); the check boxes are not.
 //
 // Every text is passed through tr() (context "velorin::TForm1") when the window is built; the
-// Persian translation is installed by velorin::Translation before that.
+// Persian or Arabic translation is installed by velorin::Translation before that. The path
+// fields show Persian and Arabic folder names in their order along the path (bidi_text.h);
+// commands read the paths they stand for.
 //
 // Every command runs on the window's thread to its end. A failure escaping a command is shown in
 // the Prompter's error box with its own message and ends only that command.
@@ -56,15 +58,20 @@ class TForm1 : public QWidget {
   void ButOpenClick();
   // "Save": EdtSave gets the chosen path as it is.
   void ButSaveClick();
-  // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish". A source that already
-  // is converted is converted again only if the user says Yes (No: nothing changes, no
+  // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish". An empty EdtSrt says
+  // "Choose a subtitle first"; a source that is not there says "subtitle is not exist"; neither
+  // shows the completion box, which follows only a conversion that happened. A source that
+  // already is converted is converted again only if the user says Yes (No: nothing changes, no
   // completion message). EdtSave holding the default target of EdtSrt counts as not chosen:
   // it may replace only the source itself. The replaced file is kept as .bak unless chkDelSub
   // is ticked.
   void ButConvertClick();
   // "Convert All Path": converts every *.srt of EdtSrt's folder onto itself, the fields
-  // following the file in work, then "Covert All Is Finish"; files left alone (already
-  // converted, links, special files) are then listed in a second box.
+  // following the file in work. A file that fails does not stop the others. One box ends it:
+  // "Covert All Is Finish" with the number converted, then the files converted with cues left
+  // out, left alone (already converted, links, special files) and failed, each with the reason
+  // (batch_summary_text.h) — a warning when any of those is there. An empty EdtSrt says
+  // "Choose a subtitle first".
   void butConveretAllClick();
   // "Options…": the device options dialog; confirmed choices are used and remembered (the error
   // box says so when they cannot be stored; they still apply until the window closes).
@@ -72,7 +79,8 @@ class TForm1 : public QWidget {
   // Puts EdtSrt's backup (<file>.bak) back over it (context menu of the window, Ctrl+Shift+Z).
   void RestoreOriginal();
 
-  // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file.
+  // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file (a dropped
+  // file of another kind is refused with a warning).
   void OpenSubtitle(const QString& path);
 
  protected:
@@ -91,6 +99,8 @@ class TForm1 : public QWidget {
   FileOptions Files() const;
   // The warning of a conversion whose source had timing lines that were not recognised.
   void WarnAboutReport(const std::string& source, const ConversionReport& report);
+  // Whether EdtSrt names a source; if not, says "Choose a subtitle first".
+  bool HasSource();
   MessageSink Sink();
 
   Prompter& prompter_;

@@ -1,5 +1,5 @@
 // The window's language. The program's own translations are compiled in
-// (":/i18n/velorin_<lang>.qm", Persian today); Qt's translations of its standard dialogs and
+// (":/i18n/velorin_<lang>.qm", Persian and Arabic); Qt's translations of its standard dialogs and
 // buttons come from Qt's translations folder. Both follow a locale, at start-up the system's
 // (QLocale::system(), which reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG).
 //
@@ -20,8 +20,8 @@ class Translation {
  public:
   // Installs the translations into `locale`'s language that exist, makes `locale` the default
   // locale (file dialogs, numbers) and sets the application's layout direction to the locale's
-  // text direction (right to left in Persian). Needs a QCoreApplication (QGuiApplication for the
-  // direction).
+  // text direction (right to left in Persian and Arabic). Needs a QCoreApplication (QGuiApplication
+  // for the direction).
   explicit Translation(const QLocale& locale);
   // Removes the translators and restores the previous default locale and layout direction.
   ~Translation();

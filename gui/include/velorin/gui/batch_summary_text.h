@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The one box that ends "Convert All Path": how many files were converted, and each file left
+// alone, each that failed and each whose timing lines were not all recognised, with the reason,
+// in the window's language.
+#pragma once
+
+#include <QString>
+
+#include "velorin/files/batch.h"
+
+namespace velorin {
+
+// Whether the batch needs the user's attention (a file left alone, failed, gone, or converted
+// with cues left out): its box is then a warning rather than a plain completion.
+bool NeedsAttention(const BatchSummary& summary);
+
+// "Covert All Is Finish", then the counts and the files named under each.
+QString BatchSummaryText(const BatchSummary& summary);
+
+}  // namespace velorin

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "velorin/gui/batch_summary_text.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "velorin/gui/bidi_text.h"
+#include "velorin/gui/failure_text.h"
+
+namespace velorin {
+namespace {
+
+class SummaryWords {
+  Q_DECLARE_TR_FUNCTIONS(velorin::SummaryWords)
+
+ public:
+  static QString Text(const BatchSummary& summary);
+};
+
+bool LostCues(const BatchFile& file) {
+  return file.result.report.skippedTimingLines > 0;
+}
+
+QString Item(const QString& text) {
+  return QStringLiteral("  • ") + text;
+}
+
+QString SummaryWords::Text(const BatchSummary& summary) {
+  QStringList lines;
+  // The program's own completion message heads the box.
+  lines << QCoreApplication::translate("velorin::TForm1", "Covert All Is Finish");
+  lines << tr("Converted: %1 of %2 files")
+               .arg(IsolatedNumber(summary.converted.size()), IsolatedNumber(summary.listed));
+  QStringList lost;
+  for (const BatchFile& file : summary.converted) {
+    if (!LostCues(file)) continue;
+    lost << Item(tr("\"%1\": %2 line(s) with \"%3\" not recognised as timing lines")
+                     .arg(IsolatedPath(file.source),
+                          IsolatedNumber(file.result.report.skippedTimingLines),
+                          Isolated(QStringLiteral("-->"))));
+  }
+  if (!lost.isEmpty()) {
+    lines << tr("Converted with cues left out (expected timing lines such as \"%1\"): %2")
+                 .arg(Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000")),
+                      IsolatedNumber(lost.size()));
+    lines << lost;
+  }
+  if (!summary.leftAlone.empty()) {
+    lines << tr("Left alone: %1").arg(IsolatedNumber(summary.leftAlone.size()));
+    for (const BatchFile& file : summary.leftAlone) lines << Item(FailureText(file.reason));
+  }
+  const std::size_t failed = summary.failed.size() + summary.vanished.size();
+  if (failed > 0) {
+    lines << tr("Failed: %1").arg(IsolatedNumber(failed));
+    for (const BatchFile& file : summary.failed) lines << Item(FailureText(file.reason));
+    for (const std::string& path : summary.vanished) {
+      lines << Item(tr("\"%1\" was gone before its turn").arg(IsolatedPath(path)));
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+bool NeedsAttention(const BatchSummary& summary) {
+  if (!summary.leftAlone.empty() || summary.AnyFailed()) return true;
+  for (const BatchFile& file : summary.converted) {
+    if (LostCues(file)) return true;
+  }
+  return false;
+}
+
+QString BatchSummaryText(const BatchSummary& summary) {
+  return SummaryWords::Text(summary);
+}
+
+}  // namespace velorin

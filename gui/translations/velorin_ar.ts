@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>OptionSettings</name>
+    <message>
+        <source>Cannot save the options in &quot;%1&quot;.</source>
+        <translation>تعذّر حفظ الخيارات في «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>قرص</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::FailureWords</name>
+    <message>
+        <source>a regular file</source>
+        <translation>ملف عادي</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>رابط رمزي</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>أنبوب مسمّى (⁦FIFO⁩)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>مقبس</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>جهاز محارف</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>جهاز كتل</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>شيء غير الملف العادي</translation>
+    </message>
+    <message>
+        <source>Cannot keep a backup of &quot;%1&quot; as &quot;%2&quot;: %3. Nothing was changed; move that away, or convert without a backup.</source>
+        <translation>تعذّر حفظ نسخة احتياطية من «%1» باسم «%2»: %3. لم يتغيّر شيء؛ انقل ذلك من مكانه، أو حوّل دون نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>تعذّر فتح الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>تعذّرت قراءة الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>تعذّر إنشاء الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>تعذّرت الكتابة في الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;. %2</source>
+        <translation>تعذّرت استعادة الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open folder &quot;%1&quot; of &quot;%2&quot;. %3</source>
+        <translation>تعذّر فتح المجلد «%1» الذي فيه «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot list folder &quot;%1&quot;. %2</source>
+        <translation>تعذّر سرد محتويات المجلد «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot use file &quot;%1&quot;. %2</source>
+        <translation>تعذّر استخدام الملف «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>لا تملك إذن الوصول</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>العملية غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>لا توجد مساحة كافية على القرص</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>تجاوزت حصتك من القرص</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>هذا مجلد</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>جزء من المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>يوجد ملف بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطأ في القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>اسم الملف طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>الروابط الرمزية متداخلة أكثر من اللازم</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>الملفات المفتوحة أكثر من اللازم</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>الجهاز مشغول</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>طلب غير صالح</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. The text is not valid UTF-8 (invalid byte sequence at byte %2)</source>
+        <translation>تعذّرت قراءة الملف «%1»: نصه ليس ⁦UTF-8⁩ سليمًا (تسلسل بايتات غير صالح عند البايت %2).</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. The text is not valid UTF-16: its length is an odd number of bytes</source>
+        <translation>تعذّرت قراءة الملف «%1»: نصه ليس ⁦UTF-16⁩ سليمًا، فعدد بايتاته فردي.</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: it holds a NUL character (U+0000) at character %2 with more text after it, so it is not a text subtitle or its encoding was not recognised; nothing was written.</source>
+        <translation>تعذّر تحويل الملف «%1»: فيه محرف فارغ (⁦NUL⁩، ⁦U+0000⁩) عند المحرف %2 وبعده نص آخر؛ فإما أنه ليس ملف ترجمة نصيًّا، وإما أن ترميزه لم يُتعرَّف. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: no subtitle cue found in it (no timing line such as &quot;%2&quot;); nothing was written.</source>
+        <translation>تعذّر تحويل الملف «%1»: لم يوجد فيه أي مقطع (لا سطر توقيت مثل «%2»). لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already converted; converting it again would garble it</source>
+        <translation>الملف «%1» محوَّل من قبل؛ تحويله مرة أخرى يشوّهه.</translation>
+    </message>
+    <message>
+        <source>Cannot convert Windows-1256 text. %1</source>
+        <translation>تعذّر تحويل نص ⁦Windows-1256⁩: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no file name</source>
+        <translation>المسار «%1» لا يتضمن اسم ملف.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; it was not read</source>
+        <translation>المسار «%1» %2، وليس ملفًا عاديًا؛ لم تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link; links found in a folder are not followed</source>
+        <translation>الملف «%1» رابط رمزي؛ الروابط الموجودة في مجلد لا تُتَّبع.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link that another user owns; it is not followed. Name the file it points to instead</source>
+        <translation>الملف «%1» رابط رمزي يملكه مستخدم آخر، فلا يُتَّبع. اختر بدلًا منه الملف الذي يشير إليه.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link, which is not followed here; nothing was written</source>
+        <translation>تعذّرت الكتابة في «%1»: إنه رابط رمزي، والروابط لا تُتَّبع هنا؛ لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link that another user owns, and it is not followed; nothing was written. Name the file it points to instead.</source>
+        <translation>تعذّرت الكتابة في «%1»: إنه رابط رمزي يملكه مستخدم آخر، فلا يُتَّبع؛ لم يُكتب شيء. اختر بدلًا منه الملف الذي يشير إليه.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link to a file that does not exist; nothing was written. Name the target itself.</source>
+        <translation>تعذّرت الكتابة في «%1»: إنه رابط رمزي إلى ملف غير موجود؛ لم يُكتب شيء. اختر الملف الهدف نفسه.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it stands for an open file descriptor, not a file; nothing was written. Choose a regular file as the target.</source>
+        <translation>تعذّرت الكتابة في «%1»: إنه يشير إلى واصف ملف مفتوح لا إلى ملف؛ لم يُكتب شيء. اختر ملفًا عاديًا هدفًا.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is %2, not a regular file; nothing was written. Choose a regular file as the target.</source>
+        <translation>تعذّرت الكتابة في «%1»: إنه %2، وليس ملفًا عاديًا؛ لم يُكتب شيء. اختر ملفًا عاديًا هدفًا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: its default target &quot;%2&quot; is another file that already exists, and it was left alone. Choose the target explicitly to replace it.</source>
+        <translation>لم يُحوَّل الملف «%1»: هدفه الافتراضي «%2» ملف آخر موجود من قبل، فتُرك دون تغيير. اختر الهدف بنفسك لتستبدله.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: the file is read-only; nothing was written. Make it writable, or choose another target.</source>
+        <translation>تعذّرت الكتابة في «%1»: الملف للقراءة فقط؛ لم يُكتب شيء. اجعله قابلًا للكتابة، أو اختر هدفًا آخر.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is on a read-only file system; nothing was written. Make it writable, or choose another target.</source>
+        <translation>تعذّرت الكتابة في «%1»: إنه على نظام ملفات للقراءة فقط؛ لم يُكتب شيء. اجعله قابلًا للكتابة، أو اختر هدفًا آخر.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. It kept growing while it was read; convert it when it is complete</source>
+        <translation>تعذّرت قراءة الملف «%1»: ظل يكبر أثناء قراءته. حوّله عندما يكتمل.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. It was replaced while it was being opened; try again</source>
+        <translation>تعذّرت قراءة الملف «%1»: استُبدل أثناء فتحه. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It changed while it was being converted (it was edited, replaced or removed meanwhile); nothing was written. Convert it again.</source>
+        <translation>تعذّرت الكتابة في الملف «%1»: تغيّر أثناء تحويله (عُدِّل أو استُبدل أو حُذف)؛ لم يُكتب شيء. حوّله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. Another file of that name appeared while it was being converted; nothing was written.</source>
+        <translation>تعذّر إنشاء الملف «%1»: ظهر ملف آخر بالاسم نفسه أثناء التحويل؛ لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>it exists and is %1, not a file</source>
+        <translation>يوجد بهذا الاسم %1، وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>the file changed meanwhile</source>
+        <translation>تغيّر الملف في أثناء ذلك</translation>
+    </message>
+    <message>
+        <source>the file shrank meanwhile</source>
+        <translation>صغُر الملف في أثناء ذلك</translation>
+    </message>
+    <message>
+        <source>its name keeps changing</source>
+        <translation>اسمها يتغيّر باستمرار</translation>
+    </message>
+    <message>
+        <source>No backup of &quot;%1&quot; to restore: &quot;%2&quot; does not exist</source>
+        <translation>لا توجد نسخة احتياطية من «%1» لاستعادتها: «%2» غير موجود.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: &quot;%2&quot; is %3, not a backup file</source>
+        <translation>تعذّرت استعادة «%1»: «%2» %3، وليس ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: it is %2, not a regular file; nothing was changed</source>
+        <translation>تعذّرت استعادة «%1»: إنه %2، وليس ملفًا عاديًا؛ لم يتغيّر شيء.</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;</source>
+        <translation>تعذّر تحويل الملف «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::OptionsDialog</name>
+    <message>
+        <source>UTF-16 LE</source>
+        <translation>⁦UTF-16 LE⁩</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>⁦UTF-8⁩ مع علامة الترتيب</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>⁦UTF-8⁩</translation>
+    </message>
+    <message>
+        <source>Windows-1256</source>
+        <translation>⁦Windows-1256⁩</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>الخيارات</translation>
+    </message>
+    <message>
+        <source>UTF-16 LE with byte-order mark</source>
+        <translation>⁦UTF-16 LE⁩ مع علامة الترتيب</translation>
+    </message>
+    <message>
+        <source>UTF-8 with byte-order mark</source>
+        <translation>⁦UTF-8⁩ مع علامة الترتيب</translation>
+    </message>
+    <message>
+        <source>UTF-8 without byte-order mark</source>
+        <translation>⁦UTF-8⁩ دون علامة الترتيب</translation>
+    </message>
+    <message>
+        <source>Reverse only writes Windows-1256</source>
+        <translation>«عكس الترتيب فقط» يكتب بترميز ⁦Windows-1256⁩</translation>
+    </message>
+    <message>
+        <source>Otherwise reverse only writes the output encoding above.</source>
+        <translation>وإلا فإن «عكس الترتيب فقط» يكتب بترميز الملف الناتج المختار أعلاه.</translation>
+    </message>
+    <message>
+        <source>Persian (ی ک)</source>
+        <translation>فارسية (ی ک)</translation>
+    </message>
+    <message>
+        <source>Arabic, as typed (ي ك ة)</source>
+        <translation>عربية، كما كُتبت (ي ك ة)</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic (٤٥٦)</source>
+        <translation>مشرقية (٤٥٦)</translation>
+    </message>
+    <message>
+        <source>Persian (۴۵۶)</source>
+        <translation>فارسية (۴۵۶)</translation>
+    </message>
+    <message>
+        <source>As typed (456)</source>
+        <translation>كما كُتبت (⁦456⁩)</translation>
+    </message>
+    <message>
+        <source>Two letters (ل ا)</source>
+        <translation>حرفان (ل ا)</translation>
+    </message>
+    <message>
+        <source>One ligature (ﻻ)</source>
+        <translation>حرف واحد (ﻻ)</translation>
+    </message>
+    <message>
+        <source>Output encoding:</source>
+        <translation>ترميز الملف الناتج:</translation>
+    </message>
+    <message>
+        <source>Letters:</source>
+        <translation>الحروف:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>الأرقام:</translation>
+    </message>
+    <message>
+        <source>Lam-alef:</source>
+        <translation>لام ألف:</translation>
+    </message>
+    <message>
+        <source>Letters, digits and lam-alef apply to every conversion except reverse only.</source>
+        <translation>تنطبق الحروف والأرقام ولام ألف على كل تحويل ما عدا «عكس الترتيب فقط».</translation>
+    </message>
+    <message>
+        <source>Writes %1, text reversed only</source>
+        <translation>يكتب بترميز %1، عكس الترتيب فقط</translation>
+    </message>
+    <message>
+        <source>Persian letters</source>
+        <translation>حروف فارسية</translation>
+    </message>
+    <message>
+        <source>Arabic letters</source>
+        <translation>حروف عربية</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic digits</source>
+        <translation>أرقام مشرقية</translation>
+    </message>
+    <message>
+        <source>Persian digits</source>
+        <translation>أرقام فارسية</translation>
+    </message>
+    <message>
+        <source>digits as typed</source>
+        <translation>الأرقام كما كُتبت</translation>
+    </message>
+    <message>
+        <source>lam-alef apart</source>
+        <translation>اللام والألف منفصلتان</translation>
+    </message>
+    <message>
+        <source>lam-alef joined</source>
+        <translation>لام ألف حرفًا واحدًا</translation>
+    </message>
+    <message>
+        <source>Writes %1
+%2, %3, %4</source>
+        <translation>يكتب بترميز %1
+%2، %3، %4</translation>
+    </message>
+    <message>
+        <source>Convert All Path: include subfolders</source>
+        <translation>تحويل كل المجلد: مع المجلدات الفرعية</translation>
+    </message>
+    <message>
+        <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
+        <translation>يحوّل أيضًا الترجمات في كل مجلد داخله، مهما كان عمقه. وتُترك المجلدات المرتبطة والأقراص الأخرى الموصولة داخله كما هي.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::QtPrompter</name>
+    <message>
+        <source>Convert All Path</source>
+        <translation>تحويل كل المجلد</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%L1 من %L2</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::SummaryWords</name>
+    <message>
+        <source>Converted: %1 of %2 files</source>
+        <translation>الملفات المحوَّلة: %1 من أصل %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) with &quot;%3&quot; not recognised as timing lines</source>
+        <translation>الملف «%1»: أسطر فيها «%3» ولم تُعرَف أسطرَ توقيت، وعددها %2</translation>
+    </message>
+    <message>
+        <source>Converted with cues left out (expected timing lines such as &quot;%1&quot;): %2</source>
+        <translation>ملفات حُوِّلت مع إسقاط بعض المقاطع (سطر التوقيت الصحيح مثل «%1»): %2</translation>
+    </message>
+    <message>
+        <source>Left alone: %1</source>
+        <translation>ملفات تُركت دون تغيير: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>ملفات تعذّر تحويلها: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was gone before its turn</source>
+        <translation>الملف «%1» لم يعد موجودًا حين جاء دوره.</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::TForm1</name>
+    <message>
+        <source>Covert All Is Finish</source>
+        <translation>انتهى تحويل الكل</translation>
+    </message>
+    <message>
+        <source>subtitle is not exist</source>
+        <translation>ملف الترجمة غير موجود</translation>
+    </message>
+    <message>
+        <source>تبديل زيرنويس فارسي در بعضي از دستگاه ها(يونيکد)</source>
+        <translation>ولورين: تحويل الترجمات العربية والفارسية للأجهزة</translation>
+    </message>
+    <message>
+        <source>Subtitles(*.srt)</source>
+        <translation>ملفات الترجمة ⁦.srt⁩ (*.srt)</translation>
+    </message>
+    <message>
+        <source>1-Open</source>
+        <translation>‏١- فتح</translation>
+    </message>
+    <message>
+        <source>2-Convert</source>
+        <translation>‏٢- تحويل</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>برعکس کامل</source>
+        <translation>عكس كامل</translation>
+    </message>
+    <message>
+        <source>حذف زیرنویس اصلی</source>
+        <translation>حذف الملف الأصلي</translation>
+    </message>
+    <message>
+        <source>Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept beside it with .bak added to its name (%1).</source>
+        <translation>مع التأشير: لا يُحتفَظ بملف الترجمة الأصلي. دون تأشير: يبقى الملف الذي يُستبدَل بجانبه نسخةً احتياطية، بإضافة ⁦.bak⁩ إلى آخر اسمه (%1).</translation>
+    </message>
+    <message>
+        <source>Convert All Path</source>
+        <translation>تحويل كل المجلد</translation>
+    </message>
+    <message>
+        <source>فقط برعکس شود</source>
+        <translation>عكس الترتيب فقط</translation>
+    </message>
+    <message>
+        <source>Options…</source>
+        <translation>الخيارات…</translation>
+    </message>
+    <message>
+        <source>Restore the original (from .bak)</source>
+        <translation>استعادة الأصل (من النسخة الاحتياطية ⁦.bak⁩)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already converted. Converting it again would garble it.
+
+Convert it again anyway?</source>
+        <translation>الملف «%1» محوَّل من قبل. تحويله مرة أخرى يشوّهه.
+
+هل تريد تحويله مرة أخرى رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>Covert Is Finish</source>
+        <translation>انتهى التحويل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the conversion.</source>
+        <translation>عاد الملف «%1» كما كان قبل التحويل.</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of &quot;%2&quot; looked like timing lines but were not recognised (expected &quot;%3&quot;); their cues were left out.</source>
+        <translation>في الملف «%2» أسطر تشبه أسطر التوقيت لكنها لم تُعرَف (الصيغة الصحيحة: «%3»)، وعددها %1؛ لم تُكتب مقاطعها.</translation>
+    </message>
+    <message>
+        <source>Choose a subtitle first</source>
+        <translation>اختر ملف ترجمة أولًا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a subtitle file; only %2 files can be opened.</source>
+        <translation>الملف «%1» ليس ملف ترجمة؛ لا تُفتح إلا ملفات %2.</translation>
+    </message>
+    <message>
+        <source>The command failed for an unknown reason.</source>
+        <translation>تعذّر تنفيذ الأمر لسبب غير معروف.</translation>
+    </message>
+    <message>
+        <source>Source subtitle file</source>
+        <translation>ملف الترجمة المصدر</translation>
+    </message>
+    <message>
+        <source>Target file</source>
+        <translation>الملف الهدف</translation>
+    </message>
+</context>
+</TS>
