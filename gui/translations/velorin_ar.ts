@@ -281,6 +281,18 @@
         <source>Cannot convert &quot;%1&quot;</source>
         <translation>تعذّر تحويل الملف «%1».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link to a folder; links found in a folder are not followed</source>
+        <translation>«%1» رابط رمزي إلى مجلد؛ الروابط الموجودة في مجلد لا تُتَّبع.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system (a mount point); it was not entered</source>
+        <translation>«%1» على نظام ملفات آخر (نقطة وصل)؛ لم يُدخَل إليه.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not entered: %2</source>
+        <translation>لم يُدخَل إلى «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

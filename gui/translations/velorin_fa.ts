@@ -281,6 +281,18 @@
         <source>Cannot convert &quot;%1&quot;</source>
         <translation>فایل «%1» تبدیل نشد.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link to a folder; links found in a folder are not followed</source>
+        <translation>«%1» یک پیوند نمادین به یک پوشه است؛ پیوندهایی که در پوشه پیدا شوند دنبال نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system (a mount point); it was not entered</source>
+        <translation>«%1» روی سامانهٔ پرونده‌ای دیگری است (یک نقطهٔ اتصال)؛ وارد آن نشدیم.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not entered: %2</source>
+        <translation>وارد «%1» نشدیم: %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
