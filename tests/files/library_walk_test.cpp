@@ -194,12 +194,9 @@ TEST(ConvertFiles, NeverReachesAFolderThroughALinkPutThereAfterTheWalk) {
   const std::string outsideFile = library.outside / "moved/E01.fa.srt";
   FileOptions files;
   files.linksFollowedUpTo = found.root.size();
+  const BatchSummary summary = ConvertFiles({season + "/E01.fa.srt"}, kReverse, {}, {}, files, 1);
   std::vector<std::string> failed;
-  try {
-    ConvertFiles({season + "/E01.fa.srt"}, kReverse, {}, {}, files, 1);
-  } catch (const ConversionFailure& failure) {
-    failed.push_back(failure.what());
-  }
+  for (const BatchFile& file : summary.failed) failed.push_back(EnglishText(file.reason));
   EXPECT_EQ(ReadBytes(outsideFile), Fixture("persian.srt"));
   EXPECT_EQ(failed, (std::vector<std::string>{"Cannot open file \"" + season +
                                               "/E01.fa.srt\". Too many levels of symbolic links"}));
