@@ -5,21 +5,25 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "conversion_options.h"
 #include "failure_text.h"
+#include "json_report.h"
 #include "reporter.h"
 #include "text_filter.h"
 #include "unconvert_command.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
+#include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
 
@@ -34,6 +38,114 @@ std::string BatchField(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return path.ends_with('/') ? path : path + "/";
   return velorin::FolderPart(path).empty() ? "./" + path : path;
+}
+
+// What convert-all and restore were asked to do with a library.
+struct LibraryChoice {
+  velorin::WalkOptions walk;
+  bool dryRun = false;
+  std::string report;  // "json", or empty
+  bool Chosen() const {
+    return walk.recursive || walk.crossFileSystems || !walk.match.empty() || dryRun ||
+           !report.empty();
+  }
+};
+
+// `convert-all PATH` with --recursive, --match, --dry-run or --report: the files the walk lists,
+// converted as the batch converts a folder.
+void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
+                    const velorin::ConvertOptions& options, velorin::FileOptions files,
+                    velorin::cli::Reporter& reporter) {
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<velorin::cli::JsonReport> json;
+  if (choice.report == "json") json.emplace(std::cout, choice.dryRun);
+  std::string current = path;  // the file in work, for a failure that does not name it
+  struct SummaryOnExit {
+    std::optional<velorin::cli::JsonReport>& json;
+    std::chrono::steady_clock::time_point start;
+    ~SummaryOnExit() {
+      if (json) {
+        json->Summary(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
+    }
+  } summary{json, start};
+  try {
+    const velorin::LibraryFiles library =
+        velorin::WalkLibrary(velorin::FolderPart(BatchField(path)), choice.walk);
+    if (json) {
+      for (const velorin::Failure& folder : library.folders) {
+        if (folder.leftAlone) {
+          json->LeftAlone(folder, true);
+        } else {
+          json->Failed(folder.file, &folder, velorin::cli::FailureText(folder), true);
+        }
+      }
+    }
+    files.linksFollowedUpTo = library.root.size();
+    files.dryRun = choice.dryRun;
+    const velorin::BatchEvents said = reporter.Events();
+    velorin::BatchEvents events = said;
+    events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
+                          std::size_t total) {
+      current = source;
+      if (said.starting) said.starting(source, target, index, total);
+    };
+    events.converted = [&](const std::string& source, const velorin::ConvertResult& result) {
+      if (choice.dryRun) reporter.Note("would convert: " + source);
+      if (said.converted) said.converted(source, result);
+      if (json) json->Converted(source, result);
+    };
+    events.skipped = [&](const std::string& source, const velorin::Failure& reason) {
+      if (said.skipped) said.skipped(source, reason);
+      if (json) json->LeftAlone(reason, false);
+    };
+    events.failed = [&](const std::string& source, const velorin::Failure& reason) {
+      if (said.failed) said.failed(source, reason);
+      if (json) json->Failed(source, &reason, velorin::cli::FailureText(reason), false);
+    };
+    const velorin::MessageSink told = reporter.Sink();
+    const velorin::MessageSink sink = [&](const std::string& message, const std::string& file) {
+      told(message, file);
+      if (json) json->Failed(file, nullptr, message + ": " + file, false);
+    };
+    velorin::BatchSummary summary =
+        velorin::ConvertFiles(library.files, options, sink, events, files);
+    // The folders left out are told with the files, in the batch's closing lines and counts.
+    for (const velorin::Failure& folder : library.folders) {
+      (folder.leftAlone ? summary.leftAlone : summary.failed).push_back({folder.file, {}, folder});
+    }
+    reporter.BatchDone(summary);
+  } catch (const velorin::ConversionFailure& e) {
+    if (json) {
+      json->Failed(current, &e.failure(), velorin::cli::FailureText(e.failure()), false);
+    }
+    throw;
+  } catch (const std::exception& e) {
+    if (json) json->Failed(current, nullptr, e.what(), false);
+    throw;
+  }
+}
+
+// `restore PATH --recursive`: puts back the backup of every file the walk lists that has one.
+void RestoreLibrary(const std::string& path, const LibraryChoice& choice,
+                    velorin::cli::Reporter& reporter) {
+  const velorin::LibraryFiles library =
+      velorin::WalkLibrary(velorin::FolderPart(BatchField(path)), choice.walk);
+  for (const velorin::Failure& folder : library.folders) {
+    if (folder.leftAlone) {
+      reporter.Note(velorin::cli::SkippedText(folder.file, folder));
+    } else {
+      reporter.Error(velorin::cli::FailureText(folder));
+    }
+  }
+  for (const std::string& file : library.files) {
+    try {
+      velorin::RestoreIfBackedUp(file, library.root.size());
+    } catch (const velorin::ConversionFailure& e) {
+      reporter.Error(velorin::cli::FailureText(e.failure()));
+    }
+  }
 }
 
 // `convert SOURCE -o -`: the converted bytes on standard output.
@@ -115,18 +227,48 @@ int main(int argc, char** argv) {
           ->check(nonEmpty);
   addOptions(convert, true);
 
+  LibraryChoice library;
+  const auto addWalkOptions = [&](CLI::App* command) {
+    command->add_flag("-r,--recursive", library.walk.recursive,
+                      "Also every folder below, at any depth (links to folders are not followed)");
+    command->add_flag("--cross-file-systems", library.walk.crossFileSystems,
+                      "Also enter folders on other file systems mounted below");
+    command
+        ->add_option("--match", library.walk.match,
+                     "Only files whose names match GLOB (repeatable; default *.srt, the "
+                     "extension in any case)")
+        ->type_name("GLOB")
+        ->allow_extra_args(false);
+  };
+
   std::string batchPath;
   CLI::App* convertAll = app.add_subcommand(
-      "convert-all", "Convert every *.srt file directly in a folder, each in place");
+      "convert-all",
+      "Convert every *.srt file in a folder (with --recursive, also below it), each in place");
   convertAll->add_option("PATH", batchPath, "The folder, or any file in it")
       ->required()
       ->check(nonEmpty);
   addOptions(convertAll, true);
+  addWalkOptions(convertAll);
+  convertAll->add_flag("--dry-run", library.dryRun,
+                       "Say per file what would happen, and write nothing (not even a backup)");
+  convertAll
+      ->add_option("--report", library.report,
+                   "Also one JSON object per file and a summary on standard output (format: json)")
+      ->check(CLI::IsMember({"json"}))
+      ->type_name("FORMAT");
 
   std::string restorePath;
   CLI::App* restore = app.add_subcommand(
-      "restore", "Put the newest backup of FILE back over it (undo a conversion)");
-  restore->add_option("FILE", restorePath, "The converted file")->required()->check(nonEmpty);
+      "restore",
+      "Put the newest backup of FILE back over it (undo a conversion; with --recursive, of a "
+      "library)");
+  restore
+      ->add_option("FILE", restorePath,
+                   "The converted file (with --recursive: the folder, or any file in it)")
+      ->required()
+      ->check(nonEmpty);
+  addWalkOptions(restore);
 
   CLI::App* text = app.add_subcommand(
       "text", "Convert UTF-8 lines from standard input to standard output, line by line");
@@ -166,9 +308,13 @@ int main(int argc, char** argv) {
           reporter.Replaced(chosen ? target : velorin::DefaultTargetPath(source), result);
         }
       }
+    } else if (*convertAll && library.Chosen()) {
+      ConvertLibrary(batchPath, library, options, files, reporter);
     } else if (*convertAll) {
       reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),
                                              reporter.Events(), files));
+    } else if (*restore && library.Chosen()) {
+      RestoreLibrary(restorePath, library, reporter);
     } else if (*restore) {
       velorin::RestoreBackup(restorePath);
     } else if (*text) {

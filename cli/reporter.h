@@ -32,6 +32,8 @@ class Reporter {
   // lines were not all recognised, then the count of each; nothing when every file converted
   // cleanly. A failed file makes the run a failure.
   void BatchDone(const velorin::BatchSummary& summary);
+  // A line that is neither a warning nor an error ("would convert: PATH" of a dry run).
+  void Note(const std::string& text) { Line(text); }
   void Error(const std::string& message);
   bool failed() const noexcept { return failed_; }
 

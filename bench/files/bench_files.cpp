@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "velorin/files/atomic_file.h"
 #include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
+#include "velorin/files/library_walk.h"
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/decoding.h"
 
@@ -180,6 +182,136 @@ void BM_BatchFolder(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchFolder)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A library of 2,000 subtitles (200 cues each) in 200 folders, Series/Show NN/Season NN,
+// converted either by one walk of the whole library (state.range(0) = 1) or by a batch of each
+// folder in turn, as one convert-all a folder would (0), on state.range(1) threads (0: the
+// default, two a core). The
+// originals are put back, untimed, before each run. `fds` is the most descriptors the process
+// had open at once beyond those before the run, sampled as each file starts (in a run of its
+// own after the timed ones, so that the sampling costs them nothing).
+constexpr int kShows = 20, kSeasons = 10, kEpisodes = 10, kLibraryCues = 200;
+
+std::size_t OpenDescriptors() {
+  std::size_t open = 0;
+  for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it) {
+    ++open;
+  }
+  return open;
+}
+
+struct Library {
+  fs::path root;
+  std::vector<std::string> folders;  // each ending in '/'
+  std::string original;
+};
+
+const Library& TheLibrary() {
+  static const Library library = [] {
+    Library made;
+    made.root = fs::path(TheFiles().source()).parent_path() / "library";
+    const std::string whole = GeneratedFile();
+    std::size_t end = 0;
+    for (int cue = 0; cue < kLibraryCues; ++cue) end = whole.find("\r\n\r\n", end) + 4;
+    made.original = whole.substr(0, end);
+    for (int show = 0; show < kShows; ++show) {
+      for (int season = 0; season < kSeasons; ++season) {
+        char folder[64];
+        std::snprintf(folder, sizeof folder, "Series/Show %02d/Season %02d/", show, season);
+        made.folders.push_back((made.root / folder).string());
+        fs::create_directories(made.folders.back());
+      }
+    }
+    return made;
+  }();
+  return library;
+}
+
+void PutBackLibrary(const Library& library) {
+  for (const std::string& folder : library.folders) {
+    for (int episode = 0; episode < kEpisodes; ++episode) {
+      std::ofstream(folder + "E" + std::to_string(episode) + ".fa.srt", std::ios::binary)
+          .write(library.original.data(), static_cast<long>(library.original.size()));
+    }
+  }
+}
+
+void ConvertLibrary(const Library& library, bool walk, const velorin::BatchEvents& events,
+                    std::size_t threads = 0) {
+  const velorin::FileOptions files{.backup = false};
+  if (!walk) {
+    for (const std::string& folder : library.folders) {
+      velorin::ConvertAll(folder, velorin::ConvertOptions{}, {}, events, files);
+    }
+    return;
+  }
+  velorin::WalkOptions options;
+  options.recursive = true;
+  const velorin::LibraryFiles found = velorin::WalkLibrary(library.root.string(), options);
+  velorin::FileOptions below = files;
+  below.linksFollowedUpTo = found.root.size();
+  velorin::ConvertFiles(found.files, velorin::ConvertOptions{}, {}, events, below, threads);
+}
+
+void BM_Library(benchmark::State& state) {
+  const Library& library = TheLibrary();
+  const bool walk = state.range(0) == 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PutBackLibrary(library);
+    state.ResumeTiming();
+    ConvertLibrary(library, walk, {}, static_cast<std::size_t>(state.range(1)));
+  }
+  PutBackLibrary(library);
+  const std::size_t before = OpenDescriptors();
+  std::size_t peak = before;
+  velorin::BatchEvents sample;
+  sample.starting = [&](const std::string&, const std::string&, std::size_t, std::size_t) {
+    peak = std::max(peak, OpenDescriptors());
+  };
+  ConvertLibrary(library, walk, sample);
+  state.counters["fds"] = static_cast<double>(peak - before);
+  state.counters["files/s"] =
+      benchmark::Counter(static_cast<double>(library.folders.size() * kEpisodes),
+                         benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Library)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The descriptors of a walk down a chain of 300 nested folders with a subtitle in each:
+// as few as for a flat library.
+void BM_DeepLibraryDescriptors(benchmark::State& state) {
+  const fs::path root = fs::path(TheFiles().source()).parent_path() / "deep";
+  fs::path folder = root;
+  std::vector<fs::path> files;
+  for (int depth = 0; depth < 300; ++depth) {
+    folder /= "d";
+    fs::create_directories(folder);
+    files.push_back(folder / "a.srt");
+  }
+  const std::string original = TheLibrary().original;
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const fs::path& file : files) {
+      std::ofstream(file, std::ios::binary)
+          .write(original.data(), static_cast<long>(original.size()));
+    }
+    const std::size_t before = OpenDescriptors();
+    state.ResumeTiming();
+    velorin::WalkOptions options;
+    options.recursive = true;
+    const velorin::LibraryFiles found = velorin::WalkLibrary(root.string(), options);
+    velorin::FileOptions below{.backup = false};
+    below.linksFollowedUpTo = found.root.size();
+    velorin::BatchEvents sample;
+    sample.starting = [&](const std::string&, const std::string&, std::size_t, std::size_t) {
+      peak = std::max(peak, OpenDescriptors() - before);
+    };
+    velorin::ConvertFiles(found.files, velorin::ConvertOptions{}, {}, sample, below);
+  }
+  state.counters["fds"] = static_cast<double>(peak);
+}
+BENCHMARK(BM_DeepLibraryDescriptors)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // Remembers each benchmark's time per iteration so that main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -203,6 +335,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
           "\n%d files of %d cues: one by one %.1f ms, on every core (%u cores) %.1f ms, %.2fx\n",
           kBatchFiles, kBatchCues, serial->second, std::thread::hardware_concurrency(),
           parallel->second, serial->second / parallel->second);
+    }
+    const auto perFolder = times_.find("BM_Library/0/0");
+    const auto walked = times_.find("BM_Library/1/0");
+    if (perFolder != times_.end() && walked != times_.end() && walked->second > 0) {
+      std::printf(
+          "\n%d files in %d folders: convert-all a folder at a time %.1f ms, one "
+          "recursive walk %.1f ms, %.2fx\n",
+          kShows * kSeasons * kEpisodes, kShows * kSeasons, perFolder->second, walked->second,
+          perFolder->second / walked->second);
     }
     const auto full = times_.find("BM_ConvertFileFullReversal");
     const auto io = times_.find("BM_ReadDecodeEncodeWrite");

@@ -26,6 +26,13 @@ _velorin() {
         return
       fi
       ;;
+    --report)
+      COMPREPLY=($(compgen -W 'json' -- "$cur"))
+      return
+      ;;
+    --match)
+      return
+      ;;
   esac
 
   if [[ -z $command ]]; then
@@ -42,16 +49,17 @@ _velorin() {
       ;;
     convert-all)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--mode --force --no-backup --help' -- "$cur"))
+        COMPREPLY=($(compgen -W '--mode --force --no-backup -r --recursive --match
+          --cross-file-systems --dry-run --report --help' -- "$cur"))
       else
         _filedir
       fi
       ;;
     restore)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--help' -- "$cur"))
+        COMPREPLY=($(compgen -W '-r --recursive --match --cross-file-systems --help' -- "$cur"))
       else
-        _filedir srt
+        _filedir
       fi
       ;;
     text)

@@ -152,12 +152,37 @@ Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
   CannotKeep(entry, BackupName(entry.name, number), FailureKind::kBackupNameUnstable);
 }
 
+std::string PlanBackup(const FolderEntry& entry) {
+  const int folder = entry.folder.get();
+  struct stat st {};
+  if (::fstatat(folder, BackupName(entry.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupInTheWay, 0,
+                 NodeOf(st.st_mode));
+    }
+  } else if (errno != ENOENT) {
+    CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupFailed, errno);
+  }
+  const std::optional<unsigned> newest = NewestBackup(folder, entry.name, entry.shown);
+  return ShownBackup(entry, BackupName(entry.name, newest ? *newest + 1 : 0));
+}
+
 void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept {
   ::unlinkat(entry.folder.get(), backup.name.c_str(), 0);
 }
 
-void RestoreBackup(const std::string& path) {
-  FolderEntry entry = OpenFolderOf(path);
+bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo) {
+  try {
+    RestoreBackup(path, linksFollowedUpTo);
+    return true;
+  } catch (const ConversionFailure& failure) {
+    if (failure.failure().kind == FailureKind::kNoBackup) return false;
+    throw;
+  }
+}
+
+void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
+  FolderEntry entry = OpenFolderOf(path, linksFollowedUpTo);
   struct stat st {};
   bool exists = ::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) RaiseSystem(FileOperation::kRestore, path, errno);

@@ -349,4 +349,33 @@ BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& opti
   return ParallelBatch(listed, options, batch).Run(std::min(threads, listed.size()), sink, events);
 }
 
+BatchSummary ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
+                          const MessageSink& sink, const BatchEvents& events,
+                          const FileOptions& files, std::size_t threads) {
+  FileOptions batch = files;
+  batch.targetChosen = false;
+  batch.sourceLinks = SourceLinks::Refuse;
+  if (threads == 0) threads = 2 * std::max(1u, std::thread::hardware_concurrency());
+  // The files' folders, each synced once when the batch ends, however it ends: one descriptor
+  // at a time, reached as the files were.
+  struct SyncOnExit {
+    const std::vector<std::string>& sources;
+    std::size_t linksFollowedUpTo;
+    bool dryRun;
+    ~SyncOnExit() {
+      if (dryRun) return;
+      std::string synced;
+      for (const std::string& source : sources) {
+        const std::string folder = FolderPart(source);
+        if (folder == synced) continue;
+        synced = folder;
+        FolderEntry entry;
+        if (TryOpenFolderOf(source, entry, linksFollowedUpTo) == 0) ::fsync(entry.folder.get());
+      }
+    }
+  } sync{sources, batch.linksFollowedUpTo, batch.dryRun};
+  return ParallelBatch(sources, options, batch)
+      .Run(std::min(threads, sources.size()), sink, events);
+}
+
 }  // namespace velorin

@@ -60,7 +60,8 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
                             const TextTransform& transform, const MessageSink& sink,
                             const FileOptions& files, const WriteSeams& seams, BackupsOf backups) {
   Rewrite result;
-  std::optional<SourceFile> input = ReadSourceFile(source, files.sourceLinks);
+  std::optional<SourceFile> input =
+      ReadSourceFile(source, files.sourceLinks, files.linksFollowedUpTo);
   if (!input) {
     if (sink) sink("subtitle is not exist", source);
     return result;
@@ -84,6 +85,16 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
   const bool backup = files.backup && (backups == BackupsOf::kEverything ||
                                        !(inPlace ? sourceConverted : HoldsConvertedText(output)));
   if (output.replaces) result.otherNames = output.replaces->links - 1;
+  if (files.dryRun) {
+    // Everything up to the write happens, so that every failure but the write's shows; then
+    // nothing is written, not even a backup.
+    if (encoding != OutputEncoding::kUtf16Le) static_cast<void>(EncodeText(out, encoding));
+    if (output.replaces && backup) result.backup = PlanBackup(output.entry);
+    result.backupNumbered =
+        !result.backup.empty() && FileNamePart(result.backup) != BackupName(output.entry.name);
+    result.written = true;
+    return result;
+  }
   if (encoding == OutputEncoding::kUtf16Le && std::endian::native == std::endian::little) {
     // The string's storage already is UTF-16 LE: write it without a copy.
     const std::string_view chunks[] = {

@@ -1,6 +1,7 @@
 #include "velorin/files/folder_entry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,23 +56,51 @@ NodeKind NodeOf(mode_t mode) noexcept {
   }
 }
 
-int TryOpenFolderOf(const std::string& path, FolderEntry& entry) noexcept {
+int TryOpenFolderOf(const std::string& path, FolderEntry& entry,
+                    std::size_t linksFollowedUpTo) noexcept {
   try {
     entry.shown = path;
     entry.name = FileNamePart(path);
     if (entry.name.empty() || entry.name == "." || entry.name == "..") return ENOENT;
     const std::string folder = FolderPart(path);
-    entry.folder =
-        UniqueFd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return entry.folder ? 0 : errno;
+    if (linksFollowedUpTo >= folder.size()) {
+      entry.folder = UniqueFd(
+          ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      return entry.folder ? 0 : errno;
+    }
+    const std::string trusted = folder.substr(0, linksFollowedUpTo);
+    UniqueFd at(
+        ::open(trusted.empty() ? "." : trusted.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::size_t begin = linksFollowedUpTo;
+    while (at && begin < folder.size()) {
+      const std::size_t end = folder.find('/', begin);
+      const std::string name = folder.substr(begin, end - begin);
+      begin = end + 1;
+      if (name.empty() || name == ".") continue;
+      if (name == "..") return ELOOP;
+      UniqueFd next(
+          ::openat(at.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!next) {
+        const int error = errno;
+        struct stat st {};
+        // A link is refused as ELOOP, not taken for a missing folder.
+        const bool link = error == ENOTDIR &&
+                          ::fstatat(at.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(st.st_mode);
+        return link ? ELOOP : error;
+      }
+      at = std::move(next);
+    }
+    entry.folder = std::move(at);
+    return 0;
   } catch (const std::bad_alloc&) {
     return ENOMEM;
   }
 }
 
-FolderEntry OpenFolderOf(const std::string& path) {
+FolderEntry OpenFolderOf(const std::string& path, std::size_t linksFollowedUpTo) {
   FolderEntry entry;
-  const int error = TryOpenFolderOf(path, entry);
+  const int error = TryOpenFolderOf(path, entry, linksFollowedUpTo);
   if (error == 0) return entry;
   if (entry.name.empty() || entry.name == "." || entry.name == "..") {
     Raise(Fact(FailureKind::kNoFileName, path));

@@ -46,10 +46,11 @@ std::string ReadBounded(int fd, off_t expected, const std::string& path) {
 
 }  // namespace
 
-std::optional<SourceFile> ReadSourceFile(const std::string& path, SourceLinks links) {
+std::optional<SourceFile> ReadSourceFile(const std::string& path, SourceLinks links,
+                                         std::size_t linksFollowedUpTo) {
   if (path.empty()) return std::nullopt;
   FolderEntry entry;
-  if (const int error = TryOpenFolderOf(path, entry); error != 0) {
+  if (const int error = TryOpenFolderOf(path, entry, linksFollowedUpTo); error != 0) {
     if (error == ENOENT || error == ENOTDIR) return std::nullopt;
     RaiseSystem(FileOperation::kOpen, path, error);
   }

@@ -257,6 +257,16 @@ QString FailureText(const Failure& f) {
                  "Cannot restore \"%1\": the file is read-only; nothing was changed. Make it "
                  "writable first.")
           .arg(file);
+    case FailureKind::kFolderLinkNotFollowed:
+      return FailureWords::tr(
+                 "\"%1\" is a symbolic link to a folder; links found in a folder are not followed")
+          .arg(file);
+    case FailureKind::kOtherFileSystem:
+      return FailureWords::tr(
+                 "\"%1\" is on another file system (a mount point); it was not entered")
+          .arg(file);
+    case FailureKind::kFolderNotEntered:
+      return FailureWords::tr("\"%1\" was not entered: %2").arg(file, SystemReason(f.systemError));
   }
   return FailureWords::tr("Cannot convert \"%1\"").arg(file);
 }

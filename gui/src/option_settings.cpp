@@ -64,6 +64,21 @@ ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options) {
   return options;
 }
 
+bool LoadIncludeSubfolders(QSettings& settings) {
+  return settings.value(QStringLiteral("options/includeSubfolders"), false).toBool();
+}
+
+void SaveIncludeSubfolders(QSettings& settings, bool includeSubfolders) {
+  settings.setValue(QStringLiteral("options/includeSubfolders"), includeSubfolders);
+  settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    throw std::runtime_error(
+        QCoreApplication::translate("OptionSettings", "Cannot save the options in \"%1\".")
+            .arg(settings.fileName())
+            .toStdString());
+  }
+}
+
 void SaveDeviceOptions(QSettings& settings, const ConvertOptions& options) {
   Save(settings, "options/encoding", kEncodingNames, options.encoding);
   settings.setValue(QStringLiteral("options/reverseOnlyWindows1256"),

@@ -47,7 +47,8 @@ QString EncodingName(OutputEncoding encoding) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent) : QDialog(parent) {
+OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, bool includeSubfolders)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("OptionsDialog"));
   setWindowTitle(tr("Options"));
 
@@ -73,16 +74,26 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent) : Q
       tr("Letters, digits and lam-alef apply to every conversion except reverse only."), this);
   note->setWordWrap(true);
 
+  subfolders_ = new QCheckBox(tr("Convert All Path: include subfolders"), this);
+  subfolders_->setObjectName(QStringLiteral("chkSubfolders"));
+  subfolders_->setToolTip(
+      tr("Also converts the subtitles in every folder below, at any depth. Linked folders and "
+         "other drives mounted below are left alone."));
+  subfolders_->setChecked(includeSubfolders);
+
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
-          [this] { Show(ConvertOptions{}); });
+  connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this, [this] {
+    Show(ConvertOptions{});
+    subfolders_->setChecked(false);
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(note);
+  layout->addWidget(subfolders_);
   layout->addWidget(buttons);
   Show(current);
 }
@@ -102,6 +113,10 @@ ConvertOptions OptionsDialog::Chosen(ConvertOptions base) const {
   base.digits = Selected<DigitStyle>(digits_);
   base.lamAlef = Selected<LamAlefStyle>(lamAlef_);
   return base;
+}
+
+bool OptionsDialog::IncludeSubfolders() const {
+  return subfolders_->isChecked();
 }
 
 QString OptionsSummary(const ConvertOptions& options) {

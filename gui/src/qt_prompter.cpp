@@ -141,4 +141,13 @@ bool QtPrompter::EditOptions(QWidget* parent, ConvertOptions& options) {
   return true;
 }
 
+bool QtPrompter::EditWindowOptions(QWidget* parent, ConvertOptions& options,
+                                   bool& includeSubfolders) {
+  OptionsDialog dialog(options, parent, includeSubfolders);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  options = dialog.Chosen(options);
+  includeSubfolders = dialog.IncludeSubfolders();
+  return true;
+}
+
 }  // namespace velorin

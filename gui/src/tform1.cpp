@@ -28,6 +28,7 @@
 #include "velorin/bidi/nbidi.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
+#include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
 #include "velorin/gui/batch_summary_text.h"
 #include "velorin/gui/bidi_text.h"
@@ -185,6 +186,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   {
     QSettings settings = OptionSettings();
     deviceOptions_ = LoadDeviceOptions(settings, deviceOptions_);
+    includeSubfolders_ = LoadIncludeSubfolders(settings);
   }
   ShowOptionsSummary();
 
@@ -289,8 +291,22 @@ void TForm1::butConveretAllClick() {
       events.waiting = [&progress] {
         if (progress) QCoreApplication::processEvents();
       };
-      // A file gone since the listing is named in the summary rather than in a box of its own.
-      summary = ConvertAll(FieldPath(EdtSrt), Options(), {}, events, Files());
+      const std::string folder = FolderPart(FieldPath(EdtSrt));
+      if (includeSubfolders_ && !folder.empty()) {
+        WalkOptions walk;
+        walk.recursive = true;
+        const LibraryFiles library = WalkLibrary(folder, walk);
+        FileOptions files = Files();
+        files.linksFollowedUpTo = library.root.size();
+        summary = ConvertFiles(library.files, Options(), {}, events, files);
+        // The folders left out are named in the summary beside the files.
+        for (const Failure& left : library.folders) {
+          (left.leftAlone ? summary.leftAlone : summary.failed).push_back({left.file, {}, left});
+        }
+      } else {
+        // A file gone since the listing is named in the summary rather than in a box of its own.
+        summary = ConvertAll(FieldPath(EdtSrt), Options(), {}, events, Files());
+      }
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the summary appears
     prompter_.Message(this,
@@ -302,11 +318,14 @@ void TForm1::butConveretAllClick() {
 void TForm1::butOptionsClick() {
   RunCommand([this] {
     ConvertOptions options = deviceOptions_;
-    if (!prompter_.EditOptions(this, options)) return;
+    bool includeSubfolders = includeSubfolders_;
+    if (!prompter_.EditWindowOptions(this, options, includeSubfolders)) return;
     deviceOptions_ = options;
+    includeSubfolders_ = includeSubfolders;
     ShowOptionsSummary();
     QSettings settings = OptionSettings();
     SaveDeviceOptions(settings, deviceOptions_);
+    SaveIncludeSubfolders(settings, includeSubfolders_);
   });
 }
 

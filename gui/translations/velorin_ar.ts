@@ -293,6 +293,18 @@
         <source>&quot;%1&quot; is not a converted subtitle; nothing was written</source>
         <translation>«%1» ليس ملف ترجمة محوَّلًا؛ لم يُكتب شيء.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link to a folder; links found in a folder are not followed</source>
+        <translation>«%1» رابط رمزي إلى مجلد؛ الروابط الموجودة في مجلد لا تُتَّبع.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system (a mount point); it was not entered</source>
+        <translation>«%1» على نظام ملفات آخر (نقطة وصل)؛ لم يُدخَل إليه.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not entered: %2</source>
+        <translation>لم يُدخَل إلى «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -421,6 +433,14 @@
 %2, %3, %4</source>
         <translation>يكتب بترميز %1
 %2، %3، %4</translation>
+    </message>
+    <message>
+        <source>Convert All Path: include subfolders</source>
+        <translation>تحويل كل المجلد: مع المجلدات الفرعية</translation>
+    </message>
+    <message>
+        <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
+        <translation>يحوّل أيضًا الترجمات في كل مجلد داخله، مهما كان عمقه. وتُترك المجلدات المرتبطة والأقراص الأخرى الموصولة داخله كما هي.</translation>
     </message>
 </context>
 <context>

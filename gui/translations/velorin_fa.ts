@@ -293,6 +293,18 @@
         <source>&quot;%1&quot; is not a converted subtitle; nothing was written</source>
         <translation>«%1» زیرنویس تبدیل‌شده نیست؛ چیزی نوشته نشد.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link to a folder; links found in a folder are not followed</source>
+        <translation>«%1» یک پیوند نمادین به یک پوشه است؛ پیوندهایی که در پوشه پیدا شوند دنبال نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on another file system (a mount point); it was not entered</source>
+        <translation>«%1» روی سامانهٔ پرونده‌ای دیگری است (یک نقطهٔ اتصال)؛ وارد آن نشدیم.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not entered: %2</source>
+        <translation>وارد «%1» نشدیم: %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -397,6 +409,14 @@
 %2, %3, %4</source>
         <translation>خروجی با %1
 %2، %3، %4</translation>
+    </message>
+    <message>
+        <source>Convert All Path: include subfolders</source>
+        <translation>تبدیل همهٔ پوشه: همراه با زیرپوشه‌ها</translation>
+    </message>
+    <message>
+        <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
+        <translation>زیرنویس‌های همهٔ پوشه‌های زیرین را هم، در هر عمقی، تبدیل می‌کند. پوشه‌های پیوندی (میان‌بُر) و درایوهای دیگری که در این پوشه وصل شده‌اند کنار گذاشته می‌شوند.</translation>
     </message>
     <message>
         <source>Arabic-Indic (٤٥٦)</source>

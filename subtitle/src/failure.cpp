@@ -128,6 +128,12 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "restore-target-not-regular";
     case FailureKind::kRestoreReadOnly:
       return "restore-read-only";
+    case FailureKind::kFolderLinkNotFollowed:
+      return "folder-link-not-followed";
+    case FailureKind::kOtherFileSystem:
+      return "other-file-system";
+    case FailureKind::kFolderNotEntered:
+      return "folder-not-entered";
   }
   return "failure";
 }
@@ -242,6 +248,12 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kRestoreReadOnly:
       return "Cannot restore " + file +
              ": the file is read-only; nothing was changed. Make it writable first.";
+    case FailureKind::kFolderLinkNotFollowed:
+      return file + " is a symbolic link to a folder; links found in a folder are not followed";
+    case FailureKind::kOtherFileSystem:
+      return file + " is on another file system (a mount point); it was not entered";
+    case FailureKind::kFolderNotEntered:
+      return file + " was not entered: " + reason;
   }
   return "Cannot convert " + file;
 }

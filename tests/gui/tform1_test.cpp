@@ -46,10 +46,12 @@ class FakePrompter final : public velorin::Prompter {
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
   std::deque<velorin::ConvertOptions> optionAnswers;
-  std::deque<bool> askAnswers;  // an empty queue answers No, the default
+  std::deque<bool> askAnswers;        // an empty queue answers No, the default
+  std::deque<bool> subfolderAnswers;  // with a confirmed options answer; empty: unchanged
   QStringList log;
 
   void Reset() {
+    subfolderAnswers.clear();
     openAnswers.clear();
     saveAnswers.clear();
     optionAnswers.clear();
@@ -88,6 +90,15 @@ class FakePrompter final : public velorin::Prompter {
     if (optionAnswers.empty()) return false;
     options = optionAnswers.front();
     optionAnswers.pop_front();
+    return true;
+  }
+  bool EditWindowOptions(QWidget* parent, velorin::ConvertOptions& options,
+                         bool& includeSubfolders) override {
+    if (!EditOptions(parent, options)) return false;
+    if (!subfolderAnswers.empty()) {
+      includeSubfolders = subfolderAnswers.front();
+      subfolderAnswers.pop_front();
+    }
     return true;
   }
 
@@ -817,6 +828,50 @@ class TForm1Test : public QObject {
     QVERIFY(!Control<QCheckBox>("chkJustReverse")->isChecked());  // the mode is not remembered
     QCOMPARE(convert(), "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + expected + "\r\n\r\n");
     QVERIFY(QFile::exists(velorin::OptionSettings().fileName()));
+  }
+
+  // "Include subfolders", chosen in the options, makes "Convert All Path" take the folders
+  // below at any depth (never a linked one), and is remembered.
+  void convertAllIncludesSubfoldersWhenChosen() {
+    QVERIFY(QDir().mkpath(Path("sub/deep")));
+    const QByteArray original = Subtitle(QString::fromUtf16(u"\u0633\u0644\u0627\u0645"));
+    const QStringList files{"a.srt", "sub/b.srt", "sub/deep/c.srt", "sub/linked/d.srt"};
+    const QTemporaryDir elsewhere;  // only reached through a link
+    QVERIFY(QFile::link(elsewhere.path(), Path("sub/linked")));
+    const auto convertAll = [&] {
+      for (const QString& file : files) {
+        QFile::remove(Path(file));
+        QFile::remove(Path(file + ".bak"));
+        WriteFile(Path(file), original);
+      }
+      Src()->setText(Path("a.srt"));
+      prompter_.log.clear();
+      Click("butConveretAll");
+      QStringList converted;
+      for (const QString& file : files) {
+        if (ReadFile(Path(file)) != original) converted << file;
+      }
+      return converted;
+    };
+    QCOMPARE(convertAll(), QStringList{"a.srt"});
+
+    prompter_.optionAnswers = {velorin::ConvertOptions{}};
+    prompter_.subfolderAnswers = {true};
+    Click("butOptions");
+    const QStringList below{"a.srt", "sub/b.srt", "sub/deep/c.srt"};
+    QCOMPARE(convertAll(), below);
+    QVERIFY2(prompter_.log.join('\n').contains("symbolic link to a folder"),
+             qPrintable(prompter_.log.join('\n')));
+
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(convertAll(), below);
+
+    velorin::OptionsDialog dialog(velorin::ConvertOptions{}, form_.get(), true);
+    auto* subfolders = dialog.findChild<QCheckBox*>("chkSubfolders");
+    QVERIFY(subfolders && subfolders->isChecked());
+    QVERIFY(dialog.IncludeSubfolders());
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
+    QVERIFY(!dialog.IncludeSubfolders());
   }
 
   void cancellingTheOptionsChangesNothing() {

@@ -5,6 +5,7 @@
 // never dropped because an older one is there. The newest is the one with the highest number.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "velorin/files/folder_entry.h"
@@ -29,6 +30,10 @@ struct Backup {
 // changed then.
 Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected);
 
+// The backup MakeBackup would make of `entry` now, without making it: its path (the next free
+// backup name). Throws as MakeBackup does when something else is in the way.
+std::string PlanBackup(const FolderEntry& entry);
+
 // Removes a backup that MakeBackup made (after a later step failed).
 void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept;
 
@@ -36,6 +41,11 @@ void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept;
 // link is followed as a conversion follows it, to the file beside which the backup was kept.
 // Throws ConversionFailure naming the file when there is no backup, when either is not a
 // regular file, when the file is read-only, or when the rename fails; `path` is then as it was.
-void RestoreBackup(const std::string& path);
+// `linksFollowedUpTo`: see FileOptions.
+void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo = std::string::npos);
+
+// RestoreBackup when `path` has a backup; returns whether it did. For undoing a library walked
+// as its conversion was (library_walk.h).
+bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo);
 
 }  // namespace velorin

@@ -72,4 +72,14 @@ BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& opti
                         const MessageSink& sink, const BatchEvents& events = {},
                         const FileOptions& files = {}, std::size_t threads = 0);
 
+// Converts each of `sources` (a library's files as WalkLibrary lists them, see library_walk.h)
+// onto its default target path, with every promise of ConvertAll: links not followed, a default
+// target other than the source never overwritten, the same threads and the same order of calls.
+// `files.linksFollowedUpTo` should be the length of the library's root, so that no folder below
+// it is reached through a link. Each folder that received a file is synced once, at the end.
+// Returns what became of each file, as ConvertAll does.
+BatchSummary ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
+                          const MessageSink& sink, const BatchEvents& events = {},
+                          const FileOptions& files = {}, std::size_t threads = 0);
+
 }  // namespace velorin

@@ -20,6 +20,14 @@ struct FileOptions {
   bool backup = true;
   bool targetChosen = true;  // false: the default target, which may replace only the source
   SourceLinks sourceLinks = SourceLinks::FollowOwn;
+  // Links in the folder part of a source's path are the user's own and followed within its
+  // first this many characters (a library's root); no folder after them is reached through a
+  // link (see library_walk.h). The default: every link of the folder part is followed.
+  std::size_t linksFollowedUpTo = std::string::npos;
+  // Read, check and convert as for real, and say what would happen, but write nothing: no
+  // target, no temporary file, no backup. ConvertResult::backup names the backup that would be
+  // made.
+  bool dryRun = false;
 };
 
 struct ConvertResult {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -65,12 +66,16 @@ struct FolderEntry {
 
 // Opens the folder part of `path` (the current folder when there is none) into `entry` and keeps
 // the file name; returns 0, or the errno of the failed open (ENOENT for a path without a file
-// name).
-int TryOpenFolderOf(const std::string& path, FolderEntry& entry) noexcept;
+// name). Links in the folder part are followed within its first `linksFollowedUpTo` characters
+// only: each folder after them is opened by its name without following a link (ELOOP for a
+// link, also for a ".." there).
+int TryOpenFolderOf(const std::string& path, FolderEntry& entry,
+                    std::size_t linksFollowedUpTo = std::string::npos) noexcept;
 // As above, throwing on failure. Symbolic links in the folder part are the user's own path and are
 // followed; the final name is not resolved. Throws ConversionFailure: kSystem (kOpenFolder) when
 // the folder cannot be opened (missing, not a folder, no permission), kNoFileName for a path
 // that ends in '/' or names "." or "..".
-FolderEntry OpenFolderOf(const std::string& path);
+FolderEntry OpenFolderOf(const std::string& path,
+                         std::size_t linksFollowedUpTo = std::string::npos);
 
 }  // namespace velorin

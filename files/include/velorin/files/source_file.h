@@ -2,6 +2,7 @@
 // identity is kept.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,9 @@ struct SourceFile {
 // ConversionFailure (kSystem: "Cannot open file "<path>". <reason>", ...) otherwise.
 // Reads at most the size the file had when opened plus a small margin: a file still growing
 // fails rather than being read without end.
-std::optional<SourceFile> ReadSourceFile(const std::string& path, SourceLinks links);
+// `linksFollowedUpTo`: see FileOptions (TryOpenFolderOf).
+std::optional<SourceFile> ReadSourceFile(const std::string& path, SourceLinks links,
+                                         std::size_t linksFollowedUpTo = std::string::npos);
 
 // All bytes of the regular file `path` (symbolic links followed), with the same checks.
 std::string ReadWholeFile(const std::string& path);

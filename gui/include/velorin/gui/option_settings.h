@@ -23,4 +23,9 @@ ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options);
 // Throws std::runtime_error naming the settings file when it cannot be written.
 void SaveDeviceOptions(QSettings& settings, const ConvertOptions& options);
 
+// Whether "Convert All Path" includes subfolders, as remembered (false when never saved), and
+// remembering it. Throws as SaveDeviceOptions.
+bool LoadIncludeSubfolders(QSettings& settings);
+void SaveIncludeSubfolders(QSettings& settings, bool includeSubfolders);
+
 }  // namespace velorin

@@ -17,12 +17,15 @@ class OptionsDialog final : public QDialog {
 
  public:
   // Shows the device options of `current` (object names: OptionsDialog, cmbEncoding,
-  // chkReverseOnly1256, cmbLetters, cmbDigits, cmbLamAlef). "Restore Defaults" sets the
-  // program's defaults.
-  explicit OptionsDialog(const ConvertOptions& current, QWidget* parent = nullptr);
+  // chkReverseOnly1256, cmbLetters, cmbDigits, cmbLamAlef) and whether "Convert All Path"
+  // includes subfolders (chkSubfolders). "Restore Defaults" sets the program's defaults.
+  explicit OptionsDialog(const ConvertOptions& current, QWidget* parent = nullptr,
+                         bool includeSubfolders = false);
 
   // `base` with its device options replaced by the dialog's choices; the mode stays.
   ConvertOptions Chosen(ConvertOptions base) const;
+  // Whether "Convert All Path" takes the folders below too.
+  bool IncludeSubfolders() const;
 
  private:
   void Show(const ConvertOptions& options);
@@ -32,6 +35,7 @@ class OptionsDialog final : public QDialog {
   QComboBox* letters_;
   QComboBox* digits_;
   QComboBox* lamAlef_;
+  QCheckBox* subfolders_;
 };
 
 // What a conversion with `options` writes, in two short lines for the window ("Writes UTF-16 LE",

@@ -49,6 +49,13 @@ class Prompter {
   // The options dialog showing the device options of `options`; true with `options` updated
   // when the user confirms, false (nothing changed) when cancelled.
   virtual bool EditOptions(QWidget* parent, ConvertOptions& options) = 0;
+  // The same dialog, also showing whether "Convert All Path" includes subfolders. By default
+  // the device options only, `includeSubfolders` kept.
+  virtual bool EditWindowOptions(QWidget* parent, ConvertOptions& options,
+                                 bool& includeSubfolders) {
+    static_cast<void>(includeSubfolders);
+    return EditOptions(parent, options);
+  }
 };
 
 }  // namespace velorin

@@ -108,7 +108,8 @@ class TForm1 : public QWidget {
 
   Prompter& prompter_;
   bool centred_ = false;
-  ConvertOptions deviceOptions_;  // the check boxes' fields are not used
+  ConvertOptions deviceOptions_;    // the check boxes' fields are not used
+  bool includeSubfolders_ = false;  // "Convert All Path" takes the folders below too
 
   QPushButton* ButOpen;
   QLineEdit* EdtSrt;

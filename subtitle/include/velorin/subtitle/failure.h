@@ -51,6 +51,10 @@ enum class FailureKind : std::uint8_t {
   kBackupNotRegular,         // other: the backup's path; node
   kRestoreTargetNotRegular,  // node: what stands where the backup would go back
   kRestoreReadOnly,          // the file to restore has no write permission for the user
+  // The folders of a library walked with its subfolders (file: the folder).
+  kFolderLinkNotFollowed,  // a link to a folder, not entered
+  kOtherFileSystem,        // a folder on another file system (a mount point), not entered
+  kFolderNotEntered,       // the user may not enter it; systemError
 };
 
 // What the system was asked to do when it refused (kSystem).

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The report for scripts (--report json): one JSON object a line on standard output for each
+// file of a run and each folder left out, then one summary object. The schema, with its version,
+// is docs/report-schema.json; docs/report.md describes it.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "velorin/files/convert_file.h"
+#include "velorin/subtitle/failure.h"
+
+namespace velorin::cli {
+
+// The version of the objects' schema, in each of them.
+inline constexpr int kReportVersion = 1;
+
+// A JSON string literal of `text`: quotes, backslashes and control characters escaped; a byte
+// that is not part of valid UTF-8 becomes U+FFFD.
+std::string JsonString(const std::string& text);
+
+class JsonReport {
+ public:
+  JsonReport(std::ostream& out, bool dryRun) : out_(out), dryRun_(dryRun) {}
+
+  // A file converted (or, in a dry run, one that would be).
+  void Converted(const std::string& path, const ConvertResult& result);
+  // A file, or a folder of the library, left alone on purpose.
+  void LeftAlone(const Failure& reason, bool folder);
+  // A file, or a folder, that failed; `failure` when the reason is known as a value.
+  void Failed(const std::string& path, const Failure* failure, const std::string& message,
+              bool folder);
+  // The summary, last: the counts of the objects before it and the time the run took.
+  void Summary(double seconds);
+
+ private:
+  void Object(const std::string& fields);
+
+  std::ostream& out_;
+  bool dryRun_;
+  std::size_t converted_ = 0, leftAlone_ = 0, failed_ = 0, folders_ = 0;
+};
+
+}  // namespace velorin::cli

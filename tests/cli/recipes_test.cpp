@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// The README's recipes for media servers and libraries, taken from the README as written and run
+// with the built `velorin` first on the PATH.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "test_files.h"
+
+namespace velorin {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+// The shell lines after "# recipe: NAME" in the README's fenced blocks, by name.
+std::map<std::string, std::string> Recipes() {
+  std::istringstream readme(ReadBytes(VELORIN_README));
+  std::map<std::string, std::string> recipes;
+  std::string line, name;
+  bool inBlock = false;
+  while (std::getline(readme, line)) {
+    if (line.starts_with("```")) {
+      inBlock = !inBlock;
+      name.clear();
+    } else if (inBlock && line.starts_with("# recipe: ")) {
+      name = line.substr(10);
+    } else if (inBlock && !name.empty()) {
+      recipes[name] += line + "\n";
+    }
+  }
+  return recipes;
+}
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+// Runs `script` with sh in `cwd`, with `variables` set, standard output and error captured.
+Result RunRecipe(const std::string& script, const std::string& cwd,
+                 const std::map<std::string, std::string>& variables) {
+  ScratchDir io;
+  WriteBytes(io / "script", script);
+  std::string command = "cd " + Quoted(cwd) + " && env PATH=" +
+                        Quoted(fs::path(VELORIN_EXE).parent_path().string() + ":/usr/bin:/bin");
+  for (const auto& [name, value] : variables) command += " " + name + "=" + Quoted(value);
+  command +=
+      " sh " + Quoted(io / "script") + " >" + Quoted(io / "out") + " 2>" + Quoted(io / "err");
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(io / "out"), ReadBytes(io / "err")};
+}
+
+TEST(Recipes, TheReadmeHasEach) {
+  const auto recipes = Recipes();
+  for (const char* name : {"hook", "library", "undo"}) {
+    EXPECT_TRUE(recipes.count(name)) << name;
+  }
+}
+
+// A downloaded subtitle: converted quietly with status 0; fired again, refused with status 1,
+// one line on standard error and the file as it was.
+TEST(Recipes, MediaServerHook) {
+  ScratchDir dir;
+  fs::create_directories(dir / "My Show/Season 1");
+  const std::string file = dir / "My Show/Season 1/My Show - S01E01 [x'y].fa.srt";
+  WriteBytes(file, Fixture("persian.srt"));
+  const std::string hook = Recipes().at("hook");
+  Result r = RunRecipe(hook, dir.path().string(), {{"file", file}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadBytes(file), Fixture("persian.full.expected"));
+
+  r = RunRecipe(hook, dir.path().string(), {{"file", file}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("is already converted"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  EXPECT_EQ(ReadBytes(file), Fixture("persian.full.expected"));
+}
+
+// The whole library converted (only the Persian subtitles) with a report, then undone.
+TEST(Recipes, WholeLibraryAndItsUndo) {
+  ScratchDir dir, work;
+  const std::string library = dir / "Media";
+  fs::create_directories(library + "/Series/Show/Season 1");
+  fs::create_directories(library + "/Films/Film (2020)");
+  const std::string persian[] = {library + "/Series/Show/Season 1/E01.fa.srt",
+                                 library + "/Films/Film (2020)/Film.per.srt"};
+  const std::string english = library + "/Series/Show/Season 1/E01.en.srt";
+  for (const std::string& file : persian) WriteBytes(file, Fixture("persian.srt"));
+  WriteBytes(english, Fixture("structure.srt"));
+
+  Result r = RunRecipe(Recipes().at("library"), work.path().string(), {{"library", library}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const std::string& file : persian) {
+    EXPECT_EQ(ReadBytes(file), Fixture("persian.full.expected")) << file;
+  }
+  EXPECT_EQ(ReadBytes(english), Fixture("structure.srt"));
+  const std::string report = ReadBytes(work / "report.jsonl");
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 3) << report;
+  EXPECT_NE(report.find("\"converted\":2,\"leftAlone\":0,\"failed\":0"), std::string::npos)
+      << report;
+
+  r = RunRecipe(Recipes().at("undo"), work.path().string(), {{"library", library}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const std::string& file : persian) {
+    EXPECT_EQ(ReadBytes(file), Fixture("persian.srt")) << file;
+    EXPECT_FALSE(fs::exists(file + ".bak")) << file;
+  }
+  EXPECT_EQ(ReadBytes(english), Fixture("structure.srt"));
+}
+
+}  // namespace
+}  // namespace velorin
