@@ -20,6 +20,7 @@
 #include "velorin/files/convert_file.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
+#include "velorin/unicode_data/unicode_version.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
       "Converts Persian and Arabic SubRip subtitles for players that show neither "
       "right-to-left text nor joined letters.",
       "velorin"};
-  app.set_version_flag("--version", "velorin " VELORIN_VERSION);
+  app.set_version_flag("--version", "velorin " VELORIN_VERSION " (Unicode " +
+                                        std::string(velorin::kUnicodeVersion) + ")");
   app.require_subcommand(1);
   app.footer(
       "A file being replaced is kept as FILE.bak beside it (never overwritten once there); "
