@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velorin: the command line of the subtitle conversion, for scripts, servers and users
 // without a desktop. Exit status: 0 success, 1 a conversion failed, 2 usage error.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the command line tells on standard error: notices, skipped files, warnings, errors and,
 // on a terminal, the progress of a batch.
 #pragma once

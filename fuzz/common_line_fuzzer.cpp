@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the common-line shortcut against the general path. The first byte holds the
 // flags (bit 0 FixMirror, bit 1 ConvertToOneChar); every further byte below 0xF0 picks a unit
 // from an alphabet of what subtitle lines are made of (Persian letters and the letters the

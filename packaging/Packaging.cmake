@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, made by CPack from the install rules: `cpack -G DEB` in a build folder
 # (scripts/test-package builds, checks and installs it). Dependencies are computed by
 # dpkg-shlibdeps from the programs' shared libraries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common subtitle line's visual text in three walks over buffers on the stack.
 #include "common_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shortcut for the common subtitle line: the complete-reversal conversion's visual text
 // (shaping, ForceMode, right-to-left, no Kamel, the default output style) of a paragraph made
 // only of Arabic-script letters and marks (in canonical order), spaces, digits and

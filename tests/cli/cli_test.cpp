@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built `velorin` program as a script would.
 #include <sys/wait.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as its users meet it: its language (Persian translation, source texts elsewhere,
 // dialogs following the locale), the keyboard, the names assistive technology reads, drops,
 // the titles of its boxes and the remembered folder of its file dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The original of a replaced file, kept beside it as "<name>.bak", and putting it back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's words for a failure of the conversion or of the file layer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device options remembered between runs of the window, in the user's settings
 // (QSettings, organisation and application "velorin", INI format). The mode check boxes are
 // not remembered: the window starts with its own defaults.
