@@ -4,8 +4,8 @@
 // window is created (its FormCreate warms the character tables up); it is shown and the event
 // loop runs until it is closed.
 //
-// The command line is read first, without the window system, so that --help and --version
-// work where no display is.
+// --help and --version are answered first, without the window system, so that they work
+// where no display is.
 //
 // velorin-gui [FILE]: a subtitle given on the command line (as the desktop entry passes one) is
 // opened as if chosen with "1-Open". A hidden option, --screenshot PNG, saves a picture of the
@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
-#include <optional>
 
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
@@ -27,34 +26,16 @@
 
 namespace {
 
-struct CommandLine {
-  QStringList files;
-  std::optional<QString> screenshot;
-};
-
-// Reads the command line with a bare QCoreApplication, before the window system is opened, so
-// that --help, --version and usage errors answer (and exit, as QCommandLineParser does) on a
-// machine without a display.
-CommandLine ReadCommandLine(int& argc, char* argv[]) {
+// Answers --help and --version with a bare QCoreApplication, before the window system is
+// opened, so that they work on a machine without a display; both exit. The rest of the command
+// line (a file, usage errors, the window system's own options such as -platform, which only
+// the QApplication takes away) is read once the application is made.
+void AnswerHelpAndVersion(int& argc, char* argv[], QCommandLineParser& parser,
+                          const QCommandLineOption& help, const QCommandLineOption& version) {
   const QCoreApplication reader(argc, argv);
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Converts Persian and Arabic subtitles for players without right-to-left "
-                     "support, in a window."));
-  QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                QStringLiteral("Save a picture of the window and exit."),
-                                QStringLiteral("file"));
-  screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOption(screenshot);
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("A subtitle file to open (optional)."),
-                               QStringLiteral("[file]"));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.process(reader);
-  CommandLine line{parser.positionalArguments(), std::nullopt};
-  if (parser.isSet(screenshot)) line.screenshot = parser.value(screenshot);
-  return line;
+  parser.parse(QCoreApplication::arguments());  // errors are reported by the second reading
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
 }
 
 }  // namespace
@@ -68,23 +49,39 @@ int main(int argc, char* argv[]) {
       QString::fromLatin1(velorin::kUnicodeVersion.data(),
                           static_cast<qsizetype>(velorin::kUnicodeVersion.size())) +
       QLatin1Char(')'));
-  const CommandLine line = ReadCommandLine(argc, argv);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Converts Persian and Arabic subtitles for players without right-to-left "
+                     "support, in a window."));
+  QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                QStringLiteral("Save a picture of the window and exit."),
+                                QStringLiteral("file"));
+  screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(screenshot);
+  parser.addPositionalArgument(QStringLiteral("file"),
+                               QStringLiteral("A subtitle file to open (optional)."),
+                               QStringLiteral("[file]"));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  AnswerHelpAndVersion(argc, argv, parser, help, version);
 
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorin"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Velorin")));
 
   const velorin::Translation translation(QLocale::system());
+  parser.process(app);
 
   velorin::QtPrompter prompter;
   velorin::TForm1 form(prompter);
-  if (!line.files.isEmpty()) {
-    form.OpenSubtitle(QFileInfo(line.files.front()).absoluteFilePath());
+  if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+    form.OpenSubtitle(QFileInfo(files.front()).absoluteFilePath());
   }
   form.show();
 
-  if (line.screenshot) {
-    const QString file = *line.screenshot;
+  if (parser.isSet(screenshot)) {
+    const QString file = parser.value(screenshot);
     // Give the window a moment to be mapped and polished before it is drawn.
     QTimer::singleShot(300, &form,
                        [&form, file] { QApplication::exit(form.grab().save(file) ? 0 : 1); });
