@@ -50,7 +50,7 @@ DECOMPOSITION_OVERRIDES = {
     0xFDF2: [0x0644, 0x0644, 0x0647],
     0xFE70: [0x064B], 0xFE72: [0x064C], 0xFE74: [0x064D], 0xFE76: [0x064E], 0xFE78: [0x064F],
 }
-# How the two maps above change the data, as the generated files say.
+# How DECOMPOSITION_OVERRIDES changes the data, in the words of the generated files.
 CHANGED = "Persian changes to the decomposition mappings (the generator's DECOMPOSITION_OVERRIDES)"
 # The one composition key that differs from its standard mapping.
 COMPOSITION_KEY_OVERRIDES = {0xFE70: [0x064B]}
