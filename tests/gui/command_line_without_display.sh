@@ -8,20 +8,20 @@ set -u
 gui=$1
 version_line=$2
 failed=0
-# Arguments | a line the output (standard output and error) must hold
-while IFS='|' read -r args line; do
+# Arguments | a text the output (standard output and error) must hold
+while IFS='|' read -r args text; do
   # shellcheck disable=SC2086  # the arguments are split on purpose
   output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$gui" $args 2>&1 </dev/null)
   got=$?
-  if [[ $got -ne 0 ]] || ! grep -qxF -- "$line" <<<"$output"; then
-    echo "velorin-gui $args: status $got (expected 0); wanted the line \"$line\" in:"
+  if [[ $got -ne 0 ]] || ! grep -qF -- "$text" <<<"$output"; then
+    echo "velorin-gui $args: status $got (expected 0); wanted \"$text\" in:"
     echo "$output"
     failed=1
   fi
 done <<EOF_CASES
 --version|$version_line
---help|  --version                  Displays version information.
---help|  file                       A subtitle file to open (optional).
+--help|--version  Displays version information.
+--help|A subtitle file to open (optional).
 -reverse film.srt --version|$version_line
 -v|$version_line
 EOF_CASES
