@@ -145,19 +145,20 @@ def write_in_place(path, data):
 
 
 def git_files(root, untracked):
-    """The files git knows in the checkout at `root`, relative to it; None without git."""
+    """The files git knows in the checkout at `root`, relative to it; without a checkout (or
+    without git), None and why."""
     try:
         inside = subprocess.run(["git", "-C", root, "rev-parse", "--show-toplevel"],
                                 capture_output=True, text=True)
-    except OSError:
-        return None
+    except OSError as e:
+        return None, f"git cannot run: {e}"
     if inside.returncode != 0:
-        return None
+        return None, inside.stderr.strip() or "not a git checkout"
     command = ["git", "-C", root, "ls-files", "-z", "--cached"]
     if untracked:
         command += ["--others", "--exclude-standard"]
     listed = subprocess.run(command, capture_output=True, check=True).stdout
-    return sorted({os.fsdecode(p) for p in listed.split(b"\0") if p})
+    return sorted({os.fsdecode(p) for p in listed.split(b"\0") if p}), ""
 
 
 def main():
@@ -170,9 +171,9 @@ def main():
     parser.add_argument("files", nargs="*", help="files relative to the root (default: git's)")
     args = parser.parse_args()
 
-    files = args.files or git_files(args.root, untracked=not args.check)
+    files, why = (args.files, "") if args.files else git_files(args.root, not args.check)
     if files is None:
-        print(f"add_spdx: {args.root} is not a git checkout; name the files to treat")
+        print(f"add_spdx: no files of a git checkout at {args.root} ({why}); name the files")
         return 77 if args.check else 1
 
     missing, unknown, added = [], [], []
