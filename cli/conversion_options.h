@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's conversion options: --mode and the device options --encoding, --letters,
 // --digits and --lam-alef, shared by convert, convert-all and text.
 #pragma once

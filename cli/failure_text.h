@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's words for a failure: the English text, with what to type to go on where
 // the command line has an option for it.
 #pragma once

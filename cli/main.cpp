@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velorin: the command line of the subtitle conversion, for scripts, servers and users
 // without a desktop. Exit status: 0 success, 1 a conversion (in a batch: any file) failed, 2
 // usage error.
@@ -26,6 +27,7 @@
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
+#include "velorin/unicode_data/unicode_version.h"
 
 namespace {
 
@@ -190,7 +192,8 @@ int main(int argc, char** argv) {
       "Converts Persian and Arabic SubRip subtitles for players that show neither "
       "right-to-left text nor joined letters.",
       "velorin"};
-  app.set_version_flag("--version", "velorin " VELORIN_VERSION);
+  app.set_version_flag("--version", "velorin " VELORIN_VERSION " (Unicode " +
+                                        std::string(velorin::kUnicodeVersion) + ")");
   app.require_subcommand(1);
   app.footer(
       "A file being replaced is kept as FILE.bak beside it, or FILE.1.bak, FILE.2.bak, ... when "

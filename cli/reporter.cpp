@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reporter.h"
 
 #include "failure_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the command line tells on standard error: notices, warnings, errors, on a terminal the
 // progress of a batch, and at a batch's end what became of its files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The `velorin text` filter: UTF-8 lines in, each converted like a subtitle text line, out.
 #pragma once
 

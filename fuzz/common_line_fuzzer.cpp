@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the common-line shortcuts against the general path. The first byte holds the
 // flags (bit 0 FixMirror, bit 1 ConvertToOneChar, bits 2-3 the digit style of the shaping);
 // every further byte below 0xF0 picks a unit from an alphabet of what subtitle lines are made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the bytes-to-bytes subtitle conversion on arbitrary source bytes, in the mode
 // chosen at build time (VELORIN_FUZZ_MODE 0 full reversal, 1 shaping only, 2 reverse only).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks of the fuzz targets: a broken expectation prints what was expected and aborts, so
 // that libFuzzer keeps the input that caused it.
 #pragma once

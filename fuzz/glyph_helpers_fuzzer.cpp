@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the composition of UnicodeCharacterDataResolver and the Persian glyph helpers
 // of NBidi on arbitrary little-endian UTF-16 code units. GetUnicodecompositionMapping may fail
 // only with std::runtime_error("barrasi kon"); every other helper never fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: NBidi::LogicalToVisual (ten-argument form). The first byte holds the flags
 // (bit 0 ArabicShaping, 1 ForceMode, 2 LTRmode, 3 Kamel, 4 FixMirror, 5 WordMode,
 // 6 ConvertToOneChar); the rest is the text as little-endian UTF-16 code units.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs one fuzz target for SECONDS from a scratch copy of its seeds (WORK/corpus), so that the
 # inputs it adds never land in the source tree; a finding is kept in WORK/artifacts and fails
 # the test.

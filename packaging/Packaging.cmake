@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package, made by CPack from the install rules: `cpack -G DEB` in a build folder
 # (scripts/test-package builds, checks and installs it). Dependencies are computed by
 # dpkg-shlibdeps from the programs' shared libraries.
@@ -21,6 +22,9 @@ the order the device draws.
 The package holds the window (velorin-gui), in English and Persian, and the
 command line (velorin) for scripts and servers.]=])
 set(CPACK_GENERATOR DEB)
+# MIT; the Debian package says so, and names the Unicode licence of the tables, in its copyright
+# file below. The licence file itself is for the generators that show or embed one.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Screenshots of the web page in headless Chromium, at a desktop and a phone width, with the
 bundled sample converted and its preview open: docs/web-desktop.png and docs/web-phone.png.
 Needs the built page (cmake --workflow --preset web) and Debian's chromium, chromium-driver and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LogicalToVisual with the complete-reversal flags: real Persian subtitle lines, one mixed
 // paragraph of growing length (the cost per code unit must stay flat), and texts shaped to
 // defeat scans that look ahead or back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting a 20,000-cue Persian subtitle file in full-reversal mode, next to only reading,
 // decoding, encoding and writing the same file, measured in the same run; the ratio of the
 // two is printed at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One FNV-1a 64 hash over everything the engine writes for the benchmark corpus, the subtitle
 // files of the corpus folder and a fixed set of seeded random texts. Run it before and after a
 // speed change: equal hashes mean not a single output byte moved. Not part of the product.

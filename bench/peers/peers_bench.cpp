@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Velorin's complete-reversal conversion of real subtitle lines, side by side with FriBidi and
 // ICU doing the same work (right-to-left paragraph, Arabic shaping to presentation forms,
 // reordering to a visual line). The lines are read at run time from the corpus folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Contextual shaping: each character becomes the presentation form of its joining position.
 #include <array>
 #include <cstddef>

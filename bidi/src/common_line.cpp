@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The common subtitle line's visual text, arrays and shaped text from buffers on the stack.
 #include "common_line.h"
 

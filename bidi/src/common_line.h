@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shortcuts for the common subtitle line, byte for byte what the general path gives for it.
 //
 // A common line is a paragraph of at most 256 units whose normalisation is simple: every unit,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Resolution of a paragraph's working text: shaping, explicit levels, the mode's class
 // resolution and visual text, final letter substitution and the index array.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Persian glyph helpers of NBidi: digit conversion, string mirroring, fullwidth folding,
 // letter substitution, ligature glyphs, isolated forms and character predicates.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules applied to each level run in right-to-left mode: preparation, weak rules, neutral
 // rule and implicit levels.
 #include <array>

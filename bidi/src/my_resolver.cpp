@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Persian rules that follow the level-run rules in right-to-left mode.
 #include <cstddef>
 

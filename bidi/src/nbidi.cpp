@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The visual-order entry points: paragraph split, per-paragraph resolution and joining.
 #include "velorin/bidi/nbidi.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Normalisation of the working text: letter substitution, expansion of each character through
 // its decomposition (with the char length array), a space before a separated presentation
 // form, and the canonical ordering of combining marks.

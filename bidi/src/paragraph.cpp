@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction of a paragraph, the text setter and the removal of directional controls.
 #include "velorin/bidi/paragraph.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps of a paragraph's resolution that work on its character records alone.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the visual text from the resolved classes, in both modes.
 #include <algorithm>
 #include <cstddef>

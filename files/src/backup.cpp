@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/files/backup.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/files/folder_entry.h"
 
 #include <fcntl.h>

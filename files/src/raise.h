@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Raising the file layer's failures.
 #pragma once
 

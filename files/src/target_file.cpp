@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/files/target_file.h"
 
 #include <fcntl.h>

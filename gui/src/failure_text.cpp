@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/gui/failure_text.h"
 
 #include <cerrno>

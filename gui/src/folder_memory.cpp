@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/gui/folder_memory.h"
 
 #include <QFileInfo>

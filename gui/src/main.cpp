@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: MIT
 // velorin-gui: the desktop window. Start-up order: the engine's letter-form tables are compiled
 // in and exist from the start; the translations for the system's locale are installed; the
 // window is created (its FormCreate warms the character tables up); it is shown and the event
 // loop runs until it is closed.
+//
+// --help and --version are answered first, without the window system, so that they work
+// where no display is.
 //
 // velorin-gui [FILE]: a subtitle given on the command line (as the desktop entry passes one) is
 // opened as if chosen with "1-Open". Two hidden options make the documentation's pictures under
@@ -11,6 +15,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
@@ -22,6 +27,7 @@
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 #include "velorin/gui/translation.h"
+#include "velorin/unicode_data/unicode_version.h"
 
 namespace {
 
@@ -60,18 +66,29 @@ class PicturePrompter final : public velorin::Prompter {
   bool saved_ = false;
 };
 
+// Answers --help and --version with a bare QCoreApplication, before the window system is
+// opened, so that they work on a machine without a display; both exit. The rest of the command
+// line (a file, usage errors, the window system's own options such as -platform, which only
+// the QApplication takes away) is read once the application is made.
+void AnswerHelpAndVersion(int& argc, char* argv[], QCommandLineParser& parser,
+                          const QCommandLineOption& help, const QCommandLineOption& version) {
+  const QCoreApplication reader(argc, argv);
+  parser.parse(QCoreApplication::arguments());  // errors are reported by the second reading
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
   // The settings live in ~/.config/velorin/velorin.ini (option_settings.h).
-  QApplication::setOrganizationName(QStringLiteral("velorin"));
-  QApplication::setApplicationName(QStringLiteral("Velorin"));
-  QApplication::setApplicationVersion(QStringLiteral(VELORIN_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorin"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Velorin")));
-
-  const velorin::Translation translation(QLocale::system());
+  QCoreApplication::setOrganizationName(QStringLiteral("velorin"));
+  QCoreApplication::setApplicationName(QStringLiteral("Velorin"));
+  QCoreApplication::setApplicationVersion(
+      QStringLiteral(VELORIN_VERSION " (Unicode ") +
+      QString::fromLatin1(velorin::kUnicodeVersion.data(),
+                          static_cast<qsizetype>(velorin::kUnicodeVersion.size())) +
+      QLatin1Char(')'));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -91,8 +108,15 @@ int main(int argc, char* argv[]) {
   parser.addPositionalArgument(QStringLiteral("file"),
                                QStringLiteral("A subtitle file to open (optional)."),
                                QStringLiteral("[file]"));
-  parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  AnswerHelpAndVersion(argc, argv, parser, help, version);
+
+  QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Velorin"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Velorin")));
+
+  const velorin::Translation translation(QLocale::system());
   parser.process(app);
 
   if (parser.isSet(batchScreenshot)) {

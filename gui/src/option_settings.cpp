@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/gui/option_settings.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/gui/options_dialog.h"
 
 #include <QCheckBox>

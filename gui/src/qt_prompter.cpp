@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/gui/qt_prompter.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/gui/tform1.h"
 
 #include <cstddef>

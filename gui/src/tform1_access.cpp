@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard and assistive-technology details of the window, kept apart from its layout.
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/subtitle/converted_text.h"
 
 #include "velorin/unicode_data/character_data_resolver.h"

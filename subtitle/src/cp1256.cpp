@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/subtitle/cp1256.h"
 #include "velorin/subtitle/failure.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/subtitle/failure.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/subtitle/text_line.h"
 
 #include <algorithm>

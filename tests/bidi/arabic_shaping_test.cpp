@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Contextual forms chosen by joining type, in logical order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Complete-reversal conversions traced by hand: shaping, reordering, final substitution, the
 // index values and the char lengths that the ten-argument entry point hands back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry points: empty text, paragraph split at class-B characters, how the arrays of the
 // ten- and nine-argument forms are filled, and the Arabic-script test.
 #include <gtest/gtest.h>

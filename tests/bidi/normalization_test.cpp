@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working text a paragraph resolves: letter substitution, expansion with char lengths,
 // the space before a separated presentation form, canonical ordering, and the paragraph level.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output style: each knob changes only the code points it names, and the default style is
 // the engine's own output.
 #include <gtest/gtest.h>

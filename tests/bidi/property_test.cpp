@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated text: the linear resolution against the literal rules, and the length invariants.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A deliberately literal paragraph resolution: every rule written as its plain description
 // reads, with the rescanning walks, look-aheads and insertions that make it quadratic. The
 // engine's linear resolution must give exactly its results.

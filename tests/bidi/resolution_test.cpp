@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Embedding levels, class resolution and the visual pass on small texts whose outcome turns on
 // one rule each.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seeded generator of mixed Persian/Latin/digit/punctuation/mark/control text.
 #pragma once
 

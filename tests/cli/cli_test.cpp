@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built `velorin` program as a script would.
 #include <sys/wait.h>
 
@@ -44,7 +45,7 @@ Result RunVelorin(const std::string& args, const std::string& input = "",
 }
 
 TEST(Cli, VersionHelpAndUsageErrors) {
-  EXPECT_EQ(RunVelorin("--version").out, "velorin 1.2.0\n");
+  EXPECT_EQ(RunVelorin("--version").out, "velorin 1.2.0 (Unicode 6.1.0)\n");
   EXPECT_EQ(RunVelorin("--version").status, 0);
   const Result help = RunVelorin("--help");
   EXPECT_EQ(help.status, 0);

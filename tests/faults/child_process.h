@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program as a child process and measures it: exit status, wall time and peak
 // resident memory, with a time limit after which the child is killed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built `velorin` command line on huge and malformed files: it must end with a clear
 // status and message, stay within a few seconds per megabyte and 20 times the file size in
 // memory, and change nothing but the target of a successful conversion.

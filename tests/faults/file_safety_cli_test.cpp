@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built command line against hostile folders and special files, as root (as CI runs it)
 // and, where the case needs another user, as uid 65534 in a child: special sources and targets,
 // links owned by others in a sticky folder, signals and a file-size limit during the write,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile folders through the library: links, named pipes and sockets planted where a batch
 // looks, names swapped and files rewritten at the last moment before the rename (the writer's
 // beforeCommit seam), default targets that are other files, and the backups kept of replaced

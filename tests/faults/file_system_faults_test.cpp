@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that vanish and writes that fail while a conversion runs, through the library's seams:
 // the batch observer, called before each file, and the write function of the final write.
 #include <gtest/gtest.h>

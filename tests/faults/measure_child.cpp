@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // measure_child LIMIT_SECONDS STDIN STDOUT STDERR REPORT PROGRAM [ARG...]
 //
 // Runs PROGRAM with its standard streams redirected, kills it after LIMIT_SECONDS, and writes

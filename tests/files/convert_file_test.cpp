@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ConvertSubtitle on real files: in place, onto another file or a link, and every failure
 // leaving the source and any existing target exactly as they were.
 #include <sys/stat.h>

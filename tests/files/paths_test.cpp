@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/files/paths.h"
 
 #include <gtest/gtest.h>

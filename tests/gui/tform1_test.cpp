@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window, driven as a person would, with a stand-in Prompter answering its dialogs and
 // recording its boxes.
 

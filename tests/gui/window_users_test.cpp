@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as its users meet it: its language (Persian and Arabic translations, source texts
 // elsewhere, dialogs following the locale; failures worded in each; paths, numbers and examples
 // reading in order inside right-to-left sentences), the keyboard, the names assistive technology

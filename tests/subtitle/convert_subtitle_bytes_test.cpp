@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole conversions on small fixture files, compared byte for byte.
 #include <gtest/gtest.h>
 

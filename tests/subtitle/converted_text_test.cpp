@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recognising converted text: the rule on small cases at its edges, and on every real subtitle
 // of the corpus and the fixtures with the outputs of each mode, printing the counts it rests on.
 #include "velorin/subtitle/converted_text.h"

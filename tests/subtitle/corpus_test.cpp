@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every real subtitle of the shared corpus converts in all three modes with its cue structure
 // intact. The corpus is read where it lies and is never part of the project.
 #include <gtest/gtest.h>

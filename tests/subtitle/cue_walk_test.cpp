@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/subtitle/cue_walk.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device options: each changes exactly what it says, and the defaults change nothing.
 #include <gtest/gtest.h>
 

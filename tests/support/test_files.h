@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the tests: a scratch folder and whole-file reads and writes.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The web page in headless Chromium: its downloads are byte for byte what the command line
 writes (served, and as the single file velorin.html opened from disk), it reports what it read
 and what went wrong, it works from the keyboard in its three languages and remembers the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the built web page in headless Chromium: a local server on 127.0.0.1 (or the single
 file velorin.html opened from disk), a browser through chromedriver, file choice through the
 page's file input, downloads into a folder, and the native command line for the reference

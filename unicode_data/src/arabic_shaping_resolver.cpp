@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/unicode_data/arabic_shaping_resolver.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/unicode_data/character_record.h"
 
 #include "generated/character_record_table.h"

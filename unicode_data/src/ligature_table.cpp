@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/unicode_data/ligature_table.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "velorin/unicode_data/mirror_resolver.h"
 
 #include "generated/mirror_table.h"

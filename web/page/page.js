@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Velorin page: reads the chosen subtitle files in the browser, converts them with the
 // WebAssembly module (velorin.js / velorin.wasm, built from the same C++ as the command line)
 // and offers each result for download under its own name. Nothing is sent anywhere; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JavaScript face of the page's conversion (embind):
 //   Module.deviceOptions: bool (whether the device options below are applied)
 //   Module.convert(bytes: Uint8Array, name: string,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the web page asks of a conversion and what it gets back: one file's bytes in, the
 // converted bytes out, with what the page shows about the file. Plain C++ over the app's
 // conversion; the JavaScript binding (bindings.cpp) only maps these types.

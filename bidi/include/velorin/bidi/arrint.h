@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's index and length arrays: growable arrays of 32-bit signed integers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Persian letter substitution: 31 single code units replaced by one code unit each
 // (Arabic kaf/teh marbuta/yeh forms, Farsi-yeh and two-eyed-heh presentation forms, private
 // glyph codes of vowel signs). Every other code unit maps to itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's front door: logical-order text in, shaped and/or visual-order text out.
 // Text is UTF-16 code units; each code unit is one character for every rule.
 #pragma once

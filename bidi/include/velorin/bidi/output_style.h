@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the engine writes letters, digits and lam-alef. The default value is the engine's own
 // output, byte for byte; the other values change code points only, never the order of the text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One paragraph of logical-order text, resolved into the string that a left-to-right renderer
 // without bidirectional support must draw.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing a file's contents in one step: the new contents go to an unnamed (or, where the file
 // system cannot make one, a hidden) temporary file in the same folder, reach the disk, and take
 // the target's name by a rename inside the folder held open; the folder is then synced. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The originals of replaced files, kept beside them, and putting the newest one back.
 //
 // A file's first backup is "<name>.bak"; when that is taken by an earlier backup, the next is

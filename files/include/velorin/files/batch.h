@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of every *.srt file directly in a folder, each onto its default target path.
 #pragma once
 

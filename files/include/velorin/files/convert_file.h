@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of one subtitle file on disk: read the source safely, convert its bytes, write the
 // target atomically. The window, the command line and the batch all convert files through it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a file lives, held so that it cannot be redirected: its folder opened once (every later
 // step names the file relative to that descriptor) and the file's own name in it. A folder
 // renamed, or a name swapped for a symbolic link, between the steps of a conversion therefore

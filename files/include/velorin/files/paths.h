@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path pieces of the window's fields (plain strings, '/' as the separator).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a subtitle file: only a regular file, read whole through one descriptor whose
 // identity is kept.
 #pragma once

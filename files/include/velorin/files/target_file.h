@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing and checking the file a conversion writes, before anything is converted.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's words for a failure of the conversion or of the file layer, in the language of
 // the installed translation. Each sentence is built from the failure's kind and facts (never by
 // translating the English text); its paths, numbers and examples stand in their own isolates

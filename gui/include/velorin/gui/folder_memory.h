@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder the file dialogs open in: the folder of the subtitle the user last opened or
 // dropped, or of the target last chosen with "Save". It is kept in the window's settings file
 // (option_settings.h) and so survives the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device options remembered between runs of the window, in the user's settings: one file,
 // ~/.config/velorin/velorin.ini (QSettings, organisation and application "velorin", INI
 // format), which also holds the remembered folder (folder_memory.h). The mode check boxes are

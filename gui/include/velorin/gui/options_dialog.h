@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Options…" dialog: the device options of a conversion (output encoding, letters, digits,
 // lam-alef), and the one-line summary the window shows of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the window asks of a person: picking files, reading messages and errors, watching
 // a long batch. The window talks only to this interface, so that tests can stand in for the
 // person; QtPrompter is the real one.

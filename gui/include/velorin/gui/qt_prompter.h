@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real Prompter: QFileDialog, QMessageBox and a modal progress dialog. The file dialogs open
 // in the remembered folder (folder_memory.h) and, like the boxes, follow the application's
 // locale and layout direction (translation.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one window: pick a subtitle file and a target, set the options, convert the
 // file or every *.srt file of its folder.
 //

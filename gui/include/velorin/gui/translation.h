@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's language. The program's own translations are compiled in
 // (":/i18n/velorin_<lang>.qm", Persian and Arabic); Qt's translations of its standard dialogs and
 // buttons come from Qt's translations folder. Both follow a locale, at start-up the system's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one options value of a conversion: the mode (the window's two check boxes) and the device
 // options (output encoding, letters, digits, lam-alef). The conversion, the batch, the command
 // line and the window all pass this value; its defaults give the conversion the program has

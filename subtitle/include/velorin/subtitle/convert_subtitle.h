@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of one SubRip file's bytes: decode (encoding detected), walk the cues, convert every
 // text line piece by piece between its tags, encode. No file system: the file layer reads and
 // writes the bytes, the web page passes them in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion of one run of subtitle text (the text between two tags) in the mode the options
 // select.
 #pragma once

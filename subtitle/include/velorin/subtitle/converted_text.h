@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recognising text that already is the output of a conversion, so that a second conversion,
 // which would garble it, is asked about or skipped.
 #pragma once

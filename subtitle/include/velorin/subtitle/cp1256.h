@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1256 (the Arabic ANSI code page) in both directions, through the C library's iconv.
 #pragma once
 

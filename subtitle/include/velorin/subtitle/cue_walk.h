@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The walk over a subtitle's lines that renumbers cues, copies timing lines and converts text
 // lines, catching a failure per cue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding a subtitle file's bytes: by its byte-order mark, or, without one, by its bytes.
 #pragma once
 

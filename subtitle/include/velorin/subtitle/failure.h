@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What went wrong in a conversion, as data: the kind of trouble and its facts (the file, a
 // character index, the system's reason). Each face puts a Failure into its user's words; the
 // English words, which the command line prints, are also the text of the exception that carries

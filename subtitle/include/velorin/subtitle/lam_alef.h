@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lam-alef ligature of the device options: a shaped lam and the alef it joins become one
 // ligature character, as devices that draw one glyph per character show them best.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of every choice of a conversion, in one place: the command line's options, the web
 // page's fields and the window's stored settings all say a choice by these names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes of a converted text in the encoding its options choose.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoded source text seen as a list of lines consumed from its head, without copying.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One subtitle text line: preparation, then the override blocks ({\an8}) and the tags, which
 // are copied unchanged, and the conversion of the text between them.
 #pragma once

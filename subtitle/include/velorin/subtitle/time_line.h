@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recognition of a SubRip timing line ("00:00:01,000 --> 00:00:02,500").
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Strict UTF-8 and UTF-16 decoding of whole byte strings, and UTF-8 encoding.
 #pragma once
 

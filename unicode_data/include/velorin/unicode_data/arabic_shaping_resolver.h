@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arabic joining types (ArabicShaping.txt 6.1 for U+0600..U+08FF and U+200C, otherwise by
 // general category) and the positional presentation forms of the base letters.
 #pragma once

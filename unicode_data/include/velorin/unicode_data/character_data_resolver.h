@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character properties of Unicode 6.1.0 for the Basic Multilingual Plane, with the
 // Persian-specific changes of the decomposition queries.
 //

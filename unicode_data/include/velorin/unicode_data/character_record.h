@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The properties the engine reads for every character, fetched together with one table lookup.
 // It is the one store of the bidi class and the joining type (the resolvers answer from it),
 // and it carries whether the decomposition and canonical-class queries have anything to say.

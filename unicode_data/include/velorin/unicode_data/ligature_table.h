@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Persian ligature glyphs: 52 rows, each a ligature character with the presentation forms
 // that draw it in visual order (leftmost glyph first) and its base letters in logical order.
 // Seen as a lookup list, all visual-order keys come first (by row), then all logical-order keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bidi_Mirroring_Glyph pairs of BidiMirroring.txt 6.1 (182 pairs, each mapping both ways).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-byte character property enumerations. Their numeric values are fixed:
 // the engine compares against them and the generated tables store them.
 #pragma once
