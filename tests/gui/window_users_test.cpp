@@ -483,8 +483,12 @@ class WindowUsersTest : public QObject {
     const QString shown = Edit(&form, "EdtSrt")->text();
     QCOMPARE(velorin::PathFromField(shown), path);
     const QString message = velorin::IsolatedPath(path);
-    for (const auto& [text, direction] :
+    for (const auto& drawn :
          {std::pair{shown, Qt::LeftToRight}, std::pair{message, Qt::RightToLeft}}) {
+      // A named reference: lambdas capture no structured bindings before C++20 compilers
+      // caught up (Clang 14).
+      const QString& text = drawn.first;
+      const Qt::LayoutDirection direction = drawn.second;
       const std::vector<qreal> x = DrawnPositions(text, direction, 0, int(text.size()));
       const auto leftmost = [&](const QString& name) {
         const int at = text.indexOf(name);
