@@ -101,15 +101,10 @@ void CopyBackup(const FolderEntry& entry, const FileIdentity& expected, const st
   WriteFileAtomically(backup, chunks, false);
 }
 
-}  // namespace
-
-std::string BackupName(const std::string& name, unsigned number) {
-  return number == 0 ? name + ".bak" : name + "." + std::to_string(number) + ".bak";
-}
-
-Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
+// The number of the next free backup name of `entry`. A folder or link where the first backup
+// belongs is something to look at, not to pass by: that refuses.
+unsigned NextBackupNumber(const FolderEntry& entry) {
   const int folder = entry.folder.get();
-  // A folder or link where the first backup belongs is something to look at, not to pass by.
   struct stat st {};
   if (::fstatat(folder, BackupName(entry.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     if (!S_ISREG(st.st_mode)) {
@@ -120,7 +115,19 @@ Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
     CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupFailed, errno);
   }
   const std::optional<unsigned> newest = NewestBackup(folder, entry.name, entry.shown);
-  unsigned number = newest ? *newest + 1 : 0;
+  return newest ? *newest + 1 : 0;
+}
+
+}  // namespace
+
+std::string BackupName(const std::string& name, unsigned number) {
+  return number == 0 ? name + ".bak" : name + "." + std::to_string(number) + ".bak";
+}
+
+Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
+  const int folder = entry.folder.get();
+  struct stat st {};
+  unsigned number = NextBackupNumber(entry);
   for (int attempt = 0; attempt < 3; ++attempt, ++number) {
     const std::string name = BackupName(entry.name, number);
     if (number > kMaxBackupNumber) CannotKeep(entry, name, FailureKind::kBackupNameUnstable);
@@ -154,18 +161,7 @@ Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
 }
 
 std::string PlanBackup(const FolderEntry& entry) {
-  const int folder = entry.folder.get();
-  struct stat st {};
-  if (::fstatat(folder, BackupName(entry.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupInTheWay, 0,
-                 NodeOf(st.st_mode));
-    }
-  } else if (errno != ENOENT) {
-    CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupFailed, errno);
-  }
-  const std::optional<unsigned> newest = NewestBackup(folder, entry.name, entry.shown);
-  return ShownBackup(entry, BackupName(entry.name, newest ? *newest + 1 : 0));
+  return ShownBackup(entry, BackupName(entry.name, NextBackupNumber(entry)));
 }
 
 void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept {
@@ -189,19 +185,7 @@ void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
   if (!exists && errno != ENOENT) RaiseSystem(FileOperation::kRestore, path, errno);
   if (exists && S_ISLNK(st.st_mode)) {
     // The backup was kept beside the file the link leads to.
-    LinkEnd end = FollowLinkChain(entry, st);
-    switch (end.stop) {
-      case LinkStop::kNone:
-        break;
-      case LinkStop::kForeign:
-        Raise(Fact(FailureKind::kTargetLinkForeign, path));
-      case LinkStop::kOpenDescriptor:
-        Raise(Fact(FailureKind::kTargetOpenDescriptor, path));
-      case LinkStop::kMissing:
-        Raise(Fact(FailureKind::kTargetLinkDangling, path));
-      case LinkStop::kSystem:
-        RaiseSystem(FileOperation::kRestore, path, end.error);
-    }
+    LinkEnd end = FollowTargetLinkChain(entry, st, path, FileOperation::kRestore);
     entry = std::move(end.entry);
     exists = end.exists;
     st = end.st;

@@ -76,8 +76,7 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
     SourceDecoding decoding;
     const std::u16string text =
         DecodeSubtitleText(std::exchange(input->bytes, {}), source, decoding);
-    check(text, decoding);
-    if (backups == BackupsOf::kOriginalsOnly) sourceConverted = IsConvertedText(text);
+    sourceConverted = check(text, decoding);
     // Every check of the target comes before the work, so that a refusal costs nothing.
     output = ResolveTarget(target, &*input, files.targetChosen);
     out = transform(text);
@@ -124,6 +123,7 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
         result.report.Take(decoding);
         result.report.alreadyConverted = IsConvertedText(text);
         if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+        return result.report.alreadyConverted;
       },
       [&](std::u16string_view text) {
         return ConvertSubtitleText(text, options, source, result.report);

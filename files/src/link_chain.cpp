@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "raise.h"
 #include "velorin/files/paths.h"
 
 #if __has_include(<linux/magic.h>)  // not in WebAssembly's C library, which has no /proc
@@ -141,6 +142,24 @@ LinkEnd FollowLinkChain(const FolderEntry& link, const struct stat& linkStat) {
     end.st = st;
     return end;
   }
+}
+
+LinkEnd FollowTargetLinkChain(const FolderEntry& link, const struct stat& linkStat,
+                              const std::string& path, FileOperation operation) {
+  LinkEnd end = FollowLinkChain(link, linkStat);
+  switch (end.stop) {
+    case LinkStop::kNone:
+      break;
+    case LinkStop::kForeign:
+      Raise(Fact(FailureKind::kTargetLinkForeign, path));
+    case LinkStop::kOpenDescriptor:
+      Raise(Fact(FailureKind::kTargetOpenDescriptor, path));
+    case LinkStop::kMissing:
+      Raise(Fact(FailureKind::kTargetLinkDangling, path));
+    case LinkStop::kSystem:
+      RaiseSystem(operation, path, end.error);
+  }
+  return end;
 }
 
 }  // namespace velorin

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "velorin/files/folder_entry.h"
+#include "velorin/subtitle/failure.h"
 
 namespace velorin {
 
@@ -43,5 +44,12 @@ bool NamesAnOpenDescriptor(int folder, const std::string& name);
 // descriptor; folders named by a link are entered one by one without following anything behind
 // the check.
 LinkEnd FollowLinkChain(const FolderEntry& link, const struct stat& linkStat);
+
+// FollowLinkChain for a file about to be written (a target, a file restored), named `path` by
+// the user: a chain that stops raises the target's failure (a link another user owns, an open
+// descriptor, a missing folder on the way) or the system's reason for `operation`. Returns the
+// end otherwise, which may be a free name.
+LinkEnd FollowTargetLinkChain(const FolderEntry& link, const struct stat& linkStat,
+                              const std::string& path, FileOperation operation);
 
 }  // namespace velorin

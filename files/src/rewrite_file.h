@@ -15,8 +15,9 @@
 
 namespace velorin {
 
-// Sees the decoded source before the target is touched; throws to refuse it.
-using TextCheck = std::function<void(std::u16string_view text, const SourceDecoding& decoding)>;
+// Sees the decoded source before the target is touched; throws to refuse it. Returns whether the
+// source is converted text (for BackupsOf::kOriginalsOnly).
+using TextCheck = std::function<bool(std::u16string_view text, const SourceDecoding& decoding)>;
 // The new text of the decoded source.
 using TextTransform = std::function<std::u16string(std::u16string_view text)>;
 

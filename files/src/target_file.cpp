@@ -59,19 +59,7 @@ TargetFile ResolveTarget(const std::string& path, const SourceFile* source, bool
   }
   if (S_ISLNK(st.st_mode)) {
     if (!chosen) Raise(Fact(FailureKind::kTargetLinkNotFollowed, path).LeftAlone());
-    LinkEnd end = FollowLinkChain(entry, st);
-    switch (end.stop) {
-      case LinkStop::kNone:
-        break;
-      case LinkStop::kForeign:
-        Raise(Fact(FailureKind::kTargetLinkForeign, path));
-      case LinkStop::kOpenDescriptor:
-        Raise(Fact(FailureKind::kTargetOpenDescriptor, path));
-      case LinkStop::kMissing:
-        Raise(Fact(FailureKind::kTargetLinkDangling, path));
-      case LinkStop::kSystem:
-        RaiseSystem(FileOperation::kCreate, path, end.error);
-    }
+    LinkEnd end = FollowTargetLinkChain(entry, st, path, FileOperation::kCreate);
     if (!end.exists) Raise(Fact(FailureKind::kTargetLinkDangling, path));
     entry = std::move(end.entry);
     st = end.st;

@@ -20,6 +20,7 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
           Raise(Fact(FailureKind::kNotConverted, source).LeftAlone());
         }
         options = UnconvertOptionsFor(result.report.detected, request);
+        return result.report.detected.converted;
       },
       [&](std::u16string_view text) {
         return UnconvertSubtitleText(text, options, source, result.report);
