@@ -7,6 +7,7 @@
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/utf.h"
 
 namespace velorin {
 namespace {
@@ -18,14 +19,14 @@ namespace {
 // Text after a NUL is not subtitle text, or the encoding was not recognised: converting only
 // what comes before it would drop the rest. NUL padding at the very end is harmless.
 void CheckNoTextAfterNul(std::u16string_view text, std::string_view name) {
-  const std::size_t nul = text.find(u'\0');
+  const std::size_t nul = FindNul(text);
   if (nul == std::u16string_view::npos) return;
   if (text.find_first_not_of(u'\0', nul) == std::u16string_view::npos) return;
   RaiseContent(FailureKind::kTextAfterNul, name, nul + 1);
 }
 
 bool HasVisibleText(std::u16string_view text) noexcept {
-  for (const char16_t c : text.substr(0, text.find(u'\0'))) {
+  for (const char16_t c : text.substr(0, FindNul(text))) {
     if (c > u' ') return true;
   }
   return false;

@@ -2,6 +2,7 @@
 #include "velorin/subtitle/convert_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "velorin/bidi/nbidi.h"
@@ -32,19 +33,31 @@ OutputStyle StyleOf(const ConvertOptions& options) noexcept {
   return style;
 }
 
+namespace {
+
+// U+200E, U+200F and U+202A..U+202E, one bit each from U+200E: one comparison for nearly every
+// unit, which is far from them.
+constexpr bool IsMarkOrEmbedding(char16_t c) noexcept {
+  constexpr std::uint64_t kMarks = 0b11 | (0b11111ULL << (0x202A - 0x200E));
+  const unsigned offset = static_cast<unsigned>(c) - 0x200Eu;
+  return offset <= 0x202E - 0x200E && ((kMarks >> offset) & 1) != 0;
+}
+
+}  // namespace
+
 bool IsDirectionalFormatting(char16_t c) noexcept {
-  return c == u'\u200E' || c == u'\u200F' || (c >= u'\u202A' && c <= u'\u202E');
+  return IsMarkOrEmbedding(c);
 }
 
 std::u16string ConvertText(std::u16string_view text, const ConvertOptions& options) {
   if (text.empty()) return {};
   const ConvertMode mode = ModeOf(options);
   if (mode != ConvertMode::ShapingOnly &&
-      std::any_of(text.begin(), text.end(), IsDirectionalFormatting)) {
+      std::any_of(text.begin(), text.end(), [](char16_t c) { return IsMarkOrEmbedding(c); })) {
     std::u16string kept;
     kept.reserve(text.size());
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
-                 [](char16_t c) { return !IsDirectionalFormatting(c); });
+                 [](char16_t c) { return !IsMarkOrEmbedding(c); });
     return ConvertText(kept, options);  // no such character left: does not come back here
   }
   switch (mode) {

@@ -16,12 +16,35 @@ constexpr bool IsBaseLetter(char16_t c) noexcept {
          c == 0x06D5 || InRange(c, 0x06EE, 0x06EF) || InRange(c, 0x06FA, 0x06FC) || c == 0x06FF;
 }
 
+// The same, one bit per unit of U+0600..U+06FF, read once per unit.
+struct ArabicBlockLetters {
+  unsigned long long bits[4] = {};
+  constexpr ArabicBlockLetters() {
+    for (char16_t c = 0x0600; c <= 0x06FF; ++c) {
+      if (IsBaseLetter(c)) bits[(c - 0x0600) / 64] |= 1ULL << ((c - 0x0600) % 64);
+    }
+  }
+  constexpr bool operator()(char16_t c) const noexcept {
+    return ((bits[(c - 0x0600) / 64] >> ((c - 0x0600) % 64)) & 1) != 0;
+  }
+};
+constexpr ArabicBlockLetters kArabicBlockLetters;
+
+// What an ASCII unit is to the count: 1 a letter, 2 the '<' that may open a tag, 0 neither.
+struct AsciiKinds {
+  unsigned char kind[0x80] = {};
+  constexpr AsciiKinds() {
+    for (char16_t c = u'A'; c <= u'Z'; ++c) kind[c] = kind[c | 0x20] = 1;
+    kind[u'<'] = 2;
+  }
+};
+constexpr AsciiKinds kAsciiKinds;
+
 constexpr bool IsPresentationForm(char16_t c) noexcept {
   return InRange(c, 0xFB50, 0xFDFF) || InRange(c, 0xFE70, 0xFEFC);
 }
 
 bool IsLetter(char16_t c) noexcept {
-  if (c < 0x80) return InRange(c, u'A', u'Z') || InRange(c, u'a', u'z');
   return UnicodeCharacterDataResolver::GetUnicodeGeneralCategory(c) <= UnicodeGeneralCategory::Lo;
 }
 
@@ -33,21 +56,30 @@ constexpr bool IsLineBreak(char16_t c) noexcept {
 
 LetterCount CountLetters(std::u16string_view text) noexcept {
   LetterCount count;
+  const std::size_t n = text.size();
   // The end of the line that is known to hold no '>' from here on: a '<' before it opens no
   // tag, and is not searched again, so that the count stays linear.
   std::size_t noTagUntil = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
-    if (c == u'<' && i >= noTagUntil) {
-      std::size_t j = i + 1;
-      while (j < text.size() && text[j] != u'>' && !IsLineBreak(text[j])) ++j;
-      if (j < text.size() && text[j] == u'>') {
-        i = j;  // a tag: its words are no text
+    // Most units are ASCII (timing lines, digits, spaces) or of the Arabic block: those are told
+    // without the character tables.
+    if (c < 0x80) {
+      const unsigned char kind = kAsciiKinds.kind[c];
+      if (kind != 2) {
+        count.other += kind;
         continue;
       }
-      noTagUntil = j;
-    }
-    if (IsBaseLetter(c)) {
+      if (i >= noTagUntil) {
+        std::size_t j = i + 1;
+        while (j < n && text[j] != u'>' && !IsLineBreak(text[j])) ++j;
+        if (j < n && text[j] == u'>') {
+          i = j;  // a tag: its words are no text
+          continue;
+        }
+        noTagUntil = j;
+      }
+    } else if (InRange(c, 0x0600, 0x06FF) && kArabicBlockLetters(c)) {
       ++count.base;
     } else if (IsPresentationForm(c)) {
       ++count.presentation;

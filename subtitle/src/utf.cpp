@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/subtitle/utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace velorin {
 namespace {
 
@@ -55,6 +58,22 @@ inline char16_t* Put(char16_t* o, char32_t cp) noexcept {
   return o;
 }
 
+// Copies the run of ASCII bytes from s[i] (an ASCII byte) to o, eight at a time where it can;
+// returns the index after the run.
+inline std::size_t CopyAscii(const unsigned char* s, std::size_t i, std::size_t n,
+                             char16_t*& o) noexcept {
+  while (n - i >= 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, s + i, 8);
+    if ((eight & 0x8080808080808080ULL) != 0) break;
+    for (std::size_t k = 0; k < 8; ++k) o[k] = s[i + k];
+    o += 8;
+    i += 8;
+  }
+  while (i < n && s[i] < 0x80) *o++ = s[i++];
+  return i;
+}
+
 }  // namespace
 
 std::size_t DecodeUtf8(std::string_view bytes, std::u16string& out) {
@@ -71,7 +90,13 @@ std::size_t DecodeUtf8(std::string_view bytes, std::u16string& out) {
   };
   while (i < n) {
     if (s[i] < 0x80) {
-      *o++ = s[i++];
+      i = CopyAscii(s, i, n, o);
+      continue;
+    }
+    // Arabic script is two bytes a letter.
+    if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < n && IsContinuation(s[i + 1])) {
+      *o++ = static_cast<char16_t>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
+      i += 2;
       continue;
     }
     char32_t cp = 0;
@@ -93,7 +118,7 @@ Utf8Repair DecodeUtf8Replacing(std::string_view bytes, std::u16string& out) {
   std::size_t i = 0;
   while (i < n) {
     if (s[i] < 0x80) {
-      *o++ = s[i++];
+      i = CopyAscii(s, i, n, o);
       continue;
     }
     char32_t cp = 0;
@@ -121,6 +146,21 @@ std::u16string DecodeUtf16(std::string_view bytes, std::endian order) {
     out[i] = static_cast<char16_t>(little ? (second << 8) | first : (first << 8) | second);
   }
   return out;
+}
+
+std::size_t FindNul(std::u16string_view text) noexcept {
+  constexpr std::uint64_t kOnes = 0x0001000100010001ULL, kHighs = 0x8000800080008000ULL;
+  std::size_t i = 0;
+  for (; text.size() - i >= 4; i += 4) {
+    std::uint64_t four;
+    std::memcpy(&four, text.data() + i, sizeof four);
+    // Non-zero exactly when one of the four units is zero.
+    if (((four - kOnes) & ~four & kHighs) != 0) break;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == u'\0') return i;
+  }
+  return std::u16string_view::npos;
 }
 
 std::string EncodeUtf8(std::u16string_view text) {

@@ -16,6 +16,7 @@
 #include "velorin/subtitle/cp1256.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/utf.h"
+#include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
 namespace {
@@ -63,6 +64,26 @@ constexpr std::u16string_view kEnglishWithCredit =
     u"2\n00:00:05,000 --> 00:00:08,000\nI was at home, reading.\n\n"
     u"3\n00:00:09,000 --> 00:00:12,000\n\uFEE9\uFEE4\uFEA0\uFEAE\uFE97 "
     u"\uFEE6\uFEE4\uFEA3\uFEAE\uFEDF\uFE8D\n";
+
+// Units are told apart by short cuts before the character tables: each counts as the tables say
+// (outside the Arabic block and the presentation forms, a letter is a letter of another script).
+TEST(ConvertedText, EveryUnitCountsAsItsGeneralCategorySays) {
+  for (char32_t c = 1; c <= 0xFFFF; ++c) {
+    if (c == u'<' || (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+        (c >= 0xFE70 && c <= 0xFEFC)) {
+      continue;
+    }
+    const LetterCount count = CountLetters(std::u16string(1, static_cast<char16_t>(c)));
+    const bool letter = UnicodeCharacterDataResolver::GetUnicodeGeneralCategory(
+                            static_cast<char16_t>(c)) <= UnicodeGeneralCategory::Lo;
+    ASSERT_EQ(count.other, letter ? 1u : 0u) << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(count.base + count.presentation, 0u) << std::hex << static_cast<unsigned>(c);
+  }
+  const LetterCount arabic = CountLetters(u"\u0628\u06CC\u06F1\u064E\u0620\uFE91\uFEFC");
+  EXPECT_EQ(arabic.base, 2u);          // beh, Farsi yeh; not the digit nor the fatha
+  EXPECT_EQ(arabic.other, 1u);         // U+0620 is a letter outside the base letters
+  EXPECT_EQ(arabic.presentation, 2u);  // beh's initial form, the lam-alef ligature
+}
 
 TEST(ConvertedText, RuleOnSmallCases) {
   const std::u16string full = Converted(kOriginal, kFull);

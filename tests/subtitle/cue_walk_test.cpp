@@ -33,6 +33,29 @@ TEST(SourceLines, SplitsAtCrLfAndCrLfUpToTheFirstNul) {
   EXPECT_EQ(Lines(u"\0a"s), L{});
 }
 
+// Breaks and NULs are looked for several units at a time: at every place of a long line, among
+// units whose bytes look like them (U+0A0D, U+0D0A, U+0D00, U+010D).
+TEST(SourceLines, FindsBreaksAndNulAtEveryPlaceOfALongLine) {
+  using L = std::vector<std::u16string>;
+  const std::u16string lookalikes = u"\u0A0D\u0D0A\u0D00\u010Da\u0A0D\u0D0A\u0D00\u010Db\u0A0D";
+  for (std::size_t at = 0; at < lookalikes.size(); ++at) {
+    for (const char16_t mark : {u'\r', u'\n', u'\0'}) {
+      std::u16string line = lookalikes;
+      line[at] = mark;
+      const std::u16string head = lookalikes.substr(0, at), tail = lookalikes.substr(at + 1);
+      L expected;
+      if (mark == u'\0') {
+        if (at > 0) expected = {head};
+      } else {
+        expected = {head};
+        if (!tail.empty()) expected.push_back(tail);
+      }
+      EXPECT_EQ(Lines(line), expected) << "at " << at << " unit " << int(mark);
+    }
+  }
+  EXPECT_EQ(Lines(lookalikes), L{lookalikes});
+}
+
 // Upper-cases a line, and fails on lines that say "boom".
 void Upper(std::u16string_view line, std::u16string& out) {
   if (line.find(u"boom") != std::u16string_view::npos) {

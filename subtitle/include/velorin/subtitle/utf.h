@@ -32,6 +32,10 @@ Utf8Repair DecodeUtf8Replacing(std::string_view bytes, std::u16string& out);
 // unpaired surrogates included.
 std::u16string DecodeUtf16(std::string_view bytes, std::endian order);
 
+// The position of the first U+0000 in `text`, or std::u16string_view::npos; the same as
+// text.find(u'\0'), four units at a time.
+std::size_t FindNul(std::u16string_view text) noexcept;
+
 // UTF-8 of `text`; surrogate pairs become one four-byte sequence, unpaired surrogates U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 
