@@ -25,6 +25,7 @@
 #include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
 #include "velorin/files/library_walk.h"
+#include "velorin/files/memory_reuse.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
 #include "velorin/unicode_data/unicode_version.h"
@@ -185,6 +186,7 @@ void HintAtDoubleDash(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velorin::KeepFreedMemoryForReuse();
   // A file-size limit makes the write fail with a message (EFBIG) rather than kill the program.
   ::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);

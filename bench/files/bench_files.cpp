@@ -20,6 +20,7 @@
 #include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
 #include "velorin/files/library_walk.h"
+#include "velorin/files/memory_reuse.h"
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/decoding.h"
 
@@ -363,6 +364,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the command line and the window run their conversions.
+  velorin::KeepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   std::printf("source lines: %s\n", CorpusLines().empty() ? "synthetic" : "shared corpus");

@@ -24,6 +24,7 @@
 
 #include <utility>
 
+#include "velorin/files/memory_reuse.h"
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 #include "velorin/gui/translation.h"
@@ -81,6 +82,7 @@ void AnswerHelpAndVersion(int& argc, char* argv[], QCommandLineParser& parser,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  velorin::KeepFreedMemoryForReuse();
   // The settings live in ~/.config/velorin/velorin.ini (option_settings.h).
   QCoreApplication::setOrganizationName(QStringLiteral("velorin"));
   QCoreApplication::setApplicationName(QStringLiteral("Velorin"));
