@@ -65,9 +65,9 @@ class FakePrompter final : public velorin::Prompter {
     filter = dialogFilter;
     return Answer("save");
   }
-  bool Ask(QWidget*, const QString& text) override {
-    log << "ask " + text;
-    return false;
+  std::optional<int> Choose(QWidget*, const QString& text, const QStringList&) override {
+    log << "choose " + text;
+    return std::nullopt;
   }
   bool EditOptions(QWidget*, velorin::ConvertOptions&) override {
     log << "options";
