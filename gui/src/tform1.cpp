@@ -440,7 +440,9 @@ void TForm1::TurnBack(const std::string& source, const std::string& target,
                              : tr("The ordinary text of \"%1\" is in \"%2\".")
                                    .arg(IsolatedPath(source), IsolatedPath(target)));
   if (!result.backup.empty()) {
-    lines << tr("The converted file was kept as \"%1\".").arg(IsolatedPath(result.backup));
+    lines << (target == source ? tr("The converted file was kept as \"%1\".")
+                               : tr("The file it replaced was kept as \"%1\"."))
+                 .arg(IsolatedPath(result.backup));
   }
   const std::size_t kept = result.report.keptLines;
   if (kept > 0) {

@@ -638,5 +638,9 @@ Turn it back into ordinary text? The file is replaced by its ordinary text.</sou
         <source>Lines that could not be turned back with certainty were kept as they were: %1.</source>
         <translation>أسطر تعذّرت إعادتها بيقين فتُركت كما كانت: %1.</translation>
     </message>
+    <message>
+        <source>The file it replaced was kept as &quot;%1&quot;.</source>
+        <translation>حُفظ الملف الذي حلّ النص العادي محلّه نسخةً احتياطية باسم «%1».</translation>
+    </message>
 </context>
 </TS>

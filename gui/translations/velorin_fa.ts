@@ -633,5 +633,9 @@ Turn it back into ordinary text? The file is replaced by its ordinary text.</sou
         <source>Lines that could not be turned back with certainty were kept as they were: %1.</source>
         <translation>سطرهایی که با اطمینان برگردانده نشدند، همان‌طور که بودند ماندند: %1.</translation>
     </message>
+    <message>
+        <source>The file it replaced was kept as &quot;%1&quot;.</source>
+        <translation>فایلی که متن عادی جای آن را گرفت، با نام «%1» به عنوان نسخهٔ پشتیبان نگه داشته شد.</translation>
+    </message>
 </context>
 </TS>

@@ -588,7 +588,8 @@ class TForm1Test : public QObject {
   }
 
   // The question before converting a converted file again offers its ordinary text too: written
-  // onto the target, which for the default target is the file itself.
+  // onto the target, which for the default target is the file itself, and the file replaced is
+  // kept as the backup.
   void convertQuestionOffersOrdinaryText() {
     const QString film = Path("film.srt");
     // Persian letters (peh) say the text is Persian: its yeh comes back as Farsi yeh.
@@ -606,13 +607,18 @@ class TForm1Test : public QObject {
         "\" is already converted. Converting it again would garble it.\n\nTurn it back into "
         "ordinary text, or convert it again anyway? [Turn it back into ordinary text | Convert "
         "it again anyway]";
+    WriteFile(Path("out.srt"), "old target");
     prompter_.log.clear();
     prompter_.choiceAnswers = {0};
     Save()->setText(Path("out.srt"));
     Click("ButConvert");
-    QCOMPARE(prompter_.log, (QStringList{question, "completion The ordinary text of \"" + film +
-                                                       "\" is in \"" + Path("out.srt") + "\"."}));
+    QCOMPARE(
+        prompter_.log,
+        (QStringList{question, "completion The ordinary text of \"" + film + "\" is in \"" +
+                                   Path("out.srt") + "\".\n\nThe file it replaced was kept as \"" +
+                                   Path("out.srt.bak") + "\"."}));
     QCOMPARE(ReadFile(Path("out.srt")), original);
+    QCOMPARE(ReadFile(Path("out.srt.bak")), QByteArray("old target"));
     QCOMPARE(ReadFile(film), converted);
 
     prompter_.log.clear();

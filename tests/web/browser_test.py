@@ -395,7 +395,8 @@ class TurnBack(unittest.TestCase):
                                                                          "a.ordinary"))
                 item = page.item(source.name)
                 self.assertEqual(item.get_attribute("data-turned-back"), "true")
-                self.assertEqual(item.find_elements(By.CSS_SELECTOR, "button.turn-back"), [])
+                # The ordinary text takes the place of the offer and of the conversion.
+                self.assertEqual(item.find_elements(By.CSS_SELECTOR, "button, a.download"), [])
                 self.assertEqual(page.download(source.name, link="a.ordinary"),
                                  harness.native_unconvert(source))
         # The preview shows the ordinary text, right to left.
@@ -415,6 +416,18 @@ class TurnBack(unittest.TestCase):
                 self.assertEqual(page.download(source.name, link="a.ordinary"),
                                  harness.native_unconvert(source))
         choose_language("fa")
+        # "Download all" takes the ordinary texts and the other file's conversion.
+        page.driver.find_element(By.ID, "download-all").click()
+        expected = {s.name: harness.native_unconvert(s) for s in sources}
+        expected[ordinary.name] = harness.native_convert(ordinary, "shape", work)
+        targets = {name: page.download_dir / name for name in expected}
+        page.wait(lambda d: all(t.exists() for t in targets.values())
+                  and not any(page.download_dir.glob("*.crdownload")))
+        for name, target in targets.items():
+            with self.subTest(download=name):
+                self.assertEqual(target.read_bytes(), expected[name])
+            target.unlink()
+        self.assertEqual(sorted(p.name for p in page.download_dir.iterdir()), [])
         self.assertEqual(page.console_errors(), [])
 
 

@@ -374,15 +374,16 @@
                               t('skippedTimingLines')(r.skippedTimingLines)));
         }
         if (r.cues === 0) item.append(element('p', {class: 'warning no-cues'}, t('noCues')));
-        const turnedBack = r.canTurnBack && renderTurnBack(item, entry, index);
-        const link = element('a', {class: 'download', href: entry.url, download: entry.name},
-                             r.alreadyConverted ? t('downloadAnyway')(entry.name)
-                                                : t('download')(entry.name));
-        // "Download all" takes a file's ordinary text once it is turned back, else its
-        // conversion unless it already was converted.
-        if (turnedBack || !r.alreadyConverted) ++downloads;
-        item.append(link);
-        if (!turnedBack) renderPreview(item, r, index);
+        // Once a file is turned back, its ordinary text takes the place of its conversion.
+        if (r.canTurnBack && renderTurnBack(item, entry, index)) {
+          ++downloads;
+        } else {
+          item.append(element('a', {class: 'download', href: entry.url, download: entry.name},
+                              r.alreadyConverted ? t('downloadAnyway')(entry.name)
+                                                 : t('download')(entry.name)));
+          if (!r.alreadyConverted) ++downloads;
+          renderPreview(item, r, index);
+        }
       }
       list.append(item);
     });
@@ -393,8 +394,7 @@
   // conversions, and the ordinary text of the files turned back.
   function downloadAll() {
     const links = [...document.querySelectorAll(
-        '#results li[data-already-converted="false"]:not([data-turned-back="true"]) a.download, ' +
-        '#results a.ordinary')];
+        '#results li[data-already-converted="false"] a.download, #results a.ordinary')];
     links.forEach((link, i) => setTimeout(() => link.click(), i * 250));
   }
 
