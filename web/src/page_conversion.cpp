@@ -91,7 +91,9 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.firstInvalidByte = static_cast<double>(report.firstInvalidByte);
     result.alreadyConverted = report.alreadyConverted;
     const std::u16string source = DecodeSubtitleText(sourceBytes, name);
-    result.canTurnBack = DetectConversion(source).converted;
+    // Converted text with letter forms was found by the conversion; only the reverse-only kind
+    // needs the detection's own look.
+    result.canTurnBack = report.alreadyConverted || DetectConversion(source).converted;
     result.originalHead = Head(source);
     result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
   });
