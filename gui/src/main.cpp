@@ -11,7 +11,8 @@
 // opened as if chosen with "1-Open". Two hidden options make the documentation's pictures under
 // a virtual display: --screenshot PNG saves a picture of the shown window and exits;
 // --screenshot-batch PNG runs "Convert All Path" on FILE's folder and saves a picture of the box
-// that ends it.
+// that ends it; --screenshot-offer PNG opens FILE (a converted one) and saves a picture of the
+// offer to turn it back into ordinary text.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,14 +46,14 @@ class PicturePrompter final : public velorin::Prompter {
     return real_.SaveFile(parent, filter);
   }
   void Message(QWidget* parent, velorin::MessageKind kind, const QString& text) override {
-    const auto box = velorin::QtPrompter::MessageBox(parent, kind, text);
-    box->show();
-    QEventLoop drawn;
-    QTimer::singleShot(300, &drawn, &QEventLoop::quit);
-    drawn.exec();
-    saved_ = box->grab().save(file_);
+    Picture(*velorin::QtPrompter::MessageBox(parent, kind, text));
   }
-  bool Ask(QWidget*, const QString&) override { return false; }
+  // The question is drawn and left as it is.
+  std::optional<int> Choose(QWidget* parent, const QString& text,
+                            const QStringList& choices) override {
+    Picture(*velorin::QtPrompter::ChoiceBox(parent, text, choices));
+    return std::nullopt;
+  }
   void Error(QWidget* parent, const QString& text) override { Message(parent, {}, text); }
   std::unique_ptr<velorin::BatchProgress> StartProgress(QWidget* parent, int total) override {
     return real_.StartProgress(parent, total);
@@ -62,6 +63,14 @@ class PicturePrompter final : public velorin::Prompter {
   bool saved() const noexcept { return saved_; }
 
  private:
+  void Picture(QWidget& box) {
+    box.show();
+    QEventLoop drawn;
+    QTimer::singleShot(300, &drawn, &QEventLoop::quit);
+    drawn.exec();
+    saved_ = box.grab().save(file_);
+  }
+
   velorin::QtPrompter real_;
   QString file_;
   bool saved_ = false;
@@ -107,6 +116,12 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("file"));
   batchScreenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(batchScreenshot);
+  QCommandLineOption offerScreenshot(QStringLiteral("screenshot-offer"),
+                                     QStringLiteral("Open FILE, save a picture of the offer to "
+                                                    "turn it back into ordinary text and exit."),
+                                     QStringLiteral("file"));
+  offerScreenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(offerScreenshot);
   parser.addPositionalArgument(QStringLiteral("file"),
                                QStringLiteral("A subtitle file to open (optional)."),
                                QStringLiteral("[file]"));
@@ -132,12 +147,23 @@ int main(int argc, char* argv[]) {
     return pictures.saved() ? 0 : 1;
   }
 
+  if (parser.isSet(offerScreenshot)) {
+    PicturePrompter pictures(parser.value(offerScreenshot));
+    velorin::TForm1 form(pictures);
+    form.show();
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+      form.OpenSubtitle(QFileInfo(files.front()).absoluteFilePath());
+    }
+    return pictures.saved() ? 0 : 1;
+  }
+
   velorin::QtPrompter prompter;
   velorin::TForm1 form(prompter);
+  form.show();
+  // Opened once the window is shown: the offer for a converted file stands in front of it.
   if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
     form.OpenSubtitle(QFileInfo(files.front()).absoluteFilePath());
   }
-  form.show();
 
   if (parser.isSet(screenshot)) {
     const QString file = parser.value(screenshot);

@@ -10,13 +10,18 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "velorin/gui/folder_memory.h"
 #include "velorin/gui/options_dialog.h"
 
 namespace velorin {
 namespace {
+
+// The property naming the index of a choice's button in a question box.
+constexpr const char* kChoice = "velorinChoice";
 
 std::optional<QString> Chosen(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
@@ -119,12 +124,30 @@ void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text)
   MessageBox(parent, kind, text)->exec();
 }
 
-bool QtPrompter::Ask(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::No);
-  box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+std::unique_ptr<QMessageBox> QtPrompter::ChoiceBox(QWidget* parent, const QString& text,
+                                                   const QStringList& choices) {
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::Question, QCoreApplication::applicationName(),
+                                    text, QMessageBox::NoButton, parent);
+  for (qsizetype i = 0; i < choices.size(); ++i) {
+    box->addButton(choices[i], QMessageBox::AcceptRole)->setProperty(kChoice, i);
+  }
+  QPushButton* const leave =
+      box->addButton(QCoreApplication::translate("velorin::QtPrompter", "Leave it as it is"),
+                     QMessageBox::RejectRole);
+  box->setDefaultButton(leave);
+  box->setEscapeButton(leave);
+  return box;
+}
+
+std::optional<int> QtPrompter::Choose(QWidget* parent, const QString& text,
+                                      const QStringList& choices) {
+  const auto box = ChoiceBox(parent, text, choices);
+  box->exec();
+  const QAbstractButton* const clicked = box->clickedButton();
+  const QVariant taken = clicked != nullptr ? clicked->property(kChoice) : QVariant();
+  if (!taken.isValid()) return std::nullopt;
+  return taken.toInt();
 }
 
 void QtPrompter::Error(QWidget* parent, const QString& text) {

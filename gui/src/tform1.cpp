@@ -31,6 +31,7 @@
 #include "velorin/files/batch.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
+#include "velorin/files/unconvert_file.h"
 #include "velorin/gui/batch_summary_text.h"
 #include "velorin/gui/bidi_text.h"
 #include "velorin/gui/failure_text.h"
@@ -256,9 +257,12 @@ void TForm1::ButConvertClick() {
       if (failure.failure().kind != FailureKind::kAlreadyConverted) throw;
       const QString question =
           tr("\"%1\" is already converted. Converting it again would garble it.\n\n"
-             "Convert it again anyway?")
+             "Turn it back into ordinary text, or convert it again anyway?")
               .arg(IsolatedPath(source));
-      if (!prompter_.Ask(this, question)) return;
+      const std::optional<int> choice =
+          prompter_.Choose(this, question, {TurnBackChoice(), tr("Convert it again anyway")});
+      if (!choice) return;
+      if (*choice == 0) return TurnBack(source, target, files);
       files.force = true;
       result = ConvertSubtitle(source, target, Options(), Sink(), files);
     }
@@ -391,6 +395,62 @@ void TForm1::OpenSubtitle(const QString& path) {
   ShowPath(EdtSrt, path);
   ShowPath(EdtSave, FromStd(DefaultTargetPath(ToStd(path))));
   RememberFolderOf(path);
+  RunCommand([this, source = ToStd(path)] { OfferOrdinaryText(source); });
+}
+
+QString TForm1::TurnBackChoice() {
+  return tr("Turn it back into ordinary text");
+}
+
+void TForm1::OfferOrdinaryText(const std::string& source) {
+  if (!LooksConverted(source)) return;
+  const QString question =
+      tr("\"%1\" is converted for devices without right-to-left support; modern players and "
+         "editors show it reversed and broken.\n\n"
+         "Turn it back into ordinary text? The file is replaced by its ordinary text.")
+          .arg(IsolatedPath(source));
+  if (!prompter_.Choose(this, question, {TurnBackChoice()})) return;
+  FileOptions files = Files();
+  files.targetChosen = false;  // in place: only the source itself is replaced
+  TurnBack(source, source, files);
+}
+
+bool TForm1::LooksConverted(const std::string& source) {
+  // Only a look on opening: a file that cannot be read is refused, with the reason, by the
+  // command that reads it.
+  try {
+    const std::optional<DetectedConversion> found = DetectSubtitleFile(source, {});
+    return found && found->converted;
+  } catch (const ConversionFailure&) {
+    return false;
+  }
+}
+
+void TForm1::TurnBack(const std::string& source, const std::string& target,
+                      const FileOptions& files) {
+  const UnconvertResult result = UnconvertSubtitle(source, target, {}, Sink(), files);
+  // A source that is not there was named by the notice; nothing was written.
+  if (!result.unconverted) return;
+  // The box below names the backup, numbered or not; only other names of the file need a word.
+  ConvertResult replaced;
+  replaced.otherNames = result.otherNames;
+  TellAboutReplaced(target, replaced);
+  QStringList lines;
+  lines << (target == source ? tr("\"%1\" is ordinary text again.").arg(IsolatedPath(target))
+                             : tr("The ordinary text of \"%1\" is in \"%2\".")
+                                   .arg(IsolatedPath(source), IsolatedPath(target)));
+  if (!result.backup.empty()) {
+    lines << (target == source ? tr("The converted file was kept as \"%1\".")
+                               : tr("The file it replaced was kept as \"%1\"."))
+                 .arg(IsolatedPath(result.backup));
+  }
+  const std::size_t kept = result.report.keptLines;
+  if (kept > 0) {
+    lines << tr("Lines that could not be turned back with certainty were kept as they were: %1.")
+                 .arg(IsolatedNumber(kept));
+  }
+  prompter_.Message(this, kept > 0 ? MessageKind::kWarning : MessageKind::kCompletion,
+                    lines.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -453,6 +453,10 @@
         <source>%1 / %2</source>
         <translation>%L1 من %L2</translation>
     </message>
+    <message>
+        <source>Leave it as it is</source>
+        <translation>تركه دون تغيير</translation>
+    </message>
 </context>
 <context>
     <name>velorin::SummaryWords</name>
@@ -540,14 +544,6 @@
         <translation>استعادة الأصل (من النسخة الاحتياطية ⁦.bak⁩)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already converted. Converting it again would garble it.
-
-Convert it again anyway?</source>
-        <translation>الملف «%1» محوَّل من قبل. تحويله مرة أخرى يشوّهه.
-
-هل تريد تحويله مرة أخرى رغم ذلك؟</translation>
-    </message>
-    <message>
         <source>Covert Is Finish</source>
         <translation>انتهى التحويل</translation>
     </message>
@@ -601,6 +597,50 @@ Convert it again anyway?</source>
     <message>
         <source>%1 line(s) of text in &quot;%2&quot; belong to no cue and were left out (text before the first timing line, or after a blank line inside a cue).</source>
         <translation>في الملف «%2» أسطر نصّ لا تنتمي إلى أي مقطع: %1؛ لم تُكتب في الناتج (نصّ قبل أول سطر توقيت، أو بعد سطر فارغ داخل مقطع).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already converted. Converting it again would garble it.
+
+Turn it back into ordinary text, or convert it again anyway?</source>
+        <translation>الملف «%1» محوَّل من قبل. تحويله مرة أخرى يشوّهه.
+
+هل تريد إعادته إلى نص عادي، أم تحويله مرة أخرى رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>Convert it again anyway</source>
+        <translation>تحويله مرة أخرى رغم ذلك</translation>
+    </message>
+    <message>
+        <source>Turn it back into ordinary text</source>
+        <translation>إعادته إلى نص عادي</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is converted for devices without right-to-left support; modern players and editors show it reversed and broken.
+
+Turn it back into ordinary text? The file is replaced by its ordinary text.</source>
+        <translation>الملف «%1» محوَّل لأجهزة لا تدعم الكتابة من اليمين إلى اليسار؛ تعرضه المشغّلات والمحرّرات الحديثة معكوسًا ومشوّشًا.
+
+هل تريد إعادته إلى نص عادي؟ يحلّ النص العادي محلّ هذا الملف.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ordinary text again.</source>
+        <translation>عاد الملف «%1» نصًّا عاديًّا.</translation>
+    </message>
+    <message>
+        <source>The ordinary text of &quot;%1&quot; is in &quot;%2&quot;.</source>
+        <translation>النص العادي للملف «%1» في «%2».</translation>
+    </message>
+    <message>
+        <source>The converted file was kept as &quot;%1&quot;.</source>
+        <translation>حُفظ الملف المحوَّل نسخةً احتياطية باسم «%1».</translation>
+    </message>
+    <message>
+        <source>Lines that could not be turned back with certainty were kept as they were: %1.</source>
+        <translation>أسطر تعذّرت إعادتها بيقين فتُركت كما كانت: %1.</translation>
+    </message>
+    <message>
+        <source>The file it replaced was kept as &quot;%1&quot;.</source>
+        <translation>حُفظ الملف الذي حلّ النص العادي محلّه نسخةً احتياطية باسم «%1».</translation>
     </message>
 </context>
 </TS>

@@ -453,6 +453,10 @@
         <source>%1 / %2</source>
         <translation>%L1 از %L2</translation>
     </message>
+    <message>
+        <source>Leave it as it is</source>
+        <translation>دست‌نخورده بماند</translation>
+    </message>
 </context>
 <context>
     <name>velorin::SummaryWords</name>
@@ -548,14 +552,6 @@
         <translation>بازگرداندن فایل اصلی (از نسخهٔ پشتیبان ⁦.bak⁩)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already converted. Converting it again would garble it.
-
-Convert it again anyway?</source>
-        <translation>فایل «%1» قبلاً تبدیل شده است. تبدیل دوباره آن را به‌هم می‌ریزد.
-
-با این حال دوباره تبدیل شود؟</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is back as it was before the conversion.</source>
         <translation>فایل «%1» به حالت پیش از تبدیل برگشت.</translation>
     </message>
@@ -596,6 +592,50 @@ Convert it again anyway?</source>
     <message>
         <source>%1 line(s) of text in &quot;%2&quot; belong to no cue and were left out (text before the first timing line, or after a blank line inside a cue).</source>
         <translation>در فایل «%2»، %1 سطر متن به هیچ زیرنویسی تعلق نداشت و کنار گذاشته شد (متنِ پیش از نخستین سطر زمان‌بندی، یا پس از سطری خالی درون یک زیرنویس).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already converted. Converting it again would garble it.
+
+Turn it back into ordinary text, or convert it again anyway?</source>
+        <translation>فایل «%1» قبلاً تبدیل شده است. تبدیل دوباره آن را به‌هم می‌ریزد.
+
+به متن عادی برگردانده شود، یا در هر حال دوباره تبدیل شود؟</translation>
+    </message>
+    <message>
+        <source>Convert it again anyway</source>
+        <translation>در هر حال دوباره تبدیل شود</translation>
+    </message>
+    <message>
+        <source>Turn it back into ordinary text</source>
+        <translation>برگرداندن به متن عادی</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is converted for devices without right-to-left support; modern players and editors show it reversed and broken.
+
+Turn it back into ordinary text? The file is replaced by its ordinary text.</source>
+        <translation>فایل «%1» برای دستگاه‌هایی تبدیل شده است که راست‌به‌چپ را پشتیبانی نمی‌کنند؛ پخش‌کننده‌ها و ویرایشگرهای امروزی آن را برعکس و به‌هم‌ریخته نشان می‌دهند.
+
+به متن عادی برگردانده شود؟ متن عادی جای این فایل را می‌گیرد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is ordinary text again.</source>
+        <translation>فایل «%1» دوباره متن عادی شد.</translation>
+    </message>
+    <message>
+        <source>The ordinary text of &quot;%1&quot; is in &quot;%2&quot;.</source>
+        <translation>متن عادیِ «%1» در «%2» است.</translation>
+    </message>
+    <message>
+        <source>The converted file was kept as &quot;%1&quot;.</source>
+        <translation>فایل تبدیل‌شده با نام «%1» به عنوان نسخهٔ پشتیبان نگه داشته شد.</translation>
+    </message>
+    <message>
+        <source>Lines that could not be turned back with certainty were kept as they were: %1.</source>
+        <translation>سطرهایی که با اطمینان برگردانده نشدند، همان‌طور که بودند ماندند: %1.</translation>
+    </message>
+    <message>
+        <source>The file it replaced was kept as &quot;%1&quot;.</source>
+        <translation>فایلی که متن عادی جای آن را گرفت، با نام «%1» به عنوان نسخهٔ پشتیبان نگه داشته شد.</translation>
     </message>
 </context>
 </TS>

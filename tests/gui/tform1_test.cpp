@@ -36,6 +36,8 @@
 #include "velorin/gui/options_dialog.h"
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/option_names.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class FakePrompter final : public velorin::Prompter {
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
   std::deque<velorin::ConvertOptions> optionAnswers;
-  std::deque<bool> askAnswers;        // an empty queue answers No, the default
+  std::deque<int> choiceAnswers;      // an empty queue leaves things as they are, the default
   std::deque<bool> subfolderAnswers;  // with a confirmed options answer; empty: unchanged
   QStringList log;
 
@@ -56,7 +58,7 @@ class FakePrompter final : public velorin::Prompter {
     openAnswers.clear();
     saveAnswers.clear();
     optionAnswers.clear();
-    askAnswers.clear();
+    choiceAnswers.clear();
     log.clear();
   }
 
@@ -74,11 +76,11 @@ class FakePrompter final : public velorin::Prompter {
                                             : "completion ") +
                text;
   }
-  bool Ask(QWidget*, const QString& text) override {
-    log << "ask " + text;
-    if (askAnswers.empty()) return false;
-    const bool answer = askAnswers.front();
-    askAnswers.pop_front();
+  std::optional<int> Choose(QWidget*, const QString& text, const QStringList& choices) override {
+    log << "choose " + text + " [" + choices.join(" | ") + "]";
+    if (choiceAnswers.empty()) return std::nullopt;
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
     return answer;
   }
   void Error(QWidget*, const QString& text) override { log << "error " + text; }
@@ -172,6 +174,15 @@ class TForm1Test : public QObject {
   QLineEdit* Src() { return Control<QLineEdit>("EdtSrt"); }
   QLineEdit* Save() { return Control<QLineEdit>("EdtSave"); }
   void Click(const char* button) { Control<QPushButton>(button)->click(); }
+  // Drops the local file `path` on the window, offered as a copy.
+  void Drop(const QString& path) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form_.get(), &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form_.get(), &drop);
+  }
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
  private slots:
@@ -449,8 +460,9 @@ class TForm1Test : public QObject {
     QCOMPARE(ReadFile(Path("ticked.srt")), ReadFile(Path("plain.srt")));
   }
 
-  // A converted source: 2-Convert asks first. No (the default) leaves the source, the target and
-  // the backup as they were and shows no completion; Yes converts it again.
+  // A converted source: 2-Convert asks first. Leaving it (the default) leaves the source, the
+  // target and the backup as they were and shows no completion; "Convert it again anyway"
+  // converts it again.
   void convertingAgainAsksFirst() {
     const QString film = Path("film.srt");
     const QByteArray original = Subtitle(kPersian + " " + kPersian);
@@ -466,9 +478,9 @@ class TForm1Test : public QObject {
     for (const QString& target : {film, Path("out.srt")}) {
       prompter_.log.clear();
       Save()->setText(target);
-      Click("ButConvert");  // no answer queued: No
+      Click("ButConvert");  // no answer queued: left as it is
       QCOMPARE(prompter_.log.size(), 1);
-      QVERIFY2(prompter_.log[0].startsWith("ask \"" + film + "\" is already converted"),
+      QVERIFY2(prompter_.log[0].startsWith("choose \"" + film + "\" is already converted"),
                qPrintable(prompter_.log[0]));
       QCOMPARE(ReadFile(film), converted);
       QCOMPARE(ReadFile(film + ".bak"), original);
@@ -478,7 +490,7 @@ class TForm1Test : public QObject {
     }
 
     prompter_.log.clear();
-    prompter_.askAnswers = {true};
+    prompter_.choiceAnswers = {1};
     Save()->setText(film);
     Click("ButConvert");
     QCOMPARE(prompter_.log.size(), 2);
@@ -515,6 +527,113 @@ class TForm1Test : public QObject {
     QVERIFY(IsUtf16Output(ReadFile(Path("a.srt"))));
     QCOMPARE(ReadFile(Path("a.srt.bak")), original);
     QVERIFY(QFileInfo(Path("link.srt")).isSymLink());
+  }
+
+  // Opening a converted file, with 1-Open or by a drop, offers its ordinary text. Left as it is
+  // (the default), nothing changes; taken, the file is turned back in place into its original
+  // text, UTF-8 with mark, and the converted file is kept as the backup unless chkDelSub is
+  // ticked. An ordinary file opens without a question.
+  void openingAConvertedFileOffersItsOrdinaryText_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("full, 1-Open") << int(velorin::ConvertMode::FullReversal) << false << true;
+    QTest::newRow("shape, dropped") << int(velorin::ConvertMode::ShapingOnly) << true << true;
+    QTest::newRow("reverse, no backup") << int(velorin::ConvertMode::ReverseOnly) << false << false;
+  }
+  void openingAConvertedFileOffersItsOrdinaryText() {
+    QFETCH(int, mode);
+    QFETCH(bool, dropped);
+    QFETCH(bool, backup);
+    // Tags, Latin, a time and Persian letters that say the text is Persian: it comes back whole.
+    const QByteArray original =
+        Subtitle("<i>" + kPersian + QString::fromUtf16(u"</i>\u060C \u067E\u0646\u062C 12:30\r\n") +
+                 QString::fromUtf16(u"\u06AF\u0641\u062A: \u00ABHello\u00BB"));
+    velorin::ConvertOptions options;
+    velorin::SetMode(options, static_cast<velorin::ConvertMode>(mode));
+    const QByteArray converted = QByteArray::fromStdString(
+        velorin::ConvertSubtitleBytes(original.toStdString(), options, "film.srt"));
+    const QString film = Path("film.srt");
+    WriteFile(film, converted);
+    Control<QCheckBox>("chkDelSub")->setChecked(!backup);
+    const QString offer = "choose \"" + film +
+                          "\" is converted for devices without right-to-left support; modern "
+                          "players and editors show it reversed and broken.\n\nTurn it back into "
+                          "ordinary text? The file is replaced by its ordinary text. "
+                          "[Turn it back into ordinary text]";
+    const auto open = [&] {
+      prompter_.log.clear();
+      if (dropped) return Drop(film);
+      prompter_.openAnswers = {film};
+      Click("ButOpen");
+      QCOMPARE(prompter_.log.takeFirst(), "open " + velorin::TForm1::SubtitleFilter());
+    };
+
+    open();
+    QCOMPARE(prompter_.log, QStringList{offer});
+    QCOMPARE(ReadFile(film), converted);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"film.srt"});
+
+    prompter_.choiceAnswers = {0};
+    open();
+    QString done = "completion \"" + film + "\" is ordinary text again.";
+    if (backup) done += "\n\nThe converted file was kept as \"" + film + ".bak\".";
+    QCOMPARE(prompter_.log, (QStringList{offer, done}));
+    QCOMPARE(ReadFile(film), original);
+    QCOMPARE(ReadFile(film + ".bak"), backup ? converted : QByteArray("<missing>"));
+    QCOMPARE(Src()->text(), film);
+
+    open();  // now ordinary text
+    QCOMPARE(prompter_.log, QStringList{});
+  }
+
+  // The question before converting a converted file again offers its ordinary text too: written
+  // onto the target, which for the default target is the file itself, and the file replaced is
+  // kept as the backup.
+  void convertQuestionOffersOrdinaryText() {
+    const QString film = Path("film.srt");
+    // Persian letters (peh) say the text is Persian: its yeh comes back as Farsi yeh.
+    const QByteArray original =
+        Subtitle(kPersian + QString::fromUtf16(u" 12:30 \u067E\u0646\u062C"));
+    WriteFile(film, original);
+    Src()->setText(film);
+    Save()->setText(film);
+    Click("ButConvert");
+    const QByteArray converted = ReadFile(film);
+    QVERIFY(IsUtf16Output(converted));
+
+    const QString question =
+        "choose \"" + film +
+        "\" is already converted. Converting it again would garble it.\n\nTurn it back into "
+        "ordinary text, or convert it again anyway? [Turn it back into ordinary text | Convert "
+        "it again anyway]";
+    WriteFile(Path("out.srt"), "old target");
+    prompter_.log.clear();
+    prompter_.choiceAnswers = {0};
+    Save()->setText(Path("out.srt"));
+    Click("ButConvert");
+    QCOMPARE(
+        prompter_.log,
+        (QStringList{question, "completion The ordinary text of \"" + film + "\" is in \"" +
+                                   Path("out.srt") + "\".\n\nThe file it replaced was kept as \"" +
+                                   Path("out.srt.bak") + "\"."}));
+    QCOMPARE(ReadFile(Path("out.srt")), original);
+    QCOMPARE(ReadFile(Path("out.srt.bak")), QByteArray("old target"));
+    QCOMPARE(ReadFile(film), converted);
+
+    prompter_.log.clear();
+    prompter_.choiceAnswers = {0};
+    Save()->setText(film);
+    Click("ButConvert");
+    // The first backup holds the first original; the converted file is kept beside it.
+    QCOMPARE(prompter_.log,
+             (QStringList{question, "completion \"" + film +
+                                        "\" is ordinary text again.\n\nThe converted "
+                                        "file was kept as \"" +
+                                        film + ".1.bak\"."}));
+    QCOMPARE(ReadFile(film), original);
+    QCOMPARE(ReadFile(film + ".bak"), original);
+    QCOMPARE(ReadFile(film + ".1.bak"), converted);
   }
 
   // The RestoreOriginal action (context menu, Ctrl+Shift+Z) puts the backup back.

@@ -65,9 +65,9 @@ class FakePrompter final : public velorin::Prompter {
     filter = dialogFilter;
     return Answer("save");
   }
-  bool Ask(QWidget*, const QString& text) override {
-    log << "ask " + text;
-    return false;
+  std::optional<int> Choose(QWidget*, const QString& text, const QStringList& choices) override {
+    log << "choose " + text + " [" + choices.join(" | ") + "]";
+    return std::nullopt;
   }
   bool EditOptions(QWidget*, velorin::ConvertOptions&) override {
     log << "options";
@@ -634,6 +634,66 @@ class WindowUsersTest : public QObject {
 
   // Completion boxes have a blank title (never the program's name, which X11 and Wayland put
   // into an empty one); notices keep the program's name.
+  // The question box: Enter and Escape leave things as they are; a choice's button gives its
+  // index.
+  void questionBoxDefaultsToLeavingAlone_data() {
+    QTest::addColumn<int>("key");  // 0: the second choice's button is clicked
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << -1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << -1;
+    QTest::newRow("second choice") << 0 << 1;
+  }
+  void questionBoxDefaultsToLeavingAlone() {
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    velorin::QtPrompter real;
+    velorin::TForm1 form(real);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    bool seen = false;
+    QStringList buttons;
+    OnNextModal<QMessageBox>(seen, [&](QMessageBox* box) {
+      for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+      QCOMPARE(box->defaultButton()->text(), QString("Leave it as it is"));
+      QCOMPARE(box->escapeButton(), box->defaultButton());
+      if (key != 0) return QTest::keyClick(box, Qt::Key(key));
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == "Convert") button->click();
+      }
+    });
+    const std::optional<int> chosen = real.Choose(&form, "Turn back?", {"Turn back", "Convert"});
+    QVERIFY(seen);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Convert", "Leave it as it is", "Turn back"}));
+    QCOMPARE(chosen.value_or(-1), answer);
+  }
+
+  // Opening a converted file in Persian: the offer in Persian, the path in its isolate.
+  void persianOffer() {
+    const velorin::Translation persian(QLocale(QLocale::Persian, QLocale::Iran));
+    // "سلام دنیا" converted with letter shapes only, in UTF-8.
+    const QString film = MakeFile(QString::fromUtf8("زیرنویس/فیلم.srt"));
+    {
+      QFile file(film);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(
+          "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+          QString::fromUtf16(u"\uFEB3\uFEE0\uFE8E\uFEE1 \uFEA9\uFEE7\uFBFF\uFE8E\r\n").toUtf8());
+    }
+    velorin::TForm1 form(prompter_);
+    form.OpenSubtitle(film);
+    QCOMPARE(prompter_.log.size(), 1);
+    const QString& offer = prompter_.log[0];
+    QVERIFY2(offer.startsWith(QString::fromUtf8("choose فایل «") + velorin::IsolatedPath(film) +
+                              QString::fromUtf8("» برای دستگاه")),
+             qPrintable(offer));
+    QVERIFY(velorin::IsolatedPath(film).startsWith(QChar(0x2066)));
+    QVERIFY2(offer.endsWith(QString::fromUtf8("به متن عادی برگردانده شود؟ متن عادی جای این فایل را "
+                                              "می‌گیرد. "
+                                              "[برگرداندن به متن عادی]")),
+             qPrintable(offer));
+  }
+
   void boxTitles() {
     velorin::QtPrompter real;
     velorin::TForm1 form(real);

@@ -370,6 +370,67 @@ class Reports(unittest.TestCase):
             page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+class TurnBack(unittest.TestCase):
+    """A converted file is offered to be turned back into ordinary text; taken, the page gives
+    the bytes of the command line's `velorin unconvert` under the file's own name."""
+
+    def test_converted_files_turn_back_to_the_command_lines_bytes(self):
+        fresh_page()
+        sources = []
+        for mode in harness.MODES:
+            source = work / f"film-{mode}.srt"
+            source.write_bytes((FIXTURES / f"persian.{mode}.expected").read_bytes())
+            sources.append(source)
+        ordinary = FIXTURES / "persian.srt"
+        page.choose(sources + [ordinary])
+        self.assertEqual(page.item(ordinary.name).find_elements(By.CSS_SELECTOR, "button"), [])
+        for source in sources:
+            with self.subTest(file=source.name):
+                item = page.item(source.name)
+                self.assertEqual(item.find_elements(By.CSS_SELECTOR, "a.ordinary"), [])
+                button = item.find_element(By.CSS_SELECTOR, "button.turn-back")
+                self.assertEqual(button.text, "برگرداندن به متن عادی")
+                button.click()
+                page.wait(lambda d: page.item(source.name).find_elements(By.CSS_SELECTOR,
+                                                                         "a.ordinary"))
+                item = page.item(source.name)
+                self.assertEqual(item.get_attribute("data-turned-back"), "true")
+                # The ordinary text takes the place of the offer and of the conversion.
+                self.assertEqual(item.find_elements(By.CSS_SELECTOR, "button, a.download"), [])
+                self.assertEqual(page.download(source.name, link="a.ordinary"),
+                                 harness.native_unconvert(source))
+        # The preview shows the ordinary text, right to left.
+        item = page.item(sources[0].name)
+        item.find_element(By.CSS_SELECTOR, "summary").click()
+        pane = item.find_element(By.CSS_SELECTOR, "pre.original")
+        self.assertEqual(pane.value_of_css_property("direction"), "rtl")
+        self.assertIn("سلام 123", pane.text)
+        # The offer taken holds through another mode and another language.
+        page.set_mode("shape")
+        choose_language("ar")
+        for source in sources:
+            with self.subTest(file=source.name):
+                item = page.item(source.name)
+                self.assertIn("تنزيل النص العادي", item.find_element(By.CSS_SELECTOR,
+                                                                      "a.ordinary").text)
+                self.assertEqual(page.download(source.name, link="a.ordinary"),
+                                 harness.native_unconvert(source))
+        choose_language("fa")
+        # "Download all" takes the ordinary texts and the other file's conversion.
+        page.driver.find_element(By.ID, "download-all").click()
+        expected = {s.name: harness.native_unconvert(s) for s in sources}
+        expected[ordinary.name] = harness.native_convert(ordinary, "shape", work)
+        targets = {name: page.download_dir / name for name in expected}
+        page.wait(lambda d: all(t.exists() for t in targets.values())
+                  and not any(page.download_dir.glob("*.crdownload")))
+        for name, target in targets.items():
+            with self.subTest(download=name):
+                self.assertEqual(target.read_bytes(), expected[name])
+            target.unlink()
+        self.assertEqual(sorted(p.name for p in page.download_dir.iterdir()), [])
+        self.assertEqual(page.console_errors(), [])
+
+
 class UseByKeyboardAndLanguage(unittest.TestCase):
     def test_every_control_is_labelled(self):
         fresh_page()

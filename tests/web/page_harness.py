@@ -63,6 +63,17 @@ def native_convert(source, mode, work_dir, flags=()):
     return data
 
 
+def native_unconvert(source):
+    """The bytes `velorin unconvert` writes for `source` with its defaults; fails when it
+    refuses."""
+    run = subprocess.run([str(native_cli()), "unconvert", str(source), "-o", "-"],
+                         capture_output=True, stdin=subprocess.DEVNULL)
+    if run.returncode != 0:
+        raise AssertionError(f"the command line did not unconvert {source}: "
+                             + run.stderr.decode("utf-8", "replace"))
+    return run.stdout
+
+
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -198,9 +209,10 @@ class Page:
                 return element
         raise AssertionError(f"no result shown for {name}")
 
-    def download(self, name, timeout=60):
-        """Clicks the file's download link and returns the downloaded bytes (then removes them)."""
-        link = self.item(name).find_element(By.CSS_SELECTOR, "a.download")
+    def download(self, name, timeout=60, link="a.download"):
+        """Clicks the file's download link (the CSS selector `link` inside its result) and
+        returns the downloaded bytes (then removes them)."""
+        link = self.item(name).find_element(By.CSS_SELECTOR, link)
         target = self.download_dir / name
         if target.exists():
             target.unlink()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Velorin page: reads the chosen subtitle files in the browser, converts them with the
 // WebAssembly module (velorin.js / velorin.wasm, built from the same C++ as the command line)
-// and offers each result for download under its own name. Nothing is sent anywhere; the
+// and offers each result for download under its own name; a file that already is converted is
+// offered to be turned back into ordinary text. Nothing is sent anywhere; the
 // language and the options are remembered in this browser's local storage.
 //
 // The same script runs in the served site and in the single file velorin.html, which carries
@@ -14,8 +15,12 @@
 
   let language = 'fa';
   let converter = null;  // the WebAssembly module, once loaded
-  let sources = [];      // [{name, bytes: Uint8Array | null, readError}]
-  let results = [];      // [{name, result | null, readError, skipped, url}]
+  // [{name, bytes: Uint8Array | null, readError, turnBack: whether the user asked for its
+  //   ordinary text}]
+  let sources = [];
+  // [{name, result | null, readError, skipped, url, ordinary: the ordinary text's result | null,
+  //   ordinaryUrl}], one for each source, in the same order
+  let results = [];
   let firstConversion = true;
   let generation = 0;    // counts conversions, for whoever waits on the results
 
@@ -139,8 +144,36 @@
   function releaseResults() {
     for (const r of results) {
       if (r.url) URL.revokeObjectURL(r.url);
+      if (r.ordinaryUrl) URL.revokeObjectURL(r.ordinaryUrl);
     }
     results = [];
+  }
+
+  function subripUrl(bytes) {
+    return URL.createObjectURL(new Blob([bytes], {type: 'application/x-subrip'}));
+  }
+
+  // The ordinary text of a converted source, into its entry.
+  function turnBackEntry(source, entry) {
+    try {
+      entry.ordinary = converter.unconvert(source.bytes, source.name);
+    } catch (e) {  // the module itself failed (out of memory)
+      entry.ordinary = {ok: false, error: String(e && e.message || e)};
+    }
+    if (entry.ordinary.ok) entry.ordinaryUrl = subripUrl(entry.ordinary.bytes);
+  }
+
+  // The offer taken: the file's ordinary text is shown and offered for download, and kept so
+  // through later conversions with other options.
+  function turnBack(index) {
+    const source = sources[index];
+    const entry = results[index];
+    if (!converter || !source || !entry || entry.ordinary) return;
+    source.turnBack = true;
+    turnBackEntry(source, entry);
+    renderResults();
+    const shown = document.querySelector('#results > li:nth-child(' + (index + 1) + ') a.ordinary');
+    if (shown) shown.focus();
   }
 
   function convertAll() {
@@ -162,8 +195,8 @@
         }
         performance.measure(mark, mark + ':start');
         if (entry.result.ok) {
-          entry.url = URL.createObjectURL(
-              new Blob([entry.result.bytes], {type: 'application/x-subrip'}));
+          entry.url = subripUrl(entry.result.bytes);
+          if (source.turnBack && entry.result.canTurnBack) turnBackEntry(source, entry);
           ++ok;
         } else {
           ++failed;
@@ -237,22 +270,56 @@
     return pre;
   }
 
-  function renderPreview(item, result, index) {
+  // The preview of a conversion: the original beside what the TV shows; of a file turned back
+  // (`ordinary`): its ordinary text beside the converted file, which is what a TV shows.
+  function renderPreview(item, result, index, ordinary = false) {
     const details = element('details', {class: 'preview'});
     details.append(element('summary', {}, t('preview')));
     const panes = element('div', {class: 'panes'});
     const original = element('figure', {class: 'pane'});
     const originalId = 'original-' + index;
-    original.append(element('figcaption', {id: originalId}, t('original')));
-    original.append(previewPane('original', 'rtl', originalId, result.originalHead));
+    original.append(element('figcaption', {id: originalId}, t(ordinary ? 'ordinary' : 'original')));
+    original.append(previewPane('original', 'rtl', originalId,
+                                ordinary ? result.convertedHead : result.originalHead));
     const tv = element('figure', {class: 'pane'});
     const tvId = 'tv-' + index;
     tv.append(element('figcaption', {id: tvId}, t('tv')));
     // The device draws code units left to right with no reordering: so does this pane.
-    tv.append(previewPane('tv', 'ltr', tvId, result.convertedHead));
+    tv.append(previewPane('tv', 'ltr', tvId,
+                          ordinary ? result.originalHead : result.convertedHead));
     panes.append(original, tv);
     details.append(panes);
     item.append(details);
+  }
+
+  // The offer to turn a converted file back, or its ordinary text once taken. True when a
+  // download of the ordinary text is offered.
+  function renderTurnBack(item, entry, index) {
+    const o = entry.ordinary;
+    if (!o) {
+      const offer = element('div', {class: 'turn-back'});
+      const button = element('button', {type: 'button', class: 'turn-back'}, t('turnBack'));
+      button.addEventListener('click', () => turnBack(index));
+      offer.append(element('p', {class: 'hint'}, t('turnBackHint')), button);
+      item.append(offer);
+      return false;
+    }
+    item.dataset.turnedBack = String(o.ok);
+    if (!o.ok) {
+      item.append(element('p', {class: 'error'}, failureWords(o)));
+      const detail = element('p', {class: 'detail', dir: 'ltr', lang: 'en'});
+      detail.textContent = t('details') + ': ' + o.error;
+      item.append(detail);
+      return false;
+    }
+    item.append(element('p', {class: 'turned-back'}, t('turnedBack')));
+    if (o.keptLines > 0) {
+      item.append(element('p', {class: 'warning kept-lines'}, t('keptLines')(o.keptLines)));
+    }
+    item.append(element('a', {class: 'ordinary', href: entry.ordinaryUrl, download: entry.name},
+                        t('downloadOrdinary')(entry.name)));
+    renderPreview(item, o, index, true);
+    return true;
   }
 
   function renderResults() {
@@ -307,21 +374,27 @@
                               t('skippedTimingLines')(r.skippedTimingLines)));
         }
         if (r.cues === 0) item.append(element('p', {class: 'warning no-cues'}, t('noCues')));
-        const link = element('a', {class: 'download', href: entry.url, download: entry.name},
-                             r.alreadyConverted ? t('downloadAnyway')(entry.name)
-                                                : t('download')(entry.name));
-        if (!r.alreadyConverted) ++downloads;
-        item.append(link);
-        renderPreview(item, r, index);
+        // Once a file is turned back, its ordinary text takes the place of its conversion.
+        if (r.canTurnBack && renderTurnBack(item, entry, index)) {
+          ++downloads;
+        } else {
+          item.append(element('a', {class: 'download', href: entry.url, download: entry.name},
+                              r.alreadyConverted ? t('downloadAnyway')(entry.name)
+                                                 : t('download')(entry.name)));
+          if (!r.alreadyConverted) ++downloads;
+          renderPreview(item, r, index);
+        }
       }
       list.append(item);
     });
     $('download-all').hidden = downloads < 2;
   }
 
-  // One download each, one after another (browsers may ask once to allow several).
+  // One download each, one after another (browsers may ask once to allow several): the
+  // conversions, and the ordinary text of the files turned back.
   function downloadAll() {
-    const links = [...document.querySelectorAll('#results li[data-already-converted="false"] a.download')];
+    const links = [...document.querySelectorAll(
+        '#results li[data-already-converted="false"] a.download, #results a.ordinary')];
     links.forEach((link, i) => setTimeout(() => link.click(), i * 250));
   }
 

@@ -82,6 +82,13 @@ self.velorinTexts = (function () {
       original: 'فایل اصلی',
       tv: 'آنچه تلویزیون نشان می‌دهد',
       alreadyConverted: 'به نظر می‌رسد این فایل قبلاً تبدیل شده است. تبدیل دوباره، آن را روی تلویزیون به‌هم‌ریخته نشان می‌دهد.',
+      turnBack: 'برگرداندن به متن عادی',
+      turnBackHint: 'پخش‌کننده‌ها و ویرایشگرهای امروزی فایل تبدیل‌شده را برعکس و به‌هم‌ریخته نشان می‌دهند، ولی متن عادی را درست.',
+      turnedBack: 'این فایل به متن عادی برگردانده شد (' + ltr('UTF-8') + ' با نشانه).',
+      downloadOrdinary: (name) => 'دریافت متن عادی ' + ltr(name),
+      ordinary: 'متن عادی',
+      keptLines: (n) => fa(n) + ' سطر را نمی‌شد با اطمینان برگرداند و همان‌طور که بود ماند.',
+      notConverted: 'این فایل زیرنویس تبدیل‌شده نیست؛ چیزی برگردانده نشد.',
       invalidBytes: (n, first) => fa(n) + ' بایت از این فایل به‌صورت متن خوانده نشد و به‌جای هر کدام نویسهٔ جایگزین ' +
           ltr('U+FFFD') + ' آمد (نخستینِ آن‌ها در بایت ' + fa(first) + ')؛ متن آن‌جا را بررسی کنید.',
       skippedTextLines: (n) => fa(n) + ' سطر متن به هیچ زیرنویسی تعلق نداشت و در خروجی نیامد ' +
@@ -170,6 +177,13 @@ self.velorinTexts = (function () {
       original: 'الملف الأصلي',
       tv: 'ما يعرضه التلفاز',
       alreadyConverted: 'يبدو أن هذا الملف حُوِّل من قبل. تحويله مرة أخرى يجعله يظهر مشوّشًا على التلفاز.',
+      turnBack: 'إعادته إلى نص عادي',
+      turnBackHint: 'تعرض المشغّلات والمحرّرات الحديثة الملف المحوَّل معكوسًا ومشوّشًا، وتعرض النص العادي سليمًا.',
+      turnedBack: 'أُعيد هذا الملف إلى نص عادي (' + ltr('UTF-8') + ' مع علامة الترتيب).',
+      downloadOrdinary: (name) => 'تنزيل النص العادي ' + ltr(name),
+      ordinary: 'النص العادي',
+      keptLines: (n) => 'أسطر تعذّرت إعادتها بيقين فتُركت كما كانت: ' + ar(n) + '.',
+      notConverted: 'هذا الملف ليس ملف ترجمة محوَّلًا؛ لم يُعَد منه شيء.',
       invalidBytes: (n, first) => 'بايتات لم تُقرأ نصًّا: ' + ar(n) + '؛ وُضع مكان كلٍّ منها المحرف البديل ' +
           ltr('U+FFFD') + ' (أولها عند البايت ' + ar(first) + '). راجِع النص هناك.',
       skippedTextLines: (n) => 'أسطر نصّ لا تنتمي إلى أي مقطع: ' + ar(n) + '؛ لم تُكتب في الناتج ' +
@@ -255,6 +269,13 @@ self.velorinTexts = (function () {
       original: 'Original file',
       tv: 'What the TV shows',
       alreadyConverted: 'This file looks already converted. Converting it again would show it scrambled on the TV.',
+      turnBack: 'Turn it back into ordinary text',
+      turnBackHint: 'Modern players and editors show a converted file reversed and broken, but ordinary text as it should be.',
+      turnedBack: 'Turned back into ordinary text (UTF-8 with mark).',
+      downloadOrdinary: (name) => 'Download the ordinary text ' + ltr(name),
+      ordinary: 'Ordinary text',
+      keptLines: (n) => 'Lines that could not be turned back with certainty, kept as they were: ' + en(n) + '.',
+      notConverted: 'This file is not a converted subtitle; nothing was turned back.',
       invalidBytes: (n, first) => (n === 1 ? '1 byte' : en(n) + ' bytes') +
           ' could not be read as text and ' + (n === 1 ? 'was' : 'were') +
           ' replaced by U+FFFD (the first at byte ' + en(first) + '); check the text there.',
@@ -286,6 +307,7 @@ self.velorinFailureKeys = Object.freeze({
   'text-after-nul': 'hasNul',
   'no-cue': 'noCues',
   'already-converted': 'alreadyConverted',
+  'not-converted': 'notConverted',
   'code-page-unavailable': 'codePage',
   'options': 'badOptions',
   'memory': 'noMemory',

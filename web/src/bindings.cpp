@@ -4,8 +4,10 @@
 //   Module.convert(bytes: Uint8Array, name: string,
 //                  options: {mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
-//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted,
+//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack, keptLines,
 //      originalHead: string, convertedHead: string}
+//   Module.unconvert(bytes: Uint8Array, name: string) -> the same, the bytes and convertedHead
+//     being the ordinary text (UTF-8 with mark)
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -15,9 +17,7 @@ namespace {
 
 using emscripten::val;
 
-val Convert(const std::string& bytes, const std::string& name,
-            const velorin::web::PageOptions& options) {
-  const velorin::web::PageResult r = velorin::web::ConvertForPage(bytes, name, options);
+val ToJavaScript(const velorin::web::PageResult& r) {
   val out = val::object();
   out.set("ok", r.ok);
   out.set("error", r.error);
@@ -35,9 +35,20 @@ val Convert(const std::string& bytes, const std::string& name,
   out.set("invalidBytes", r.invalidBytes);
   out.set("firstInvalidByte", r.firstInvalidByte);
   out.set("alreadyConverted", r.alreadyConverted);
+  out.set("canTurnBack", r.canTurnBack);
+  out.set("keptLines", r.keptLines);
   out.set("originalHead", r.originalHead);
   out.set("convertedHead", r.convertedHead);
   return out;
+}
+
+val Convert(const std::string& bytes, const std::string& name,
+            const velorin::web::PageOptions& options) {
+  return ToJavaScript(velorin::web::ConvertForPage(bytes, name, options));
+}
+
+val Unconvert(const std::string& bytes, const std::string& name) {
+  return ToJavaScript(velorin::web::UnconvertForPage(bytes, name));
 }
 
 }  // namespace
@@ -51,4 +62,5 @@ EMSCRIPTEN_BINDINGS(velorin) {
       .field("lamAlef", &velorin::web::PageOptions::lamAlef);
   emscripten::constant("deviceOptions", velorin::web::kDeviceOptions);
   emscripten::function("convert", &Convert);
+  emscripten::function("unconvert", &Unconvert);
 }

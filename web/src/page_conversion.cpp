@@ -7,6 +7,7 @@
 #include "velorin/subtitle/cp1256.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/unconvert_detect.h"
 
 namespace velorin::web {
 namespace {
@@ -46,28 +47,12 @@ std::u16string Head(std::u16string_view text) {
   return std::u16string(text.substr(0, size));
 }
 
-}  // namespace
-
-ConvertOptions ToConvertOptions(const PageOptions& options) {
-  return OptionsNamed(options);
-}
-
-PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
-                          const PageOptions& options) {
+// Runs `work`, which fills `result`; a failure replaces it with the failure's words and kind.
+template <typename Work>
+PageResult Guarded(Work work) {
   PageResult result;
   try {
-    const ConvertOptions convertOptions = ToConvertOptions(options);
-    ConversionReport report;
-    result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name, &report);
-    result.encoding = EncodingName(report.encoding);
-    result.cues = static_cast<double>(report.cues);
-    result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
-    result.skippedTextLines = static_cast<double>(report.skippedTextLines);
-    result.invalidBytes = static_cast<double>(report.invalidBytes);
-    result.firstInvalidByte = static_cast<double>(report.firstInvalidByte);
-    result.alreadyConverted = report.alreadyConverted;
-    result.originalHead = Head(DecodeSubtitleText(sourceBytes, name));
-    result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
+    work(result);
     result.ok = true;
   } catch (const ConversionFailure& e) {
     result = PageResult{};
@@ -84,6 +69,49 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.failure = "memory";
   }
   return result;
+}
+
+}  // namespace
+
+ConvertOptions ToConvertOptions(const PageOptions& options) {
+  return OptionsNamed(options);
+}
+
+PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
+                          const PageOptions& options) {
+  return Guarded([&](PageResult& result) {
+    const ConvertOptions convertOptions = ToConvertOptions(options);
+    ConversionReport report;
+    result.bytes = ConvertSubtitleBytes(sourceBytes, convertOptions, name, &report);
+    result.encoding = EncodingName(report.encoding);
+    result.cues = static_cast<double>(report.cues);
+    result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
+    result.skippedTextLines = static_cast<double>(report.skippedTextLines);
+    result.invalidBytes = static_cast<double>(report.invalidBytes);
+    result.firstInvalidByte = static_cast<double>(report.firstInvalidByte);
+    result.alreadyConverted = report.alreadyConverted;
+    const std::u16string source = DecodeSubtitleText(sourceBytes, name);
+    // Converted text with letter forms was found by the conversion; only the reverse-only kind
+    // needs the detection's own look.
+    result.canTurnBack = report.alreadyConverted || DetectConversion(source).converted;
+    result.originalHead = Head(source);
+    result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
+  });
+}
+
+PageResult UnconvertForPage(std::string_view sourceBytes, std::string_view name) {
+  return Guarded([&](PageResult& result) {
+    UnconversionReport report;
+    result.bytes = UnconvertSubtitleBytes(sourceBytes, UnconvertRequest{}, false, name, &report);
+    result.encoding = EncodingName(report.encoding);
+    result.cues = static_cast<double>(report.cues);
+    result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
+    result.keptLines = static_cast<double>(report.keptLines);
+    result.alreadyConverted = true;
+    result.canTurnBack = true;
+    result.originalHead = Head(DecodeSubtitleText(sourceBytes, name));
+    result.convertedHead = Head(DecodeSubtitleText(result.bytes, name));  // by its mark
+  });
 }
 
 }  // namespace velorin::web

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the web page asks of a conversion and what it gets back: one file's bytes in, the
-// converted bytes out, with what the page shows about the file. Plain C++ over the app's
+// converted bytes out, with what the page shows about the file; and the same for turning a
+// converted file back into ordinary text. Plain C++ over the app's
 // conversion; the JavaScript binding (bindings.cpp) only maps these types.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 
 namespace velorin::web {
 
@@ -37,8 +39,10 @@ struct PageResult {
   double invalidBytes = 0;        // source bytes read as U+FFFD (no part of a character)
   double firstInvalidByte = 0;    // the file offset of the first of them
   bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
-  std::u16string originalHead;    // the source's first lines, decoded (for the preview)
-  std::u16string convertedHead;   // the converted file's first lines, decoded
+  bool canTurnBack = false;       // the source is converted text, in any mode (DetectConversion)
+  double keptLines = 0;  // turning back: text lines with no proven original, kept as they were
+  std::u16string originalHead;   // the source's first lines, decoded (for the preview)
+  std::u16string convertedHead;  // the result's first lines, decoded
 };
 
 // How many lines of each side the preview receives.
@@ -47,5 +51,10 @@ inline constexpr int kPreviewLines = 40;
 // Converts one file. Never throws: a failure gives ok == false, an error message and no bytes.
 PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
                           const PageOptions& options);
+
+// Turns one converted file back into ordinary text, as `velorin unconvert` does by default (the
+// mode detected, UTF-8 with mark); convertedHead holds the ordinary text. A file that is not
+// converted text fails (failure "not-converted"). Never throws, as ConvertForPage.
+PageResult UnconvertForPage(std::string_view sourceBytes, std::string_view name);
 
 }  // namespace velorin::web

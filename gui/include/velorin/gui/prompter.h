@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "velorin/subtitle/convert_options.h"
 
@@ -41,8 +42,11 @@ class Prompter {
   virtual std::optional<QString> SaveFile(QWidget* parent, const QString& filter) = 0;
   // A box with no icon and one OK button; returns when the user has closed it.
   virtual void Message(QWidget* parent, MessageKind kind, const QString& text) = 0;
-  // A Yes/No question with No as the default (Enter and Escape answer No); true for Yes.
-  virtual bool Ask(QWidget* parent, const QString& text) = 0;
+  // A question with a push button for each of `choices`, in order, and one more that leaves
+  // things as they are: that one is the default (Enter and Escape take it). The index of the
+  // choice taken, or nullopt when things are left as they are.
+  virtual std::optional<int> Choose(QWidget* parent, const QString& text,
+                                    const QStringList& choices) = 0;
   // The error box for a failure that ended a command; `text` is the failure's own message.
   virtual void Error(QWidget* parent, const QString& text) = 0;
   // A modal display of a batch of `total` files, starting at 0 done.

@@ -21,8 +21,13 @@ class QtPrompter final : public Prompter {
   // The box Message shows, built but not shown (the documentation's pictures draw it).
   static std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageKind kind,
                                                  const QString& text);
-  // A question box with Yes and No buttons, No the default and the Escape answer.
-  bool Ask(QWidget* parent, const QString& text) override;
+  // A question box with the choices' buttons and "Leave it as it is", the default and the
+  // Escape answer.
+  std::optional<int> Choose(QWidget* parent, const QString& text,
+                            const QStringList& choices) override;
+  // The box Choose shows, built but not shown (the documentation's pictures draw it).
+  static std::unique_ptr<QMessageBox> ChoiceBox(QWidget* parent, const QString& text,
+                                                const QStringList& choices);
   void Error(QWidget* parent, const QString& text) override;
   // A modal dialog (object name "BatchProgress") showing "done / total" on a bar. It has no
   // cancel button and ignores Escape and closing: a batch runs to its end. Events are processed at

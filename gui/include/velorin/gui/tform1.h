@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program's one window: pick a subtitle file and a target, set the options, convert the
-// file or every *.srt file of its folder.
+// file or every *.srt file of its folder, or turn a converted file back into ordinary text.
 //
 // Fixed client size 522 x 150, centred on first show, Tahoma 12 px, right-to-left reading order
 // except where a control says otherwise. Controls carry their object names (ButOpen, EdtSrt,
@@ -61,8 +61,9 @@ class TForm1 : public QWidget {
   void ButSaveClick();
   // "2-Convert": converts EdtSrt onto EdtSave, then "Covert Is Finish". An empty EdtSrt says
   // "Choose a subtitle first"; a source that is not there says "subtitle is not exist"; neither
-  // shows the completion box, which follows only a conversion that happened. A source that
-  // already is converted is converted again only if the user says Yes (No: nothing changes, no
+  // shows the completion box, which follows only a conversion that happened. For a source that
+  // already is converted the user chooses: turn it back into ordinary text onto EdtSave
+  // (TurnBack), convert it again anyway, or leave it (the default: nothing changes, no
   // completion message). EdtSave holding the default target of EdtSrt counts as not chosen:
   // it may replace only the source itself. The replaced file is kept as .bak unless chkDelSub
   // is ticked.
@@ -81,8 +82,12 @@ class TForm1 : public QWidget {
   void RestoreOriginal();
 
   // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file (a dropped
-  // file of another kind is refused with a warning).
+  // file of another kind is refused with a warning). A file that is converted text (as
+  // DetectSubtitleFile finds it) is offered to be turned back into ordinary text in place; the
+  // default leaves it as it is.
   void OpenSubtitle(const QString& path);
+  // The words of the offer's button: "Turn it back into ordinary text".
+  static QString TurnBackChoice();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -106,6 +111,14 @@ class TForm1 : public QWidget {
   // that keep the original.
   void TellAboutReplaced(const std::string& target, const ConvertResult& result);
   MessageSink Sink();
+  // The offer made on opening a converted file.
+  void OfferOrdinaryText(const std::string& source);
+  // Whether `source` can be read and is converted text; a file that cannot be read is not.
+  bool LooksConverted(const std::string& source);
+  // Turns `source` back into ordinary text onto `target` (UnconvertSubtitle: detected mode,
+  // UTF-8 with mark, the window's backup setting), then says so in one box naming the backup
+  // and the lines kept as they were (a warning when there are any).
+  void TurnBack(const std::string& source, const std::string& target, const FileOptions& files);
 
   Prompter& prompter_;
   bool centred_ = false;
