@@ -65,9 +65,9 @@ void RestoreLetters(std::u16string& text, Span word, const WordList& words) {
   if (!words.Knows(spelt)) c = typed;
 }
 
-// Whether `left` and `right`, each a word of the text (or `left` already joined), were one word
-// written with a half-space: the dictionary knows `joined`, and the prefix, the suffix or the
-// parts alone say so.
+// Whether `left` (a word, or words already joined) and the word `right` after it were one word
+// written with a half-space (`joined`): a bound ending or a verb prefix says so, or the
+// dictionary knows the joined word and the parts alone do not both stand as words.
 bool WasOneWord(std::u16string_view left, std::u16string_view right, std::u16string_view joined,
                 const WordList& words) {
   if (left == right) return false;  // a repeated word: "ها ها", a laugh
@@ -93,29 +93,27 @@ std::u16string RestoreWords(std::u16string_view line, const WordList& words,
                             const Respelling& respelling) {
   std::u16string out(line);
   const std::u16string_view text(out);
-  Span joinedStart{0, 0};  // the word the current one may join: its first part's start
-  int parts = 0;
+  std::size_t joinedStart = 0;  // where the words the next one may join begin
+  int parts = 0;                // how many they are
   std::size_t previousEnd = std::u16string_view::npos;
   for (Span word = NextWord(text, 0); word.begin < text.size(); word = NextWord(text, word.end)) {
     if (respelling.arabicLetters) RestoreLetters(out, word, words);
     const bool adjacent = respelling.halfSpaces && previousEnd != std::u16string_view::npos &&
                           word.begin == previousEnd + 1 && text[previousEnd] == u' ';
     if (adjacent && parts < kMaxJoinedParts) {
-      const std::u16string_view left =
-          text.substr(joinedStart.begin, previousEnd - joinedStart.begin);
+      const std::u16string_view left = text.substr(joinedStart, previousEnd - joinedStart);
       const std::u16string_view right = text.substr(word.begin, word.end - word.begin);
       out[previousEnd] = kHalfSpace;
-      const std::u16string_view joined =
-          text.substr(joinedStart.begin, word.end - joinedStart.begin);
+      const std::u16string_view joined = text.substr(joinedStart, word.end - joinedStart);
       if (WasOneWord(left, right, joined, words)) {
         ++parts;
       } else {
         out[previousEnd] = u' ';
-        joinedStart = word;
+        joinedStart = word.begin;
         parts = 1;
       }
     } else {
-      joinedStart = word;
+      joinedStart = word.begin;
       parts = 1;
     }
     previousEnd = word.end;
