@@ -19,6 +19,7 @@
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 #include "velorin/unicode_data/character_data_resolver.h"
@@ -85,6 +86,7 @@ struct Tally {
 struct Tallies {
   Tally halfSpaces, letters;
   std::size_t lines = 0, respelt = 0, unaligned = 0;
+  std::size_t notExact = 0;  // respelt lines that do not convert to their converted line
 };
 
 void Count(std::u16string_view original, std::u16string_view plain, std::u16string_view respelt,
@@ -136,9 +138,14 @@ Tallies Measure(const fs::path& path, const ConvertOptions& options, const WordL
   const auto o = Lines(prepared);
   const auto p = Lines(DecodeSubtitleText(plain, name));
   const auto r = Lines(DecodeSubtitleText(respelt, name));
+  const auto c = Lines(DecodeSubtitleText(converted, name));
+  ConvertOptions detected = UnconvertOptionsFor(report.detected, {}).convertedWith;
+  ConvertOptions otherLetters = detected;
+  otherLetters.letters =
+      detected.letters == LetterStyle::kPersian ? LetterStyle::kArabic : LetterStyle::kPersian;
   Tallies tallies;
   tallies.respelt = report.respeltLines;
-  if (o.size() != p.size() || o.size() != r.size()) {
+  if (o.size() != p.size() || o.size() != r.size() || o.size() != c.size()) {
     ADD_FAILURE() << name << ": the line counts differ";
     return tallies;
   }
@@ -146,6 +153,10 @@ Tallies Measure(const fs::path& path, const ConvertOptions& options, const WordL
     if (o[i].empty()) continue;
     ++tallies.lines;
     Count(o[i], p[i], r[i], tallies);
+    if (p[i] != r[i]) {
+      tallies.notExact +=
+          ConvertTextLine(r[i], detected) != c[i] && ConvertTextLine(r[i], otherLetters) != c[i];
+    }
     if (std::getenv("VELORIN_SHOW_RESPELT") != nullptr && p[i] != r[i] &&
         Folded(o[i], true) != Folded(r[i], true)) {
       std::cout << "  " << EncodeUtf8(o[i]) << "\n  " << EncodeUtf8(r[i]) << "\n";
@@ -184,6 +195,7 @@ void MeasureLanguage(const char* language, bool persian) {
                 << t.unaligned << " not compared\n";
       Print("half-spaces", t.halfSpaces);
       if (!persian) Print("letters", t.letters);
+      EXPECT_EQ(t.notExact, 0u) << mode << " " << file;
       // Never further from the original than without the dictionary.
       EXPECT_LE(t.halfSpaces.with + t.letters.with, t.halfSpaces.without + t.letters.without)
           << mode << " " << file;
@@ -192,8 +204,12 @@ void MeasureLanguage(const char* language, bool persian) {
         sum->putBackRight += part->putBackRight;
         sum->lost += part->lost;
         sum->restored += part->restored;
+        sum->without += part->without;
+        sum->with += part->with;
       }
     }
+    std::cout << mode << ", all files:\n";
+    Print("half-spaces", halfSpaces);
     if (!persian) continue;
     EXPECT_GE(Share(halfSpaces.putBackRight, halfSpaces.putBack), 95.0) << mode;
     EXPECT_GE(Share(halfSpaces.restored, halfSpaces.lost), 50.0) << mode;
