@@ -62,6 +62,15 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
                        "Keep Arabic-Indic and Persian digits instead of writing ASCII digits");
   unconvert_->add_flag("--force", force_, "Turn back also a file that does not look converted");
   unconvert_->add_flag("--no-backup", noBackup_, "Keep no FILE.bak of a file being replaced");
+  unconvert_->add_flag("--dictionary", dictionary_,
+                       "Put back half-spaces and Arabic letters with the Persian (myspell-fa) or "
+                       "Arabic (hunspell-ar) spelling dictionary, as the file's language is");
+  unconvert_
+      ->add_option("--dictionary-path", dictionaryPath_,
+                   "Use the hunspell dictionary NAME.dic (with NAME.aff beside it) instead; "
+                   "implies --dictionary")
+      ->check(nonEmpty)
+      ->type_name("NAME.dic");
 
   detect_ = app.add_subcommand("detect", "Tell whether and how a subtitle file was converted");
   detect_->add_option("FILE", detectPath_, "The subtitle file")->required()->check(nonEmpty);
@@ -79,8 +88,21 @@ bool UnconvertCommands::Run(Reporter& reporter) {
   return false;
 }
 
+std::unique_ptr<HunspellWordList> UnconvertCommands::OpenDictionary() const {
+  if (!dictionaryPath_.empty()) {
+    return std::make_unique<HunspellWordList>(DictionaryAt(dictionaryPath_));
+  }
+  if (!dictionary_) return nullptr;
+  const std::optional<DetectedConversion> found = DetectSubtitleFile(source_, {});
+  if (!found) return nullptr;
+  return std::make_unique<HunspellWordList>(InstalledDictionary(found->persian));
+}
+
 void UnconvertCommands::Unconvert(Reporter& reporter) {
+  // Opened before anything is written: a missing dictionary stops here.
+  const std::unique_ptr<HunspellWordList> words = OpenDictionary();
   UnconvertRequest request;
+  request.words = words.get();
   if (!from_.empty()) request.from = ChoiceNamed(kModeNames, from_);
   request.keepDigits = keepDigits_;
   request.encoding = ChoiceNamed(kEncodingNames, encoding_).value_or(UnicodeEncoding::kUtf8Bom);

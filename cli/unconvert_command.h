@@ -4,10 +4,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "reporter.h"
+#include "velorin/dictionary/hunspell_word_list.h"
 
 namespace velorin::cli {
 
@@ -22,12 +24,15 @@ class UnconvertCommands {
  private:
   void Unconvert(Reporter& reporter);
   void Detect(Reporter& reporter);
+  // The dictionary --dictionary asks for: the one named, or the installed one of the file's
+  // language; none when not asked for or when there is no such file to tell the language.
+  std::unique_ptr<HunspellWordList> OpenDictionary() const;
 
   CLI::App* unconvert_ = nullptr;
   CLI::App* detect_ = nullptr;
   const CLI::Option* output_ = nullptr;
-  std::string source_, target_, from_, encoding_ = "utf8-bom", detectPath_;
-  bool force_ = false, noBackup_ = false, keepDigits_ = false;
+  std::string source_, target_, from_, encoding_ = "utf8-bom", detectPath_, dictionaryPath_;
+  bool force_ = false, noBackup_ = false, keepDigits_ = false, dictionary_ = false;
 };
 
 }  // namespace velorin::cli

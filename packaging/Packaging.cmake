@@ -32,6 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's translations make the file dialogs Persian; the fonts carry the Arabic script.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-core | fonts-dejavu-core")
+# libhunspell comes in through the shared-library dependencies; the spelling dictionaries of
+# `velorin unconvert --dictionary` are optional, and it names the package when one is missing.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "myspell-fa, hunspell-ar")
 
 # Debian's changelog and copyright file, which every package carries in its doc folder.
 execute_process(COMMAND date -u -R -d "${VELORIN_RELEASE_DATE}"

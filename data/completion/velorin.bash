@@ -68,7 +68,7 @@ _velorin() {
       ;;
     unconvert)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-o --output --from --encoding --keep-digits --force --no-backup --help' -- "$cur"))
+        COMPREPLY=($(compgen -W '-o --output --from --encoding --keep-digits --dictionary --dictionary-path --force --no-backup --help' -- "$cur"))
       else
         _filedir srt
       fi

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/subtitle/unconvert_subtitle.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/failure.h"
 #include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/restore_words.h"
+#include "velorin/subtitle/text_line.h"
 
 namespace velorin {
 namespace {
@@ -14,6 +20,37 @@ bool HasVisibleText(std::u16string_view text) noexcept {
     if (c > u' ') return true;
   }
   return false;
+}
+
+// A line turned back, where it stands in the output, for the dictionary's pass.
+struct TurnedBack {
+  std::size_t offset, size;
+  std::u16string converted;
+  const UnconvertOptions* used;  // the options that proved it
+};
+
+// Respells the lines turned back in `out` (each in place: respelling keeps the length) where the
+// respelt line still converts to exactly the converted one; the count of lines respelt.
+std::size_t Respell(std::u16string& out, const std::vector<TurnedBack>& lines,
+                    std::size_t halfSpaceEvidence, const WordList& words) {
+  std::size_t respelt = 0;
+  for (const TurnedBack& line : lines) {
+    const UnconvertOptions& used = *line.used;
+    const Respelling respelling{
+        .halfSpaces = halfSpaceEvidence >= kHalfSpaceEvidence,
+        .arabicLetters = !used.persianYeh && used.convertedWith.letters == LetterStyle::kPersian};
+    const std::u16string_view back(out.data() + line.offset, line.size);
+    const std::u16string result = RestoreWords(back, words, respelling);
+    if (result == back) continue;
+    try {
+      if (ConvertTextLine(result, used.convertedWith) != line.converted) continue;
+    } catch (const std::invalid_argument&) {
+      continue;
+    }
+    std::copy(result.begin(), result.end(), out.begin() + static_cast<std::ptrdiff_t>(line.offset));
+    ++respelt;
+  }
+  return respelt;
 }
 
 }  // namespace
@@ -38,6 +75,7 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
   options.keepDigits = request.keepDigits || detected.mixedDigits;
   options.persianYeh = detected.persian;
   options.encoding = request.encoding;
+  options.words = request.words;
   return options;
 }
 
@@ -55,14 +93,21 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
                                            : LetterStyle::kPersian;
   std::u16string out;
   out.reserve(text.size() + text.size() / 8 + 64);
+  std::vector<TurnedBack> turnedBack;
+  std::size_t halfSpaceEvidence = 0;
   const CueWalkStats stats = WalkCues(
       text,
       [&](std::u16string_view line, std::u16string& sink) {
         ++report.lines;
+        const UnconvertOptions* used = &options;
         std::optional<std::u16string> back = UnconvertTextLine(line, options);
         // Text without the letters that tell the two letter styles apart is detected as
         // Persian letters; a line the other style proves is turned back with it.
-        if (!back) back = UnconvertTextLine(line, otherLetters);
+        if (!back) back = UnconvertTextLine(line, *(used = &otherLetters));
+        if (back && options.words != nullptr) {
+          turnedBack.push_back({sink.size(), back->size(), std::u16string(line), used});
+          halfSpaceEvidence += HalfSpaceEvidence(*back);
+        }
         if (back) {
           sink += *back;
         } else {
@@ -71,6 +116,9 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
         }
       },
       out);
+  if (options.words != nullptr) {
+    report.respeltLines = Respell(out, turnedBack, halfSpaceEvidence, *options.words);
+  }
   report.cues = stats.cues;
   report.skippedTimingLines = stats.skippedTimingLines;
   if (stats.cues == 0 && HasVisibleText(text)) {

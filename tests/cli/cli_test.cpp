@@ -153,6 +153,21 @@ TEST(Cli, DetectAndUnconvert) {
   EXPECT_FALSE(fs::exists(dir / "plain.srt.bak"));
 }
 
+// A dictionary that is not there stops unconvert before anything is written, naming the file.
+TEST(Cli, UnconvertWithAMissingDictionaryWritesNothing) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", Fixture("persian.full.expected"));
+  for (const char* target : {"", " -o -"}) {
+    const Result r = RunVelorin("unconvert --dictionary-path " + Quoted(dir / "fa.dic") + " " +
+                                Quoted(dir / "film.srt") + target);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "velorin: There is no spelling dictionary file \"" + dir / "fa.dic" + "\"\n");
+  }
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("persian.full.expected"));
+  EXPECT_FALSE(fs::exists(dir / "film.srt.bak"));
+}
+
 TEST(Cli, TextConvertsStandardInputLineByLine) {
   // A CR before the LF belongs to the line ending and is kept; a last line without a break
   // gets none.

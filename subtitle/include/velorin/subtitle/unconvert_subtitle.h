@@ -22,6 +22,8 @@ struct UnconvertRequest {
   std::optional<ConvertMode> from;  // nullopt: as detected
   bool keepDigits = false;
   UnicodeEncoding encoding = UnicodeEncoding::kUtf8Bom;
+  // The spelling dictionary of the text's language, or none (UnconvertOptions::words).
+  const WordList* words = nullptr;
 };
 
 // What turning a file back found.
@@ -31,8 +33,9 @@ struct UnconversionReport {
   ConvertMode mode = ConvertMode::FullReversal;  // the mode the text was turned back from
   std::size_t cues = 0;
   std::size_t skippedTimingLines = 0;
-  std::size_t lines = 0;      // text lines turned back
-  std::size_t keptLines = 0;  // text lines with no proven pre-image, kept as they were
+  std::size_t lines = 0;         // text lines turned back
+  std::size_t keptLines = 0;     // text lines with no proven pre-image, kept as they were
+  std::size_t respeltLines = 0;  // lines the dictionary put half-spaces or letters back in
 };
 
 // The encoding a result is written in.
@@ -43,8 +46,10 @@ OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept;
 UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
                                      const UnconvertRequest& request);
 
-// The decoded form: every line followed by CR LF. Throws ConversionFailure (kTextAfterNul,
-// kNoCue) as the conversion does. Fills the counts of `report`.
+// The decoded form: every line followed by CR LF. With a dictionary (options.words), the lines
+// turned back are then respelt by RestoreWords (half-spaces where the whole text shows
+// HalfSpaceEvidence), each where it still converts to exactly its converted line. Throws
+// ConversionFailure (kTextAfterNul, kNoCue) as the conversion does. Fills the counts of `report`.
 std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
                                      std::string_view name, UnconversionReport& report);
 

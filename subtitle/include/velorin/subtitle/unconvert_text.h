@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "velorin/subtitle/convert_options.h"
+#include "velorin/subtitle/word_list.h"
 
 namespace velorin {
 
@@ -27,6 +28,9 @@ struct UnconvertOptions {
   bool persianYeh = false;
   // The encoding of the whole file's result.
   UnicodeEncoding encoding = UnicodeEncoding::kUtf8Bom;
+  // A spelling dictionary that puts back half-spaces and letters (restore_words.h), or none.
+  // Not owned; used by one file's unconversion at a time.
+  const WordList* words = nullptr;
 };
 
 // The most forward conversions tried for one piece before it is given up.

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "velorin/subtitle/restore_words.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace velorin {
+namespace {
+
+constexpr char16_t kHalfSpace = u'\u200C';
+
+// Letters, vowel marks and the kashida of the Arabic script: what a word is made of.
+constexpr bool IsWordUnit(char16_t c) noexcept {
+  return (c >= 0x0621 && c <= 0x065F) || c == 0x0670 || (c >= 0x0671 && c <= 0x06D3) ||
+         c == 0x06D5 || (c >= 0x06EE && c <= 0x06EF) || (c >= 0x06FA && c <= 0x06FC);
+}
+
+constexpr bool IsMark(char16_t c) noexcept {
+  return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x0640;
+}
+
+// The verb prefixes written with a half-space after them.
+constexpr std::array<std::u16string_view, 2> kPrefixes{u"می", u"نمی"};
+
+// The endings that stand alone only where a half-space joined them: the ezafe and indefinite
+// yeh, the plural with its possessive forms, the indefinite ای.
+constexpr std::array<std::u16string_view, 11> kBoundEndings{
+    u"ی",    u"ها",     u"های",    u"هایی",   u"هایم", u"هایت",
+    u"هایش", u"هایمان", u"هایتان", u"هایشان", u"ای"};
+
+// The endings that are also words alone or parts of other words: the personal endings, the
+// verb "to be", the comparative and superlative. Joined only to a word the dictionary knows so.
+constexpr std::array<std::u16string_view, 9> kEndings{u"ام",  u"ات",  u"اش", u"ایم", u"اید",
+                                                      u"اند", u"است", u"تر", u"ترین"};
+
+template <std::size_t N>
+bool Listed(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// The first word [begin, end) at or after `from`, or begin == line.size().
+struct Span {
+  std::size_t begin, end;
+};
+Span NextWord(std::u16string_view line, std::size_t from) {
+  while (from < line.size() && !IsWordUnit(line[from])) ++from;
+  std::size_t end = from;
+  while (end < line.size() && IsWordUnit(line[end])) ++end;
+  return {from, end};
+}
+
+// The word ends in teh marbuta or alef maksura where the dictionary knows only that spelling.
+void RestoreLetters(std::u16string& text, Span word, const WordList& words) {
+  std::size_t last = word.end;
+  while (last > word.begin && IsMark(text[last - 1])) --last;
+  if (last == word.begin) return;
+  char16_t& c = text[last - 1];
+  const char16_t other = c == u'\u0647' ? u'\u0629' : c == u'\u064A' ? u'\u0649' : char16_t{0};
+  if (other == 0) return;
+  const std::u16string_view spelt(text.data() + word.begin, word.end - word.begin);
+  if (words.Knows(spelt)) return;
+  const char16_t typed = c;
+  c = other;
+  if (!words.Knows(spelt)) c = typed;
+}
+
+// Whether `left` (a word, or words already joined) and the word `right` after it were one word
+// written with a half-space (`joined`): a bound ending or a verb prefix says so, or the
+// dictionary knows the joined word and the parts alone do not both stand as words.
+bool WasOneWord(std::u16string_view left, std::u16string_view right, std::u16string_view joined,
+                const WordList& words) {
+  if (left == right) return false;  // a repeated word: "ها ها", a laugh
+  if (Listed(kBoundEndings, right) || Listed(kPrefixes, left)) return true;
+  if (!words.Knows(joined)) return false;
+  return Listed(kEndings, right) || !words.Knows(left) || !words.Knows(right);
+}
+
+}  // namespace
+
+std::size_t HalfSpaceEvidence(std::u16string_view line) {
+  std::size_t found = 0;
+  std::size_t previousEnd = std::u16string_view::npos;
+  for (Span word = NextWord(line, 0); word.begin < line.size(); word = NextWord(line, word.end)) {
+    found += previousEnd != std::u16string_view::npos && word.begin == previousEnd + 1 &&
+             line[previousEnd] == u' ' && line.substr(word.begin, word.end - word.begin) == u"ی";
+    previousEnd = word.end;
+  }
+  return found;
+}
+
+std::u16string RestoreWords(std::u16string_view line, const WordList& words,
+                            const Respelling& respelling) {
+  std::u16string out(line);
+  const std::u16string_view text(out);
+  std::size_t joinedStart = 0;  // where the words the next one may join begin
+  int parts = 0;                // how many they are
+  std::size_t previousEnd = std::u16string_view::npos;
+  for (Span word = NextWord(text, 0); word.begin < text.size(); word = NextWord(text, word.end)) {
+    if (respelling.arabicLetters) RestoreLetters(out, word, words);
+    const bool adjacent = respelling.halfSpaces && previousEnd != std::u16string_view::npos &&
+                          word.begin == previousEnd + 1 && text[previousEnd] == u' ';
+    if (adjacent && parts < kMaxJoinedParts) {
+      const std::u16string_view left = text.substr(joinedStart, previousEnd - joinedStart);
+      const std::u16string_view right = text.substr(word.begin, word.end - word.begin);
+      out[previousEnd] = kHalfSpace;
+      const std::u16string_view joined = text.substr(joinedStart, word.end - joinedStart);
+      if (WasOneWord(left, right, joined, words)) {
+        ++parts;
+      } else {
+        out[previousEnd] = u' ';
+        joinedStart = word.begin;
+        parts = 1;
+      }
+    } else {
+      joinedStart = word.begin;
+      parts = 1;
+    }
+    previousEnd = word.end;
+  }
+  return out;
+}
+
+}  // namespace velorin
