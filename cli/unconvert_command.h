@@ -9,7 +9,7 @@
 #include <string>
 
 #include "reporter.h"
-#include "velorin/dictionary/hunspell_word_list.h"
+#include "velorin/files/hunspell_word_list.h"
 
 namespace velorin::cli {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "test_files.h"
-#include "velorin/dictionary/hunspell_word_list.h"
+#include "velorin/files/hunspell_word_list.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/decoding.h"

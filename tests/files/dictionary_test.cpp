@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "test_files.h"
-#include "velorin/dictionary/hunspell_word_list.h"
+#include "velorin/files/hunspell_word_list.h"
 
 namespace velorin {
 namespace {

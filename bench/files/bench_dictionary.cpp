@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "velorin/dictionary/hunspell_word_list.h"
+#include "velorin/files/hunspell_word_list.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "velorin/dictionary/hunspell_word_list.h"
+#include "velorin/files/hunspell_word_list.h"
 
 #include <hunspell.hxx>
 
