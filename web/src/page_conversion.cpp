@@ -92,8 +92,11 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.alreadyConverted = report.alreadyConverted;
     const std::u16string source = DecodeSubtitleText(sourceBytes, name);
     // Converted text with letter forms was found by the conversion; only the reverse-only kind
-    // needs the detection's own look.
-    result.canTurnBack = report.alreadyConverted || DetectConversion(source).converted;
+    // needs the detection's own look, and reverse-only output holds no Farsi yeh: an ordinary
+    // Persian subtitle costs one search.
+    result.canTurnBack =
+        report.alreadyConverted ||
+        (source.find(u'\u06CC') == std::u16string::npos && DetectConversion(source).converted);
     result.originalHead = Head(source);
     result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
   });
