@@ -28,8 +28,9 @@ struct BatchEvents {
   BatchObserver starting;  // before each file
   // After each file converted (or turned back: ConvertResult::turnedBack).
   std::function<void(const std::string& source, const ConvertResult& result)> converted;
-  // A file left alone (Failure::leftAlone: already converted, a link, a special file, a default
-  // target that is another existing file), with the reason. Skipping is no failure.
+  // A file left alone (Failure::leftAlone: already converted, or turning back, not converted; a
+  // link, a special file, a default target that is another existing file), with the reason.
+  // Skipping is no failure.
   std::function<void(const std::string& source, const Failure& reason)> skipped;
   // A file that could not be converted (or turned back), with the reason; the batch goes on with
   // the next one.
@@ -60,7 +61,8 @@ struct BatchSummary {
 
 // What a batch does to each file: the whole of one file, `source` onto `target`, with the
 // promises, failures and results of ConvertSubtitle, told through `sink` and written with the
-// batch's `files` and `seams`. Called on the batch's threads, several files at a time.
+// batch's `files` and `seams`. Called on the batch's threads, several files at a time. A failed
+// file must be left as it was, since the batch may do it again (after a full disk).
 using BatchWork = std::function<ConvertResult(const std::string& source, const std::string& target,
                                               const MessageSink& sink, const FileOptions& files,
                                               const WriteSeams& seams)>;
