@@ -17,6 +17,9 @@ std::string SkippedText(const std::string& source, const Failure& reason) {
   if (reason.kind == FailureKind::kAlreadyConverted) {
     return "skipped \"" + source + "\": it is already converted (use --force to convert it again)";
   }
+  if (reason.kind == FailureKind::kNotConverted) {
+    return "skipped: " + EnglishText(reason) + " (use --force to turn it back anyway)";
+  }
   if (reason.kind == FailureKind::kOtherFileSystem) {
     return "skipped: " + EnglishText(reason) + " (use --cross-file-systems to enter it)";
   }

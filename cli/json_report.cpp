@@ -99,7 +99,8 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
          Field("reason", "null") + Field("message", "null") +
          Field("encoding", EncodingId(report.encoding)) + Field("cues", Number(report.cues)) +
          Field("unrecognisedTimingLines", Number(report.skippedTimingLines)) +
-         Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)));
+         Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)) +
+         (result.turnedBack ? Field("keptLines", Number(result.turnedBack->keptLines)) : ""));
 }
 
 void JsonReport::LeftAlone(const Failure& reason, bool folder) {
@@ -133,7 +134,9 @@ void JsonReport::Summary(double seconds) {
 }
 
 void JsonReport::Object(const std::string& fields) {
-  out_ << "{\"version\":" << kReportVersion << fields << "}\n" << std::flush;
+  out_ << "{\"version\":" << kReportVersion << ",\"minorVersion\":" << kReportMinorVersion
+       << ",\"operation\":" << (turnBack_ ? "\"unconvert\"" : "\"convert\"") << fields << "}\n"
+       << std::flush;
 }
 
 }  // namespace velorin::cli

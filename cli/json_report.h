@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The report for scripts (--report json): one JSON object a line on standard output for each
-// file of a run and each folder left out, then one summary object. The schema, with its version,
+// The report for scripts (--report json of convert-all and unconvert-all): one JSON object a
+// line on standard output for each file of a run and each folder left out, then one summary
+// object. The schema, with its version,
 // is docs/report-schema.json; docs/report.md describes it.
 #pragma once
 
@@ -13,8 +14,10 @@
 
 namespace velorin::cli {
 
-// The version of the objects' schema, in each of them.
+// The version of the objects' schema, in each of them: the version changes with the meaning of
+// a field, the minor version grows with fields and values added.
 inline constexpr int kReportVersion = 1;
+inline constexpr int kReportMinorVersion = 1;
 
 // A JSON string literal of `text`: quotes, backslashes and control characters escaped; a byte
 // that is not part of valid UTF-8 becomes U+FFFD.
@@ -22,9 +25,12 @@ std::string JsonString(const std::string& text);
 
 class JsonReport {
  public:
-  JsonReport(std::ostream& out, bool dryRun) : out_(out), dryRun_(dryRun) {}
+  // `turnBack`: the run turns files back into ordinary text (unconvert-all) rather than
+  // converting them.
+  JsonReport(std::ostream& out, bool dryRun, bool turnBack = false)
+      : out_(out), dryRun_(dryRun), turnBack_(turnBack) {}
 
-  // A file converted (or, in a dry run, one that would be).
+  // A file converted or turned back (or, in a dry run, one that would be).
   void Converted(const std::string& path, const ConvertResult& result);
   // A file, or a folder of the library, left alone on purpose.
   void LeftAlone(const Failure& reason, bool folder);
@@ -39,6 +45,7 @@ class JsonReport {
 
   std::ostream& out_;
   bool dryRun_;
+  bool turnBack_;
   std::size_t converted_ = 0, leftAlone_ = 0, failed_ = 0, folders_ = 0;
 };
 

@@ -43,7 +43,7 @@ std::string BatchField(const std::string& path) {
   return velorin::FolderPart(path).empty() ? "./" + path : path;
 }
 
-// What convert-all and restore were asked to do with a library.
+// What convert-all, unconvert-all and restore were asked to do with a library.
 struct LibraryChoice {
   velorin::WalkOptions walk;
   bool dryRun = false;
@@ -54,14 +54,15 @@ struct LibraryChoice {
   }
 };
 
-// `convert-all PATH` with --recursive, --match, --dry-run or --report: the files the walk lists,
-// converted as the batch converts a folder.
-void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
-                    const velorin::ConvertOptions& options, velorin::FileOptions files,
-                    velorin::cli::Reporter& reporter) {
+// `convert-all PATH` with --recursive, --match, --dry-run or --report, and `unconvert-all PATH`:
+// the files the walk lists, each done by `work` (converted, or turned back when `turnBack`) as
+// the batch converts a folder.
+void RunLibrary(const std::string& path, const LibraryChoice& choice,
+                const velorin::BatchWork& work, bool turnBack, velorin::FileOptions files,
+                velorin::cli::Reporter& reporter) {
   const auto start = std::chrono::steady_clock::now();
   std::optional<velorin::cli::JsonReport> json;
-  if (choice.report == "json") json.emplace(std::cout, choice.dryRun);
+  if (choice.report == "json") json.emplace(std::cout, choice.dryRun, turnBack);
   std::string current = path;  // the file in work, for a failure that does not name it
   struct SummaryOnExit {
     std::optional<velorin::cli::JsonReport>& json;
@@ -95,7 +96,8 @@ void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
       if (said.starting) said.starting(source, target, index, total);
     };
     events.converted = [&](const std::string& source, const velorin::ConvertResult& result) {
-      if (choice.dryRun) reporter.Note("would convert: " + source);
+      if (choice.dryRun)
+        reporter.Note((turnBack ? "would turn back: " : "would convert: ") + source);
       if (said.converted) said.converted(source, result);
       if (json) json->Converted(source, result);
     };
@@ -112,13 +114,12 @@ void ConvertLibrary(const std::string& path, const LibraryChoice& choice,
       told(message, file);
       if (json) json->Failed(file, nullptr, message + ": " + file, false);
     };
-    velorin::BatchSummary summary =
-        velorin::ConvertFiles(library.files, options, sink, events, files);
+    velorin::BatchSummary summary = velorin::RunBatch(library.files, work, sink, events, files);
     // The folders left out are told with the files, in the batch's closing lines and counts.
     for (const velorin::Failure& folder : library.folders) {
       (folder.leftAlone ? summary.leftAlone : summary.failed).push_back({folder.file, {}, folder});
     }
-    reporter.BatchDone(summary);
+    reporter.BatchDone(summary, turnBack ? "turned back" : "converted");
   } catch (const velorin::ConversionFailure& e) {
     if (json) {
       json->Failed(current, &e.failure(), velorin::cli::FailureText(e.failure()), false);
@@ -247,21 +248,26 @@ int main(int argc, char** argv) {
   };
 
   std::string batchPath;
+  // The folder or library of a batch, and how it is walked, tried and reported.
+  const auto addBatchOptions = [&](CLI::App* command) {
+    command->add_option("PATH", batchPath, "The folder, or any file in it")
+        ->required()
+        ->check(nonEmpty);
+    addWalkOptions(command);
+    command->add_flag("--dry-run", library.dryRun,
+                      "Say per file what would happen, and write nothing (not even a backup)");
+    command
+        ->add_option("--report", library.report,
+                     "Also one JSON object per file and a summary on standard output (format: "
+                     "json)")
+        ->check(CLI::IsMember({"json"}))
+        ->type_name("FORMAT");
+  };
   CLI::App* convertAll = app.add_subcommand(
       "convert-all",
       "Convert every *.srt file in a folder (with --recursive, also below it), each in place");
-  convertAll->add_option("PATH", batchPath, "The folder, or any file in it")
-      ->required()
-      ->check(nonEmpty);
   addOptions(convertAll, true);
-  addWalkOptions(convertAll);
-  convertAll->add_flag("--dry-run", library.dryRun,
-                       "Say per file what would happen, and write nothing (not even a backup)");
-  convertAll
-      ->add_option("--report", library.report,
-                   "Also one JSON object per file and a summary on standard output (format: json)")
-      ->check(CLI::IsMember({"json"}))
-      ->type_name("FORMAT");
+  addBatchOptions(convertAll);
 
   std::string restorePath;
   CLI::App* restore = app.add_subcommand(
@@ -280,6 +286,8 @@ int main(int argc, char** argv) {
   addOptions(text, false);
 
   velorin::cli::UnconvertCommands unconvertCommands(app, nonEmpty);
+  CLI::App& unconvertAll = unconvertCommands.All();
+  addBatchOptions(&unconvertAll);
 
   velorin::ConvertOptions options;
   try {
@@ -314,7 +322,7 @@ int main(int argc, char** argv) {
         }
       }
     } else if (*convertAll && library.Chosen()) {
-      ConvertLibrary(batchPath, library, options, files, reporter);
+      RunLibrary(batchPath, library, velorin::ConvertWork(options), false, files, reporter);
     } else if (*convertAll) {
       reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),
                                              reporter.Events(), files));
@@ -322,6 +330,9 @@ int main(int argc, char** argv) {
       RestoreLibrary(restorePath, library, reporter);
     } else if (*restore) {
       velorin::RestoreBackup(restorePath);
+    } else if (unconvertAll) {
+      RunLibrary(batchPath, library, velorin::UnconvertWork(unconvertCommands.Request()), true,
+                 unconvertCommands.Files(), reporter);
     } else if (*text) {
       velorin::cli::FilterLines(std::cin, std::cout, options,
                                 velorin::cli::TextOutputEncoding(values, options));

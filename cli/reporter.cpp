@@ -74,6 +74,20 @@ void Reporter::Converted(const std::string& source, const ConversionReport& repo
        "were left out");
 }
 
+void Reporter::TurnedBack(const std::string& source, const UnconversionReport& report) {
+  if (report.keptLines > 0) {
+    Warning("\"" + source + "\": " + std::to_string(report.keptLines) + " of " +
+            std::to_string(report.lines) +
+            " text lines could not be turned back with certainty and were kept as they were");
+  }
+  ConversionReport read;
+  read.invalidBytes = report.invalidBytes;
+  read.firstInvalidByte = report.firstInvalidByte;
+  read.skippedTextLines = report.skippedTextLines;
+  read.skippedTimingLines = report.skippedTimingLines;
+  Converted(source, read);
+}
+
 void Reporter::Replaced(const std::string& target, const ConvertResult& result) {
   if (result.backupNumbered) {
     Line("the original of \"" + target + "\" was kept as \"" + result.backup +
@@ -91,7 +105,7 @@ void Reporter::Warning(const std::string& text) {
   Line("warning: " + text);
 }
 
-void Reporter::BatchDone(const velorin::BatchSummary& summary) {
+void Reporter::BatchDone(const velorin::BatchSummary& summary, const std::string& done) {
   if (terminal_) {
     ShowProgress(batchTotal_, batchTotal_, "done");
     EndProgressLine();
@@ -99,18 +113,26 @@ void Reporter::BatchDone(const velorin::BatchSummary& summary) {
   for (const velorin::BatchFile& file : summary.leftAlone)
     Line(SkippedText(file.source, file.reason));
   for (const velorin::BatchFile& file : summary.failed) Line(FailureText(file.reason));
-  std::size_t withLostCues = 0;
+  std::size_t withLostCues = 0, withKeptLines = 0;
   for (const velorin::BatchFile& file : summary.converted) {
     if (file.result.report.skippedTimingLines > 0) ++withLostCues;
-    Converted(file.source, file.result.report);
+    if (file.result.turnedBack) {
+      if (file.result.turnedBack->keptLines > 0) ++withKeptLines;
+      TurnedBack(file.source, *file.result.turnedBack);
+    } else {
+      Converted(file.source, file.result.report);
+    }
   }
   const std::size_t failed = summary.failed.size() + summary.vanished.size();
-  if (summary.leftAlone.empty() && failed == 0 && withLostCues == 0) return;
+  if (summary.leftAlone.empty() && failed == 0 && withLostCues == 0 && withKeptLines == 0) return;
   std::string counts = "of " + std::to_string(summary.listed) +
                        (summary.listed == 1 ? " file: " : " files: ") +
-                       std::to_string(summary.converted.size()) + " converted";
+                       std::to_string(summary.converted.size()) + " " + done;
   if (withLostCues > 0) {
     counts += " (" + std::to_string(withLostCues) + " with timing lines not recognised)";
+  }
+  if (withKeptLines > 0) {
+    counts += " (" + std::to_string(withKeptLines) + " with lines kept as they were)";
   }
   counts += ", " + std::to_string(summary.leftAlone.size()) + " left alone, " +
             std::to_string(failed) + " failed";

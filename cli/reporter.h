@@ -24,15 +24,18 @@ class Reporter {
   velorin::BatchEvents Events();
   // Warnings about a converted file (timing lines that were not recognised).
   void Converted(const std::string& source, const ConversionReport& report);
+  // Warnings about a file turned back: lines kept as they were, and those of a conversion.
+  void TurnedBack(const std::string& source, const UnconversionReport& report);
   // "warning: TEXT".
   void Warning(const std::string& text);
   // Notices about the file replaced at `target`: a backup under a numbered name, other names
   // (hard links) that keep the original.
   void Replaced(const std::string& target, const ConvertResult& result);
   // The end of a batch: a line for each file left alone, each that failed and each whose timing
-  // lines were not all recognised, then the count of each; nothing when every file converted
-  // cleanly. A failed file makes the run a failure.
-  void BatchDone(const velorin::BatchSummary& summary);
+  // lines were not all recognised (or, turned back, whose lines were not all turned back), then
+  // the count of each; nothing when every file was done cleanly. `done` says what became of the
+  // files written ("converted", "turned back"). A failed file makes the run a failure.
+  void BatchDone(const velorin::BatchSummary& summary, const std::string& done = "converted");
   // A line that is neither a warning nor an error ("would convert: PATH" of a dry run).
   void Note(const std::string& text) { Line(text); }
   void Error(const std::string& message);

@@ -20,19 +20,6 @@ std::vector<std::string> NameList(const Names& names) {
   return list;
 }
 
-// The warnings of a file turned back: lines kept as they were, timing lines not recognised.
-void Warn(Reporter& reporter, const std::string& source, const UnconversionReport& report) {
-  if (report.keptLines > 0) {
-    reporter.Warning("\"" + source + "\": " + std::to_string(report.keptLines) + " of " +
-                     std::to_string(report.lines) +
-                     " text lines could not be turned back with certainty and were kept as "
-                     "they were");
-  }
-  ConversionReport timing;
-  timing.skippedTimingLines = report.skippedTimingLines;
-  reporter.Converted(source, timing);
-}
-
 }  // namespace
 
 UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmpty) {
@@ -47,21 +34,25 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
                 ->add_option("-o,--output", target_,
                              "Write the result here instead of over FILE (- for standard output)")
                 ->check(nonEmpty);
-  unconvert_
-      ->add_option("--from", from_,
-                   "How the file was converted (full, shape or reverse) instead of what "
-                   "`velorin detect` finds")
-      ->check(CLI::IsMember(NameList(kModeNames)));
-  unconvert_
-      ->add_option("--encoding", encoding_,
-                   "utf8-bom: UTF-8 with mark (default); utf8: UTF-8 without mark; utf16: "
-                   "UTF-16 LE with mark")
-      ->check(CLI::IsMember(NameList(kEncodingNames)))
-      ->capture_default_str();
-  unconvert_->add_flag("--keep-digits", keepDigits_,
-                       "Keep Arabic-Indic and Persian digits instead of writing ASCII digits");
-  unconvert_->add_flag("--force", force_, "Turn back also a file that does not look converted");
-  unconvert_->add_flag("--no-backup", noBackup_, "Keep no FILE.bak of a file being replaced");
+  // The options of turning back, the same for one file and for many.
+  const auto addOptions = [this](CLI::App* command) {
+    command
+        ->add_option("--from", from_,
+                     "How the file was converted (full, shape or reverse) instead of what "
+                     "`velorin detect` finds")
+        ->check(CLI::IsMember(NameList(kModeNames)));
+    command
+        ->add_option("--encoding", encoding_,
+                     "utf8-bom: UTF-8 with mark (default); utf8: UTF-8 without mark; utf16: "
+                     "UTF-16 LE with mark")
+        ->check(CLI::IsMember(NameList(kEncodingNames)))
+        ->capture_default_str();
+    command->add_flag("--keep-digits", keepDigits_,
+                      "Keep Arabic-Indic and Persian digits instead of writing ASCII digits");
+    command->add_flag("--force", force_, "Turn back also a file that does not look converted");
+    command->add_flag("--no-backup", noBackup_, "Keep no FILE.bak of a file being replaced");
+  };
+  addOptions(unconvert_);
   unconvert_->add_flag("--dictionary", dictionary_,
                        "Put back half-spaces and Arabic letters with the Persian (myspell-fa) or "
                        "Arabic (hunspell-ar) spelling dictionary, as the file's language is");
@@ -71,6 +62,12 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
                    "implies --dictionary")
       ->check(nonEmpty)
       ->type_name("NAME.dic");
+
+  all_ = app.add_subcommand("unconvert-all",
+                            "Turn every converted *.srt file in a folder (with --recursive, also "
+                            "below it) back into ordinary text, each in place; files that are not "
+                            "converted are left alone");
+  addOptions(all_);
 
   detect_ = app.add_subcommand("detect", "Tell whether and how a subtitle file was converted");
   detect_->add_option("FILE", detectPath_, "The subtitle file")->required()->check(nonEmpty);
@@ -98,14 +95,26 @@ std::unique_ptr<HunspellWordList> UnconvertCommands::OpenDictionary() const {
   return std::make_unique<HunspellWordList>(InstalledDictionary(found->persian));
 }
 
-void UnconvertCommands::Unconvert(Reporter& reporter) {
-  // Opened before anything is written: a missing dictionary stops here.
-  const std::unique_ptr<HunspellWordList> words = OpenDictionary();
+UnconvertRequest UnconvertCommands::Request() const {
   UnconvertRequest request;
-  request.words = words.get();
   if (!from_.empty()) request.from = ChoiceNamed(kModeNames, from_);
   request.keepDigits = keepDigits_;
   request.encoding = ChoiceNamed(kEncodingNames, encoding_).value_or(UnicodeEncoding::kUtf8Bom);
+  return request;
+}
+
+FileOptions UnconvertCommands::Files() const {
+  FileOptions files;
+  files.force = force_;
+  files.backup = !noBackup_;
+  return files;
+}
+
+void UnconvertCommands::Unconvert(Reporter& reporter) {
+  // Opened before anything is written: a missing dictionary stops here.
+  const std::unique_ptr<HunspellWordList> words = OpenDictionary();
+  UnconvertRequest request = Request();
+  request.words = words.get();
   const bool chosen = output_->count() > 0;
   if (chosen && target_ == "-") {
     const std::optional<SourceFile> input = ReadSourceFile(source_, SourceLinks::FollowOwn);
@@ -117,16 +126,14 @@ void UnconvertCommands::Unconvert(Reporter& reporter) {
         std::fflush(stdout) != 0) {
       throw std::runtime_error("Cannot write standard output");
     }
-    return Warn(reporter, source_, report);
+    return reporter.TurnedBack(source_, report);
   }
-  FileOptions files;
-  files.force = force_;
-  files.backup = !noBackup_;
+  FileOptions files = Files();
   files.targetChosen = chosen;
   const UnconvertResult result = UnconvertSubtitle(
       source_, chosen ? target_ : DefaultTargetPath(source_), request, reporter.Sink(), files);
   if (!result.unconverted) return;
-  Warn(reporter, source_, result.report);
+  reporter.TurnedBack(source_, result.report);
   ConvertResult replaced;
   replaced.backup = result.backup;
   replaced.backupNumbered = result.backupNumbered;

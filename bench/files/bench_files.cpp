@@ -228,11 +228,13 @@ const Library& TheLibrary() {
   return library;
 }
 
-void PutBackLibrary(const Library& library) {
+// Every file of the library with `bytes` (none: the original).
+void PutBackLibrary(const Library& library, const std::string* bytes = nullptr) {
+  const std::string& contents = bytes ? *bytes : library.original;
   for (const std::string& folder : library.folders) {
     for (int episode = 0; episode < kEpisodes; ++episode) {
       std::ofstream(folder + "E" + std::to_string(episode) + ".fa.srt", std::ios::binary)
-          .write(library.original.data(), static_cast<long>(library.original.size()));
+          .write(contents.data(), static_cast<long>(contents.size()));
     }
   }
 }
@@ -277,6 +279,33 @@ void BM_Library(benchmark::State& state) {
                          benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Library)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same library converted (full), turned back by one walk on the default threads, as
+// `unconvert-all --recursive` does; the converted files are put back, untimed, before each run.
+void BM_LibraryTurnedBack(benchmark::State& state) {
+  const Library& library = TheLibrary();
+  const std::string converted =
+      velorin::ConvertSubtitleBytes(library.original, velorin::ConvertOptions{}, "library");
+  velorin::WalkOptions options;
+  options.recursive = true;
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PutBackLibrary(library, &converted);
+    state.ResumeTiming();
+    const velorin::LibraryFiles found = velorin::WalkLibrary(library.root.string(), options);
+    velorin::FileOptions below{.backup = false};
+    below.linksFollowedUpTo = found.root.size();
+    const velorin::BatchSummary summary =
+        velorin::RunBatch(found.files, velorin::UnconvertWork({}), {}, {}, below);
+    kept = library.folders.size() * kEpisodes - summary.converted.size();
+  }
+  state.counters["not turned back"] = static_cast<double>(kept);
+  state.counters["files/s"] =
+      benchmark::Counter(static_cast<double>(library.folders.size() * kEpisodes),
+                         benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LibraryTurnedBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The descriptors of a walk down a chain of 300 nested folders with a subtitle in each:
 // as few as for a flat library.

@@ -8,7 +8,7 @@ _velorin() {
   local command="" i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      convert | convert-all | restore | text | unconvert | detect) command=${words[i]}; break ;;
+      convert | convert-all | restore | text | unconvert | unconvert-all | detect) command=${words[i]}; break ;;
     esac
   done
 
@@ -22,7 +22,7 @@ _velorin() {
       return
       ;;
     --encoding)
-      if [[ $command == unconvert ]]; then
+      if [[ $command == unconvert || $command == unconvert-all ]]; then
         COMPREPLY=($(compgen -W 'utf8-bom utf8 utf16' -- "$cur"))
         return
       fi
@@ -37,7 +37,7 @@ _velorin() {
   esac
 
   if [[ -z $command ]]; then
-    COMPREPLY=($(compgen -W 'convert convert-all restore text unconvert detect --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W 'convert convert-all restore text unconvert unconvert-all detect --help --version' -- "$cur"))
     return
   fi
   case $command in
@@ -71,6 +71,14 @@ _velorin() {
         COMPREPLY=($(compgen -W '-o --output --from --encoding --keep-digits --dictionary --dictionary-path --force --no-backup --help' -- "$cur"))
       else
         _filedir srt
+      fi
+      ;;
+    unconvert-all)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '--from --encoding --keep-digits --force --no-backup -r --recursive
+          --match --cross-file-systems --dry-run --report --help' -- "$cur"))
+      else
+        _filedir
       fi
       ;;
     detect)

@@ -61,34 +61,34 @@ std::vector<std::string> ListSubtitles(const std::string& folder) {
 
 namespace {
 
-// One file's outcome, kept by the worker that converted it until the calling thread delivers
+// One file's outcome, kept by the worker that did its work until the calling thread delivers
 // it, in the order of the listing.
 struct FileOutcome {
   bool done = false;
   // Its outcome may have depended on files in work beside it (or it never had its turn): the
-  // calling thread converts it again, when no other file is in work.
+  // calling thread does it again, when no other file is in work.
   bool redo = false;
   std::vector<std::pair<std::string, std::string>> notices;  // what the sink was told
   ConvertResult result;
   std::optional<Failure> skipped;  // why the file was left alone
-  std::optional<Failure> failure;  // why it could not be converted
+  std::optional<Failure> failure;  // why its work failed
   std::exception_ptr unexpected;   // anything else, which ends the batch
 };
 
 // A file whose turn to replace its target never came in work beside others.
 struct Cancelled {};
 
-// The files of a batch converted on several threads with the outcome of a one-by-one run: each
+// The files of a batch done on several threads with the outcome of a one-by-one run: each
 // file's new contents are written in parallel, but a file takes its target's name only when
 // every file before it has finished (the commit gate). A file that fails for a reason of the
 // system while others are in work marks where the batch goes on one by one (serialFrom_): the
-// files after it stop at the gate, leave everything as it was, and are converted again, like
+// files after it stop at the gate, leave everything as it was, and are done again, like
 // that file, on the calling thread, one after the other.
 class ParallelBatch {
  public:
-  ParallelBatch(const std::vector<std::string>& files, const ConvertOptions& options,
+  ParallelBatch(const std::vector<std::string>& files, const BatchWork& work,
                 const FileOptions& fileOptions)
-      : files_(files), options_(options), fileOptions_(fileOptions), outcomes_(files.size()) {}
+      : files_(files), work_(work), fileOptions_(fileOptions), outcomes_(files.size()) {}
 
   BatchSummary Run(std::size_t threads, const MessageSink& sink, const BatchEvents& events) {
     summary_.listed = files_.size();
@@ -134,7 +134,7 @@ class ParallelBatch {
         i = next_++;
         ++inWork_;
       }
-      FileOutcome outcome = Convert(i);
+      FileOutcome outcome = Do(i);
       {
         const std::lock_guard lock(mutex_);
         --inWork_;
@@ -191,7 +191,7 @@ class ParallelBatch {
     }
   }
 
-  FileOutcome Convert(std::size_t i) {
+  FileOutcome Do(std::size_t i) {
     FileOutcome outcome;
     const std::string& source = files_[i];
     WriteSeams seams;
@@ -214,8 +214,7 @@ class ParallelBatch {
       outcome.notices.emplace_back(message, path);
     };
     try {
-      outcome.result = ConvertSubtitle(source, DefaultTargetPath(source), options_, notices,
-                                       fileOptions_, seams);
+      outcome.result = work_(source, DefaultTargetPath(source), notices, fileOptions_, seams);
     } catch (const ConversionFailure& failure) {
       if (failure.failure().leftAlone) {
         outcome.skipped = failure.failure();
@@ -223,7 +222,7 @@ class ParallelBatch {
         outcome.failure = failure.failure();
       }
     } catch (const Cancelled&) {
-      outcome.redo = true;  // nothing was replaced; the calling thread converts it again
+      outcome.redo = true;  // nothing was replaced; the calling thread does it again
     } catch (...) {
       outcome.unexpected = std::current_exception();
     }
@@ -236,7 +235,7 @@ class ParallelBatch {
       if (events.starting)
         events.starting(files_[i], DefaultTargetPath(files_[i]), i, files_.size());
       frontier_ = i;
-      Report(i, Convert(i), sink, events);
+      Report(i, Do(i), sink, events);
     }
   }
 
@@ -289,7 +288,7 @@ class ParallelBatch {
         outcome = std::move(outcomes_[i]);
         if (!outcome.done || outcome.redo) frontier_ = i;  // no worker is left to move it
       }
-      if (!outcome.done || outcome.redo) outcome = Convert(i);
+      if (!outcome.done || outcome.redo) outcome = Do(i);
       Report(i, outcome, sink, events);
     }
   }
@@ -309,7 +308,7 @@ class ParallelBatch {
   }
 
   const std::vector<std::string>& files_;
-  const ConvertOptions& options_;
+  const BatchWork& work_;
   const FileOptions& fileOptions_;
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -326,6 +325,33 @@ class ParallelBatch {
 };
 
 }  // namespace
+
+BatchWork ConvertWork(const ConvertOptions& options) {
+  return [options](const std::string& source, const std::string& target, const MessageSink& sink,
+                   const FileOptions& files, const WriteSeams& seams) {
+    return ConvertSubtitle(source, target, options, sink, files, seams);
+  };
+}
+
+BatchWork UnconvertWork(const UnconvertRequest& request) {
+  return [request](const std::string& source, const std::string& target, const MessageSink& sink,
+                   const FileOptions& files, const WriteSeams& seams) {
+    const UnconvertResult back = UnconvertSubtitle(source, target, request, sink, files, seams);
+    ConvertResult result;
+    result.converted = back.unconverted;
+    result.report.encoding = back.report.encoding;
+    result.report.cues = back.report.cues;
+    result.report.skippedTimingLines = back.report.skippedTimingLines;
+    result.report.skippedTextLines = back.report.skippedTextLines;
+    result.report.invalidBytes = back.report.invalidBytes;
+    result.report.firstInvalidByte = back.report.firstInvalidByte;
+    result.backup = back.backup;
+    result.backupNumbered = back.backupNumbered;
+    result.otherNames = back.otherNames;
+    result.turnedBack = back.report;
+    return result;
+  };
+}
 
 BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& options,
                         const MessageSink& sink, const BatchEvents& events,
@@ -347,12 +373,19 @@ BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& opti
     }
   } sync{
       UniqueFd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))};
-  return ParallelBatch(listed, options, batch).Run(std::min(threads, listed.size()), sink, events);
+  const BatchWork work = ConvertWork(options);
+  return ParallelBatch(listed, work, batch).Run(std::min(threads, listed.size()), sink, events);
 }
 
 BatchSummary ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
                           const MessageSink& sink, const BatchEvents& events,
                           const FileOptions& files, std::size_t threads) {
+  return RunBatch(sources, ConvertWork(options), sink, events, files, threads);
+}
+
+BatchSummary RunBatch(const std::vector<std::string>& sources, const BatchWork& work,
+                      const MessageSink& sink, const BatchEvents& events, const FileOptions& files,
+                      std::size_t threads) {
   FileOptions batch = files;
   batch.targetChosen = false;
   batch.sourceLinks = SourceLinks::Refuse;
@@ -375,8 +408,7 @@ BatchSummary ConvertFiles(const std::vector<std::string>& sources, const Convert
       }
     }
   } sync{sources, batch.linksFollowedUpTo, batch.dryRun};
-  return ParallelBatch(sources, options, batch)
-      .Run(std::min(threads, sources.size()), sink, events);
+  return ParallelBatch(sources, work, batch).Run(std::min(threads, sources.size()), sink, events);
 }
 
 }  // namespace velorin

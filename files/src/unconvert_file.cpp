@@ -15,6 +15,8 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
       source, target, OutputEncodingOf(request.encoding),
       [&](std::u16string_view text, const SourceDecoding& decoding) {
         result.report.encoding = decoding.encoding;
+        result.report.invalidBytes = decoding.invalidBytes;
+        result.report.firstInvalidByte = decoding.firstInvalidByte;
         result.report.detected = DetectConversion(text);
         if (!result.report.detected.converted && !files.force) {
           Raise(Fact(FailureKind::kNotConverted, source).LeftAlone());

@@ -121,6 +121,7 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
   }
   report.cues = stats.cues;
   report.skippedTimingLines = stats.skippedTimingLines;
+  report.skippedTextLines = stats.skippedTextLines;
   if (stats.cues == 0 && HasVisibleText(text)) {
     throw ConversionFailure(Fact(FailureKind::kNoCue, std::string(name)));
   }
@@ -130,7 +131,11 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
                                    bool force, std::string_view name, UnconversionReport* report) {
   UnconversionReport found;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, &found.encoding);
+  SourceDecoding decoding;
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  found.encoding = decoding.encoding;
+  found.invalidBytes = decoding.invalidBytes;
+  found.firstInvalidByte = decoding.firstInvalidByte;
   found.detected = DetectConversion(text);
   if (!found.detected.converted && !force) {
     throw ConversionFailure(Fact(FailureKind::kNotConverted, std::string(name)).LeftAlone());

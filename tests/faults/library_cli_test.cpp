@@ -3,7 +3,8 @@
 // (uid 65534): nested folders, a linked folder, a folder that user may not enter, a file system
 // mounted below, English beside Persian, a converted file and a broken one. Exactly the expected
 // files change, a dry run changes nothing, the JSON report follows its schema, and restore undoes
-// the library.
+// the library. And unconvert-all, which turns a library's converted files back, on the same
+// promises.
 #include <fcntl.h>
 #include <grp.h>
 #include <pty.h>
@@ -24,7 +25,10 @@
 #include <utility>
 #include <vector>
 
+#include "folded_text.h"
 #include "test_files.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/decoding.h"
 
 namespace velorin {
 namespace {
@@ -130,12 +134,30 @@ assert json.loads(lines[-1])["kind"] == "summary", "the last line is no summary"
                                        : errors + "(status " + std::to_string(status) + ")";
 }
 
+bool HasJsonSchema() {
+  return std::system("python3 -c 'import jsonschema' 2>/dev/null") == 0;
+}
+
+// The lines of a subtitle file's text (ended by CR LF, LF or CR), each folded as a round trip
+// folds them (folded_text.h), without the blank lines at its end.
+std::vector<std::u16string> FoldedLines(const std::string& bytes) {
+  const std::u16string text = DecodeSubtitleText(bytes, "", nullptr);
+  std::vector<std::u16string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find_first_of(u"\r\n", start), text.size());
+    lines.push_back(testing::Folded(std::u16string_view(text).substr(start, end - start)));
+    start = end + (text.compare(end, 2, u"\r\n") == 0 ? 2 : 1);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
 // A library of the user kUser: the one they convert, with everything a library can hold.
 class UserLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act for another user";
-    if (std::system("python3 -c 'import jsonschema' 2>/dev/null") != 0) {
+    if (!HasJsonSchema()) {
       GTEST_SKIP() << "needs python3-jsonschema (scripts/install-deps)";
     }
     ::chmod(dir_.path().c_str(), 0755);
@@ -276,6 +298,106 @@ TEST(LibraryCli, ProgressOnATerminalOnly) {
   const Outcome r = Velorin({"convert-all", "-r", root});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(Contains(r.err, "1/")) << r.err;
+}
+
+// unconvert-all on a library of files converted here, one in each mode: they are turned back in
+// place with their backups; an ordinary file, a linked folder and what it holds are left alone;
+// a file that cannot be turned back fails the run while the others are done; a line in no cue
+// is told, as convert tells it; a dry run changes nothing; the JSON report follows its schema.
+TEST(LibraryCli, UnconvertAllTurnsBackTheConvertedFilesOfALibrary) {
+  if (!HasJsonSchema()) GTEST_SKIP() << "needs python3-jsonschema (scripts/install-deps)";
+  ScratchDir dir, outside;
+  const std::string root = dir.path().string() + "/lib";
+  fs::create_directories(root + "/Show/Season 1");
+  fs::create_directories(root + "/Films");
+  const std::string persian = Fixture("persian.srt"), overrides = Fixture("overrides.srt");
+  const ConvertOptions full, shape{.chkReverse = false},
+      reverse{.chkReverse = false, .chkJustReverse = true};
+  const std::map<std::string, std::pair<std::string, std::string>> converted{
+      {"/top.fa.srt", {persian, ConvertSubtitleBytes(persian, full, "x")}},
+      {"/Show/Season 1/E01.fa.srt", {overrides, ConvertSubtitleBytes(overrides, shape, "x")}},
+      {"/Films/Film.fa.srt", {persian, ConvertSubtitleBytes(persian, reverse, "x")}}};
+  for (const auto& [file, texts] : converted) WriteBytes(root + file, texts.second);
+  WriteBytes(root + "/Films/plain.fa.srt", persian);
+  // Converted text (UTF-16 LE), then text after a NUL character, which nothing may drop.
+  WriteBytes(root + "/Show/zz.fa.srt",
+             ConvertSubtitleBytes(persian, full, "x") + std::string("\0\0m\0o\0r\0e\0", 10));
+  // A line before the first cue, which the way back leaves out as a conversion does.
+  WriteBytes(root + "/Films/header.fa.srt",
+             "header\r\n" + ConvertSubtitleBytes(persian, reverse, "x"));
+  WriteBytes(outside / "victim.fa.srt", ConvertSubtitleBytes(persian, full, "x"));
+  fs::create_directory_symlink(outside.path(), root + "/linked");
+  const Tree original = Snapshot(root);
+  const Tree outsideBefore = Snapshot(outside.path().string());
+  const std::vector<std::string> run{"unconvert-all", root, "--recursive", "--report", "json"};
+
+  std::vector<std::string> dry = run;
+  dry.push_back("--dry-run");
+  Outcome r = Velorin(dry);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(Snapshot(root), original);
+  EXPECT_EQ(SchemaErrors(r.out), "") << r.out;
+  for (const std::string& said :
+       {"would turn back: " + root + "/top.fa.srt\n",
+        "would turn back: " + root + "/Show/Season 1/E01.fa.srt\n",
+        "skipped: \"" + root + "/Films/plain.fa.srt\" is not a converted subtitle; nothing was " +
+            "written (use --force to turn it back anyway)\n",
+        "skipped: \"" + root + "/linked\" is a symbolic link to a folder",
+        "Cannot convert \"" + root + "/Show/zz.fa.srt\": it holds a NUL character"}) {
+    EXPECT_TRUE(Contains(r.err, said)) << said << "\n" << r.err;
+  }
+  EXPECT_TRUE(Contains(r.out, "\"operation\":\"unconvert\"")) << r.out;
+  EXPECT_TRUE(Contains(r.out, "\"outcome\":\"would-convert\"")) << r.out;
+
+  r = Velorin(run);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(SchemaErrors(r.out), "") << r.out;
+  std::set<std::string> expected{"/Films/header.fa.srt", "/Films/header.fa.srt.bak"};
+  for (const auto& [file, texts] : converted) expected.insert({file, file + ".bak"});
+  const Tree after = Snapshot(root);
+  EXPECT_EQ(Changed(original, after), expected) << r.err;
+  for (const auto& [file, texts] : converted) {
+    EXPECT_EQ(after.at(file + ".bak").first, texts.second) << file;
+    EXPECT_EQ(FoldedLines(after.at(file).first), FoldedLines(texts.first)) << file;
+  }
+  EXPECT_EQ(Snapshot(outside.path().string()), outsideBefore);
+  const std::string last = r.out.substr(r.out.rfind('{'));
+  EXPECT_TRUE(Contains(last,
+                       "\"converted\":4,\"leftAlone\":1,\"failed\":1,"
+                       "\"foldersLeftAlone\":1"))
+      << last;
+  EXPECT_TRUE(Contains(r.err, "of 6 files: 4 turned back, 2 left alone, 1 failed")) << r.err;
+  EXPECT_TRUE(Contains(r.err, "warning: \"" + root +
+                                  "/Films/header.fa.srt\": 1 line of text belongs to no cue and "
+                                  "was left out"))
+      << r.err;
+}
+
+// A library converted with convert-all in each mode and turned back with unconvert-all gives the
+// originals' text back, but for what the conversion throws away.
+TEST(LibraryCli, ConvertAllThenUnconvertAllGivesTheOriginalsBack) {
+  const std::map<std::string, std::string> library{{"/a/persian.srt", "persian.srt"},
+                                                   {"/a/b/overrides.srt", "overrides.srt"},
+                                                   {"/a/b/rle-lines.srt", "rle-lines.srt"},
+                                                   {"/c/cp1256.srt", "enc-cp1256-mixed.srt"},
+                                                   {"/c/utf16be.srt", "enc-utf16be-crlf.srt"}};
+  for (const char* mode : {"full", "shape", "reverse"}) {
+    ScratchDir dir;
+    const std::string root = dir.path().string();
+    for (const auto& [file, fixture] : library) {
+      fs::create_directories(fs::path(root + file).parent_path());
+      WriteBytes(root + file, Fixture(fixture));
+    }
+    Outcome r = Velorin({"convert-all", "-r", root, "--mode", mode});
+    ASSERT_EQ(r.status, 0) << mode << r.err;
+    r = Velorin({"unconvert-all", "-r", root});
+    EXPECT_EQ(r.status, 0) << mode << r.err;
+    EXPECT_FALSE(Contains(r.err, "with certainty")) << mode << r.err;  // no line kept as it was
+    for (const auto& [file, fixture] : library) {
+      EXPECT_EQ(FoldedLines(ReadBytes(root + file)), FoldedLines(Fixture(fixture)))
+          << mode << " " << file;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Turning a converted file back on disk: in place with a backup, and the refusal of an
-// ordinary file, which leaves every file as it was.
+// ordinary file, which leaves every file as it was; and the batch that turns back many.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "test_files.h"
+#include "velorin/files/batch.h"
 #include "velorin/files/unconvert_file.h"
 #include "velorin/subtitle/convert_subtitle.h"
 
@@ -55,6 +56,42 @@ TEST(UnconvertSubtitle, OrdinaryFileIsRefusedAndNothingIsWritten) {
   }
   EXPECT_EQ(dir.Names(), (std::set<std::string>{"film.srt"}));
   EXPECT_EQ(ReadBytes(path), Fixture("persian.srt"));
+}
+
+// The batch's work of turning back: each converted file is written as the single form writes
+// it, with its report and backup; an ordinary file is left alone; a dry run writes nothing.
+TEST(UnconvertWork, BatchTurnsBackConvertedFilesAndLeavesOrdinaryOnesAlone) {
+  for (const bool dryRun : {false, true}) {
+    ScratchDir dir;
+    const std::map<std::string, std::string> files{
+        {dir / "a.srt", Fixture("persian.full.expected")},
+        {dir / "b.srt", Fixture("overrides.shape.expected")},
+        {dir / "c.srt", Fixture("persian.srt")}};
+    for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
+    FileOptions options;
+    options.dryRun = dryRun;
+    const BatchSummary summary = RunBatch({dir / "a.srt", dir / "b.srt", dir / "c.srt"},
+                                          UnconvertWork({}), {}, {}, options, 2);
+    ASSERT_EQ(summary.converted.size(), 2u) << dryRun;
+    for (const BatchFile& file : summary.converted) {
+      ASSERT_TRUE(file.result.turnedBack) << file.source;
+      EXPECT_EQ(file.result.turnedBack->keptLines, 0u) << file.source;
+      EXPECT_GT(file.result.report.cues, 0u) << file.source;
+      EXPECT_EQ(file.result.report.cues, file.result.turnedBack->cues) << file.source;
+      EXPECT_EQ(file.result.backup, file.source + ".bak") << file.source;
+      const std::string back = UnconvertSubtitleBytes(files.at(file.source), {}, false, "x");
+      EXPECT_EQ(ReadBytes(file.source), dryRun ? files.at(file.source) : back) << file.source;
+    }
+    ASSERT_EQ(summary.leftAlone.size(), 1u) << dryRun;
+    EXPECT_EQ(summary.leftAlone[0].source, dir / "c.srt");
+    EXPECT_EQ(summary.leftAlone[0].reason.kind, FailureKind::kNotConverted);
+    EXPECT_FALSE(summary.AnyFailed());
+    EXPECT_EQ(ReadBytes(dir / "c.srt"), files.at(dir / "c.srt"));
+    const std::set<std::string> names =
+        dryRun ? std::set<std::string>{"a.srt", "b.srt", "c.srt"}
+               : std::set<std::string>{"a.srt", "a.srt.bak", "b.srt", "b.srt.bak", "c.srt"};
+    EXPECT_EQ(dir.Names(), names);
+  }
 }
 
 }  // namespace

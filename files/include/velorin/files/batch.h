@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Conversion of every *.srt file directly in a folder, each onto its default target path.
+// The work of a batch on every *.srt file directly in a folder, or on every file of a library,
+// each onto its default target path: converting each, or turning each back into ordinary text.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "velorin/files/convert_file.h"
+#include "velorin/files/unconvert_file.h"
 
 namespace velorin {
 
@@ -24,12 +26,14 @@ using BatchObserver = std::function<void(const std::string& source, const std::s
 // What a batch tells as it goes, in the order of the listing.
 struct BatchEvents {
   BatchObserver starting;  // before each file
-  // After each file converted.
+  // After each file converted (or turned back: ConvertResult::turnedBack).
   std::function<void(const std::string& source, const ConvertResult& result)> converted;
-  // A file left alone (Failure::leftAlone: already converted, a link, a special file, a default
-  // target that is another existing file), with the reason. Skipping is no failure.
+  // A file left alone (Failure::leftAlone: already converted, or turning back, not converted; a
+  // link, a special file, a default target that is another existing file), with the reason.
+  // Skipping is no failure.
   std::function<void(const std::string& source, const Failure& reason)> skipped;
-  // A file that could not be converted, with the reason; the batch goes on with the next one.
+  // A file that could not be converted (or turned back), with the reason; the batch goes on with
+  // the next one.
   std::function<void(const std::string& source, const Failure& reason)> failed;
   // Called every few hundredths of a second while the calling thread waits for a file (a
   // window processes its events here); none: it just waits.
@@ -46,7 +50,7 @@ struct BatchFile {
 // The outcome of a whole batch, each list in the order of the listing.
 struct BatchSummary {
   std::size_t listed = 0;
-  std::vector<BatchFile> converted;
+  std::vector<BatchFile> converted;  // converted, or turned back, as the batch's work does
   std::vector<BatchFile> leftAlone;  // on purpose (Failure::leftAlone); no failure
   std::vector<BatchFile> failed;
   // Gone between the listing and their turn; the sink was told ("subtitle is not exist").
@@ -54,6 +58,23 @@ struct BatchSummary {
 
   bool AnyFailed() const noexcept { return !failed.empty() || !vanished.empty(); }
 };
+
+// What a batch does to each file: the whole of one file, `source` onto `target`, with the
+// promises, failures and results of ConvertSubtitle, told through `sink` and written with the
+// batch's `files` and `seams`. Called on the batch's threads, several files at a time. A failed
+// file must be left as it was, since the batch may do it again (after a full disk).
+using BatchWork = std::function<ConvertResult(const std::string& source, const std::string& target,
+                                              const MessageSink& sink, const FileOptions& files,
+                                              const WriteSeams& seams)>;
+
+// Converting each file with `options` (ConvertSubtitle).
+BatchWork ConvertWork(const ConvertOptions& options);
+
+// Turning each file back into ordinary text as `request` asks (UnconvertSubtitle): a file that
+// is not converted text is left alone (kNotConverted) unless `files.force`. Its result carries
+// the encoding found, the cues, the timing lines not recognised and the backup in the places a
+// conversion's does, and what turning it back found in ConvertResult::turnedBack.
+BatchWork UnconvertWork(const UnconvertRequest& request);
 
 // Lists the folder part of `sourceField` and converts each file onto its default target path.
 // Links found in the folder are not followed, and a default target other than the source is
@@ -82,5 +103,11 @@ BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& opti
 BatchSummary ConvertFiles(const std::vector<std::string>& sources, const ConvertOptions& options,
                           const MessageSink& sink, const BatchEvents& events = {},
                           const FileOptions& files = {}, std::size_t threads = 0);
+
+// Does `work` to each of `sources` as ConvertFiles converts them, with all of its promises:
+// ConvertFiles is this with ConvertWork, and a library is turned back with UnconvertWork.
+BatchSummary RunBatch(const std::vector<std::string>& sources, const BatchWork& work,
+                      const MessageSink& sink, const BatchEvents& events = {},
+                      const FileOptions& files = {}, std::size_t threads = 0);
 
 }  // namespace velorin

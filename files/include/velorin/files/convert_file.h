@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "velorin/files/atomic_file.h"
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 
 namespace velorin {
 
@@ -39,6 +41,10 @@ struct ConvertResult {
   bool backupNumbered = false;
   // The replaced file had this many other names (hard links); they keep the original contents.
   std::size_t otherNames = 0;
+  // The file was turned back into ordinary text rather than converted (a batch's
+  // UnconvertWork, see batch.h): what turning it back found, such as the lines kept as they
+  // were. `report` then holds its encoding, cues and timing lines not recognised.
+  std::optional<UnconversionReport> turnedBack;
 };
 
 // Receives the user-facing notices of a conversion ("subtitle is not exist") with the path

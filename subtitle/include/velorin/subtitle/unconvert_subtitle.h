@@ -33,9 +33,12 @@ struct UnconversionReport {
   ConvertMode mode = ConvertMode::FullReversal;  // the mode the text was turned back from
   std::size_t cues = 0;
   std::size_t skippedTimingLines = 0;
-  std::size_t lines = 0;         // text lines turned back
-  std::size_t keptLines = 0;     // text lines with no proven pre-image, kept as they were
-  std::size_t respeltLines = 0;  // lines the dictionary put half-spaces or letters back in
+  std::size_t skippedTextLines = 0;  // lines of text in no cue (CueWalkStats): left out
+  std::size_t invalidBytes = 0;      // source bytes read as U+FFFD (SourceDecoding)
+  std::size_t firstInvalidByte = 0;  // the file offset of the first of them
+  std::size_t lines = 0;             // text lines turned back
+  std::size_t keptLines = 0;         // text lines with no proven pre-image, kept as they were
+  std::size_t respeltLines = 0;      // lines the dictionary put half-spaces or letters back in
 };
 
 // The encoding a result is written in.
@@ -49,7 +52,8 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
 // The decoded form: every line followed by CR LF. With a dictionary (options.words), the lines
 // turned back are then respelt by RestoreWords (half-spaces where the whole text shows
 // HalfSpaceEvidence), each where it still converts to exactly its converted line. Throws
-// ConversionFailure (kTextAfterNul, kNoCue) as the conversion does. Fills the counts of `report`.
+// ConversionFailure (kTextAfterNul, kNoCue) as the conversion does. Fills the counts of `report`
+// (not those of the decoding).
 std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
                                      std::string_view name, UnconversionReport& report);
 
