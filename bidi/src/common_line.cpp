@@ -460,21 +460,80 @@ template <bool kMirror>
   }
 }
 
-// Appends the visual text without its directional controls; only RLE, RLM and LRM can be
-// among the units, and neither mirroring nor the substitution makes one.
-template <bool kMirror>
-void WriteVisual(const Line& line, char16_t* visual, std::size_t& written) {
-  const char16_t* const units = line.units.data();
-  const auto controls = Bit(T::RLE) | Bit(T::R) | Bit(T::L);
-  if ((line.present & controls) == 0) {
-    VisualOrder(line, [&](std::size_t k) { visual[written++] = Shown<kMirror>(units[k]); });
-    return;
-  }
-  VisualOrder(line, [&](std::size_t k) {
-    const char16_t c = Shown<kMirror>(units[k]);
+// 1 when shown unit `c` stays in the visual text, 0 for a directional control; without a
+// branch, as the controls (a leading RLE, marks between words) come without a pattern.
+constexpr std::uint64_t kControlOffsets =
+    (std::uint64_t{1} << (kLRM - kLRM)) | (std::uint64_t{1} << (kRLM - kLRM)) |
+    (std::uint64_t{1} << (kLRE - kLRM)) | (std::uint64_t{1} << (kRLE - kLRM)) |
+    (std::uint64_t{1} << (kPDF - kLRM)) | (std::uint64_t{1} << (kLRO - kLRM)) |
+    (std::uint64_t{1} << (kRLO - kLRM));
+static_assert(kRLO - kLRM < 64);
+
+[[gnu::always_inline]] inline std::size_t Kept(char16_t c) noexcept {
+  const unsigned offset = static_cast<unsigned>(c) - kLRM;
+  const std::uint64_t control = (kControlOffsets >> (offset & 63U)) & std::uint64_t{offset < 64};
+  return static_cast<std::size_t>(1U - static_cast<unsigned>(control));
+}
+
+// Writes shown units one after the other, leaving out (kControls) directional controls.
+template <bool kMirror, bool kControls>
+struct VisualWriter {
+  char16_t* visual;
+  std::size_t written = 0;
+
+  [[gnu::always_inline]] void Put(char16_t unit) noexcept {
+    const char16_t c = Shown<kMirror>(unit);
     visual[written] = c;
-    written += IsDirectionalControl(c) ? 0 : 1;
-  });
+    if constexpr (kControls) {
+      written += Kept(c);
+    } else {
+      ++written;
+    }
+  }
+};
+
+// Writes the visual text without its directional controls to `visual` and returns its length;
+// only RLE, RLM and LRM can be among the units, and neither mirroring nor the substitution
+// makes one. `blocks` as in VisualOrder, or null when every unit is written alone (no Latin
+// letter, no number): then the units are simply written from the last to the first.
+template <bool kMirror, bool kControls>
+std::size_t WriteVisual(const Line& line, const std::array<std::uint8_t, 32>* blocks,
+                        char16_t* visual) {
+  const char16_t* const units = line.units.data();
+  VisualWriter<kMirror, kControls> out{visual};
+  if (blocks == nullptr) {
+    for (std::size_t i = line.n; i-- > 0;) out.Put(units[i]);
+    return out.written;
+  }
+  const T* const cls = line.classes.data();
+  const std::uint8_t* const blockOf = blocks->data();
+  for (std::size_t i = line.n; i-- > 0;) {
+    const std::uint8_t block = blockOf[static_cast<std::size_t>(cls[i])];
+    if (block == kSingle) {
+      out.Put(units[i]);
+      continue;
+    }
+    std::size_t first = i;
+    while (first > 0 && blockOf[static_cast<std::size_t>(cls[first - 1])] == block) --first;
+    for (std::size_t k = first; k <= i; ++k) out.Put(units[k]);
+    i = first;
+  }
+  return out.written;
+}
+
+template <bool kMirror>
+std::size_t WriteVisual(const Line& line, char16_t* visual) {
+  const std::uint32_t present = line.present;
+  const std::array<std::uint8_t, 32>* blocks = nullptr;
+  if ((present & Bit(T::L)) != 0) {
+    blocks = &kBlocks;
+  } else if ((present & (Bit(T::EN) | Bit(T::AN))) != 0) {
+    blocks = &kNumberBlocks;
+  }
+  if ((present & (Bit(T::RLE) | Bit(T::R) | Bit(T::L))) == 0) {
+    return WriteVisual<kMirror, false>(line, blocks, visual);
+  }
+  return WriteVisual<kMirror, true>(line, blocks, visual);
 }
 
 }  // namespace
@@ -485,12 +544,8 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
   Resolve<false>(line);
   // Written on the stack and appended once: no unit of the string is written twice.
   std::array<char16_t, kMaxUnits> visual;
-  std::size_t written = 0;
-  if (fixMirror) {
-    WriteVisual<true>(line, visual.data(), written);
-  } else {
-    WriteVisual<false>(line, visual.data(), written);
-  }
+  const std::size_t written =
+      fixMirror ? WriteVisual<true>(line, visual.data()) : WriteVisual<false>(line, visual.data());
   out.reserve(out.size() + written + 1);
   out.append(visual.data(), written);
   return true;
