@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "generated/canonical_class_table.h"
+#include "generated/character_record_table.h"
 #include "generated/mirror_table.h"
 #include "resolution_steps.h"
 #include "velorin/bidi/letter_substitution.h"
@@ -67,6 +69,86 @@ char16_t SingleStarter(char16_t c, CharacterRecord record) noexcept {
   return target.Decomposes() ? kNone : u;
 }
 
+// What the normalisation reads for each unit of the paragraph, in one load instead of three
+// (the letter substitution, the record and the canonical class of the substituted unit):
+// bits 0-15 the substitution's delta (result minus unit, modulo 2^16), bits 16-25 the
+// record's bits, bits 26-31 the rank of the canonical class among the classes that occur (0
+// for class 0; canonical ordering only compares classes). Two stages in blocks of 128 units;
+// blocks with the same record, class and substitution blocks are stored once.
+constexpr unsigned kInputShift = 7;
+constexpr std::size_t kInputBlock = std::size_t{1} << kInputShift;
+constexpr std::size_t kMaxInputBlocks = 128;  // more fail to compile
+
+struct InputTable {
+  std::array<std::uint8_t, (0x10000 >> kInputShift)> index{};
+  std::array<std::uint32_t, kMaxInputBlocks * kInputBlock> entries{};
+};
+
+constexpr InputTable kInput = [] {
+  using namespace generated;
+  static_assert(kRecordBlockShift == static_cast<int>(kInputShift) &&
+                kCanonicalClassBlockShift == static_cast<int>(kInputShift) &&
+                letter_substitution_detail::kBlockShift == kInputShift);
+  const auto record = [](char16_t c) {
+    return kRecordBlocks[(static_cast<std::size_t>(kRecordIndex[c >> kInputShift]) << kInputShift) |
+                         (c & (kInputBlock - 1))];
+  };
+  const auto canonicalClass = [](char16_t c) {
+    return kCanonicalClassBlocks[(static_cast<std::size_t>(kCanonicalClassIndex[c >> kInputShift])
+                                  << kInputShift) |
+                                 (c & (kInputBlock - 1))];
+  };
+  // The rank of each canonical class.
+  std::array<bool, 256> occurs{};
+  for (const std::uint8_t c : kCanonicalClassBlocks) occurs[c] = true;
+  std::array<std::uint32_t, 256> rank{};
+  std::uint32_t ranks = 0;
+  for (std::size_t c = 1; c < 256; ++c) {
+    if (occurs[c]) rank[c] = ++ranks;
+  }
+  if (ranks > 63) throw "more canonical classes than six bits hold";
+
+  InputTable table{};
+  std::array<std::array<std::size_t, 3>, kMaxInputBlocks> keys{};
+  std::size_t used = 0;
+  for (std::size_t block = 0; block < table.index.size(); ++block) {
+    const std::array<std::size_t, 3> key = {kRecordIndex[block], kCanonicalClassIndex[block],
+                                            letter_substitution_detail::kDeltaTable.index[block]};
+    std::size_t same = 0;
+    while (same < used && keys[same] != key) ++same;
+    if (same == used) {
+      keys[used++] = key;
+      for (std::size_t k = 0; k < kInputBlock; ++k) {
+        const auto c = static_cast<char16_t>((block << kInputShift) | k);
+        const char16_t u = SubstituteLetter(c);
+        // The normalisation reads stored units again through this table.
+        if (SubstituteLetter(u) != u) throw "a substituted unit that is substituted again";
+        table.entries[same * kInputBlock + k] = static_cast<std::uint16_t>(u - c) |
+                                                (std::uint32_t{record(u)} << 16) |
+                                                (rank[canonicalClass(u)] << 26);
+      }
+    }
+    table.index[block] = static_cast<std::uint8_t>(same);
+  }
+  return table;
+}();
+
+// The normalisation's view of paragraph unit `c`: the substituted unit, its record and the
+// rank of its canonical class.
+struct InputUnit {
+  char16_t unit;
+  CharacterRecord record;
+  unsigned key;
+};
+
+[[gnu::always_inline]] inline InputUnit ReadInput(char16_t c) noexcept {
+  const std::uint32_t entry =
+      kInput.entries[(std::size_t{kInput.index[c >> kInputShift]} << kInputShift) |
+                     (c & (kInputBlock - 1))];
+  return {static_cast<char16_t>(c + entry), CharacterRecord::FromBits((entry >> 16) & 0x3FF),
+          entry >> 26};
+}
+
 // The units of a simple normalisation, with (kRecords) the joining type and class of each.
 struct Units {
   char16_t* units;
@@ -116,8 +198,9 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
 
   std::size_t i = 0;
   for (; i < n; ++i) {
-    char16_t c = SubstituteLetter(paragraph[i]);
-    CharacterRecord record = CharacterRecord::Of(c);
+    const InputUnit in = ReadInput(paragraph[i]);
+    char16_t c = in.unit;
+    CharacterRecord record = in.record;
     if ((unsigned{record.Decomposes()} | unsigned{record.Combining()}) != 0) {
       if (record.Combining()) break;
       input |= Bit(record.BidiClass());
@@ -131,18 +214,20 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
   // From the first mark on. The class of the unit before: a mark of a lower class than the
   // one before it is moved back behind the marks of greater classes, as the canonical ordering
   // does (the run's last mark keeps the greatest class).
-  UnicodeCanonicalClass lastKey = 0;
+  unsigned lastKey = 0;
   for (; i < n; ++i) {
-    char16_t c = SubstituteLetter(paragraph[i]);
-    CharacterRecord record = CharacterRecord::Of(c);
+    const InputUnit in = ReadInput(paragraph[i]);
+    char16_t c = in.unit;
+    CharacterRecord record = in.record;
     input |= Bit(record.BidiClass());
-    const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(c);
+    const unsigned key = in.key;
     std::size_t at = i;
     if ((unsigned{record.Decomposes()} | (unsigned{key != 0} & unsigned{c >= 0xFB50})) != 0) {
       // A mark stands for itself; a starter may decompose into one.
       if (key != 0 || !decompose(c, record)) return false;
     } else if ((unsigned{key != 0} & unsigned{key < lastKey}) != 0) {
-      while (at > 0 && Data::GetUnicodeCanonicalClass(u.units[at - 1]) > key) {
+      // A stored unit reads as itself: the substitution gives no unit it changes.
+      while (at > 0 && ReadInput(u.units[at - 1]).key > key) {
         if (i - at == kMaxSortedMarks) return false;
         u.units[at] = u.units[at - 1];
         if constexpr (kRecords) {
