@@ -86,18 +86,11 @@ struct InputTable {
 
 constexpr InputTable kInput = [] {
   using namespace generated;
+  using letter_substitution_detail::kDeltaTable;
   static_assert(kRecordBlockShift == static_cast<int>(kInputShift) &&
                 kCanonicalClassBlockShift == static_cast<int>(kInputShift) &&
                 letter_substitution_detail::kBlockShift == kInputShift);
-  const auto record = [](char16_t c) {
-    return kRecordBlocks[(static_cast<std::size_t>(kRecordIndex[c >> kInputShift]) << kInputShift) |
-                         (c & (kInputBlock - 1))];
-  };
-  const auto canonicalClass = [](char16_t c) {
-    return kCanonicalClassBlocks[(static_cast<std::size_t>(kCanonicalClassIndex[c >> kInputShift])
-                                  << kInputShift) |
-                                 (c & (kInputBlock - 1))];
-  };
+  constexpr std::size_t kMask = kInputBlock - 1;
   // The rank of each canonical class.
   std::array<bool, 256> occurs{};
   for (const std::uint8_t c : kCanonicalClassBlocks) occurs[c] = true;
@@ -108,27 +101,38 @@ constexpr InputTable kInput = [] {
   }
   if (ranks > 63) throw "more canonical classes than six bits hold";
 
+  // Kept lean: the compilers bound the steps of a constant evaluation.
   InputTable table{};
-  std::array<std::array<std::size_t, 3>, kMaxInputBlocks> keys{};
+  std::array<std::uint32_t, kMaxInputBlocks> keys{};
   std::size_t used = 0;
   for (std::size_t block = 0; block < table.index.size(); ++block) {
-    const std::array<std::size_t, 3> key = {kRecordIndex[block], kCanonicalClassIndex[block],
-                                            letter_substitution_detail::kDeltaTable.index[block]};
+    const std::uint32_t substitution = kDeltaTable.index[block];
+    const std::uint32_t key = (std::uint32_t{kRecordIndex[block]} << 16) |
+                              (std::uint32_t{kCanonicalClassIndex[block]} << 8) | substitution;
     std::size_t same = 0;
     while (same < used && keys[same] != key) ++same;
-    if (same == used) {
-      keys[used++] = key;
-      for (std::size_t k = 0; k < kInputBlock; ++k) {
-        const auto c = static_cast<char16_t>((block << kInputShift) | k);
-        const char16_t u = SubstituteLetter(c);
-        // The normalisation reads stored units again through this table.
-        if (SubstituteLetter(u) != u) throw "a substituted unit that is substituted again";
-        table.entries[same * kInputBlock + k] = static_cast<std::uint16_t>(u - c) |
-                                                (std::uint32_t{record(u)} << 16) |
-                                                (rank[canonicalClass(u)] << 26);
+    table.index[block] = static_cast<std::uint8_t>(same);
+    if (same < used) continue;
+    keys[used++] = key;
+    std::uint32_t* const entries = &table.entries[same * kInputBlock];
+    for (std::size_t k = 0; k < kInputBlock; ++k) {
+      const std::uint16_t delta = kDeltaTable.deltas[(substitution << kInputShift) | k];
+      const auto u =
+          static_cast<std::size_t>(static_cast<char16_t>((block << kInputShift) + k + delta));
+      const std::size_t at = u & kMask;
+      entries[k] =
+          delta |
+          (std::uint32_t{
+               kRecordBlocks[(std::size_t{kRecordIndex[u >> kInputShift]} << kInputShift) | at]}
+           << 16) |
+          (rank[kCanonicalClassBlocks
+                    [(std::size_t{kCanonicalClassIndex[u >> kInputShift]} << kInputShift) | at]]
+           << 26);
+      // The normalisation reads stored units again through this table.
+      if (substitution != 0 && SubstituteLetter(static_cast<char16_t>(u)) != u) {
+        throw "a substituted unit that is substituted again";
       }
     }
-    table.index[block] = static_cast<std::uint8_t>(same);
   }
   return table;
 }();
