@@ -283,6 +283,15 @@ bool PrepareLine(std::u16string_view paragraph, Line& line) {
 // the limit of 60.
 constexpr std::size_t kMaxEmbeddings = 20;
 
+// A class as the preparation leaves it, marks and spaces aside: EN becomes AN, AL becomes R.
+constexpr std::array<T, 32> kPrepared = [] {
+  std::array<T, 32> prepared{};
+  for (std::size_t t = 0; t < prepared.size(); ++t) prepared[t] = static_cast<T>(t);
+  prepared[static_cast<std::size_t>(T::EN)] = T::AN;
+  prepared[static_cast<std::size_t>(T::AL)] = T::R;
+  return prepared;
+}();
+
 constexpr T CountedByNeutralRule(T t) noexcept {
   return (t == T::EN || t == T::AN) ? T::R : t;
 }
@@ -320,20 +329,18 @@ void Resolve(Line& line) {
   }
 
   // The preparation (an EN becomes AN, a space before R or AL becomes R, reading the class
-  // after it as it was), marks (the class before them, the prefix RLE first) and AL to R.
+  // after it as it was), marks (the class before them, the prefix RLE first) and AL to R;
+  // selected without a branch on the class, as Latin words, numbers and spaces come without a
+  // pattern.
   T previous = T::RLE;
   for (std::size_t k = 0; k < n; ++k) {
-    T t = cls[k];
-    if (t == T::EN) {
-      t = T::AN;
-    } else if (t == T::WS) {
-      if (k + 1 < n && (cls[k + 1] == T::R || cls[k + 1] == T::AL)) t = T::R;
-    } else if (t == T::NSM) {
-      t = previous;
-    }
-    if (t == T::AL) t = T::R;
-    previous = t;
-    cls[k] = t;
+    const T t = cls[k];
+    const T next = k + 1 < n ? cls[k + 1] : T::ON;
+    T prepared = kPrepared[static_cast<std::size_t>(t)];
+    prepared = (t == T::WS && In(next, Bit(T::R) | Bit(T::AL))) ? T::R : prepared;
+    prepared = t == T::NSM ? previous : prepared;
+    previous = prepared;
+    cls[k] = prepared;
   }
   // No European number is left: a common separator between two Arabic numbers joins them,
   // every other separator or terminator is a neutral (a separator changed here is never the
