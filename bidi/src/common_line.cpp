@@ -71,13 +71,19 @@ char16_t SingleStarter(char16_t c, CharacterRecord record) noexcept {
 
 // What the normalisation reads for each unit of the paragraph, in one load instead of three
 // (the letter substitution, the record and the canonical class of the substituted unit):
-// bits 0-15 the substitution's delta (result minus unit, modulo 2^16), bits 16-25 the
-// record's bits, bits 26-31 the rank of the canonical class among the classes that occur (0
-// for class 0; canonical ordering only compares classes). Two stages in blocks of 128 units;
-// blocks with the same record, class and substitution blocks are stored once.
+// bits 0-15 the substitution's delta (result minus unit, modulo 2^16), bits 16-24 the
+// record's bits but whether it is a mark, bit 25 (kSpecial) set for a unit that decomposes or
+// a mark at U+FB50 or later, bits 26-31 the rank of the canonical class among the classes
+// that occur (0 for class 0, so for every unit that is no mark; canonical ordering only
+// compares classes). Two stages in blocks of 128 units; blocks with the same record, class
+// and substitution blocks are stored once.
 constexpr unsigned kInputShift = 7;
 constexpr std::size_t kInputBlock = std::size_t{1} << kInputShift;
 constexpr std::size_t kMaxInputBlocks = 128;  // more fail to compile
+constexpr std::uint32_t kRecordBits = 0x1FF;  // at bit 16
+constexpr std::uint32_t kDecomposes = 0x100 << 16;
+constexpr std::uint32_t kSpecial = std::uint32_t{1} << 25;
+constexpr unsigned kKeyShift = 26;
 
 struct InputTable {
   std::array<std::uint8_t, (0x10000 >> kInputShift)> index{};
@@ -120,14 +126,14 @@ constexpr InputTable kInput = [] {
       const auto u =
           static_cast<std::size_t>(static_cast<char16_t>((block << kInputShift) + k + delta));
       const std::size_t at = u & kMask;
+      const std::uint32_t record =
+          kRecordBlocks[(std::size_t{kRecordIndex[u >> kInputShift]} << kInputShift) | at];
+      const std::uint32_t key =
+          rank[kCanonicalClassBlocks
+                   [(std::size_t{kCanonicalClassIndex[u >> kInputShift]} << kInputShift) | at]];
+      const bool special = (record & 0x100) != 0 || (key != 0 && u >= 0xFB50);
       entries[k] =
-          delta |
-          (std::uint32_t{
-               kRecordBlocks[(std::size_t{kRecordIndex[u >> kInputShift]} << kInputShift) | at]}
-           << 16) |
-          (rank[kCanonicalClassBlocks
-                    [(std::size_t{kCanonicalClassIndex[u >> kInputShift]} << kInputShift) | at]]
-           << 26);
+          delta | ((record & kRecordBits) << 16) | (special ? kSpecial : 0) | (key << kKeyShift);
       // The normalisation reads stored units again through this table.
       if (substitution != 0 && SubstituteLetter(static_cast<char16_t>(u)) != u) {
         throw "a substituted unit that is substituted again";
@@ -137,20 +143,22 @@ constexpr InputTable kInput = [] {
   return table;
 }();
 
-// The normalisation's view of paragraph unit `c`: the substituted unit, its record and the
-// rank of its canonical class.
+// The normalisation's view of paragraph unit `c`: the substituted unit, its record (which
+// says no unit is a mark: `key` does), the rank of its canonical class and the entry.
 struct InputUnit {
   char16_t unit;
   CharacterRecord record;
   unsigned key;
+  std::uint32_t entry;
 };
 
 [[gnu::always_inline]] inline InputUnit ReadInput(char16_t c) noexcept {
   const std::uint32_t entry =
       kInput.entries[(std::size_t{kInput.index[c >> kInputShift]} << kInputShift) |
                      (c & (kInputBlock - 1))];
-  return {static_cast<char16_t>(c + entry), CharacterRecord::FromBits((entry >> 16) & 0x3FF),
-          entry >> 26};
+  return {static_cast<char16_t>(c + entry),
+          CharacterRecord::FromBits(static_cast<std::uint16_t>((entry >> 16) & kRecordBits)),
+          entry >> kKeyShift, entry};
 }
 
 // The units of a simple normalisation, with (kRecords) the joining type and class of each.
@@ -172,14 +180,18 @@ template <bool kRecords>
 bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inputClasses,
                      std::uint32_t& unitClasses) {
   const std::size_t n = paragraph.size();
-  std::uint32_t input = 0;
-  std::uint32_t units = 0;
+  // The classes of the units stored as read, of the units that decomposed and of their
+  // starters.
+  std::uint32_t plain = 0;
+  std::uint32_t decomposed = 0;
+  std::uint32_t starters = 0;
   // The last unit that decomposed, and its starter: yeh decomposes, and recurs.
   char16_t lastDecomposed = 0;
   char16_t lastStarter = 0;
   CharacterRecord lastStarterRecord = CharacterRecord::Of(0);
   // Decomposition into one starter that is no mark; false when the unit does not decompose so.
   const auto decompose = [&](char16_t& c, CharacterRecord& record) {
+    decomposed |= Bit(record.BidiClass());
     if (c != lastDecomposed) {
       const char16_t starter = SingleStarter(c, record);
       if (starter == 0xFFFF) return false;
@@ -189,6 +201,7 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     }
     c = lastStarter;
     record = lastStarterRecord;
+    starters |= Bit(record.BidiClass());
     return true;
   };
   const auto store = [&](std::size_t at, char16_t c, CharacterRecord record) {
@@ -197,7 +210,6 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
       u.types[at] = record.JoiningType();
       u.classes[at] = record.BidiClass();
     }
-    units |= Bit(record.BidiClass());
   };
 
   std::size_t i = 0;
@@ -205,12 +217,11 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     const InputUnit in = ReadInput(paragraph[i]);
     char16_t c = in.unit;
     CharacterRecord record = in.record;
-    if ((unsigned{record.Decomposes()} | unsigned{record.Combining()}) != 0) {
-      if (record.Combining()) break;
-      input |= Bit(record.BidiClass());
+    if ((in.entry & (kDecomposes | (~std::uint32_t{0} << kKeyShift))) != 0) {
+      if (in.key != 0) break;
       if (!decompose(c, record)) return false;
     } else {
-      input |= Bit(record.BidiClass());
+      plain |= Bit(record.BidiClass());
     }
     store(i, c, record);
   }
@@ -223,13 +234,17 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     const InputUnit in = ReadInput(paragraph[i]);
     char16_t c = in.unit;
     CharacterRecord record = in.record;
-    input |= Bit(record.BidiClass());
     const unsigned key = in.key;
     std::size_t at = i;
-    if ((unsigned{record.Decomposes()} | (unsigned{key != 0} & unsigned{c >= 0xFB50})) != 0) {
+    if ((in.entry & kSpecial) != 0) {
       // A mark stands for itself; a starter may decompose into one.
       if (key != 0 || !decompose(c, record)) return false;
-    } else if ((unsigned{key != 0} & unsigned{key < lastKey}) != 0) {
+      lastKey = 0;
+      store(at, c, record);
+      continue;
+    }
+    plain |= Bit(record.BidiClass());
+    if ((unsigned{key != 0} & unsigned{key < lastKey}) != 0) {
       // A stored unit reads as itself: the substitution gives no unit it changes.
       while (at > 0 && ReadInput(u.units[at - 1]).key > key) {
         if (i - at == kMaxSortedMarks) return false;
@@ -246,8 +261,8 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     lastKey = key;
     store(at, c, record);
   }
-  inputClasses = input;
-  unitClasses = units;
+  inputClasses = plain | decomposed;
+  unitClasses = plain | starters;
   return true;
 }
 
@@ -556,23 +571,24 @@ template <bool kMirror>
   }
 }
 
+// Which directional controls the units may hold: none, RLE alone (the line has no unit of
+// class R or L, which RLM and LRM are), or RLE, RLM and LRM (no other control reaches here).
+enum class Controls : std::uint8_t { kNone, kRle, kAny };
+
 // 1 when shown unit `c` stays in the visual text, 0 for a directional control; without a
 // branch, as the controls (a leading RLE, marks between words) come without a pattern.
-constexpr std::uint64_t kControlOffsets =
-    (std::uint64_t{1} << (kLRM - kLRM)) | (std::uint64_t{1} << (kRLM - kLRM)) |
-    (std::uint64_t{1} << (kLRE - kLRM)) | (std::uint64_t{1} << (kRLE - kLRM)) |
-    (std::uint64_t{1} << (kPDF - kLRM)) | (std::uint64_t{1} << (kLRO - kLRM)) |
-    (std::uint64_t{1} << (kRLO - kLRM));
-static_assert(kRLO - kLRM < 64);
-
+template <Controls kControls>
 [[gnu::always_inline]] inline std::size_t Kept(char16_t c) noexcept {
-  const unsigned offset = static_cast<unsigned>(c) - kLRM;
-  const std::uint64_t control = (kControlOffsets >> (offset & 63U)) & std::uint64_t{offset < 64};
-  return static_cast<std::size_t>(1U - static_cast<unsigned>(control));
+  static_assert((kLRM | 1) == kRLM);
+  if constexpr (kControls == Controls::kRle) {
+    return c != kRLE ? 1 : 0;
+  } else {
+    return (c | 1) != kRLM && c != kRLE ? 1 : 0;
+  }
 }
 
 // Writes shown units one after the other, leaving out (kControls) directional controls.
-template <bool kMirror, bool kControls>
+template <bool kMirror, Controls kControls>
 struct VisualWriter {
   char16_t* visual;
   std::size_t written = 0;
@@ -580,8 +596,8 @@ struct VisualWriter {
   [[gnu::always_inline]] void Put(char16_t unit) noexcept {
     const char16_t c = Shown<kMirror>(unit);
     visual[written] = c;
-    if constexpr (kControls) {
-      written += Kept(c);
+    if constexpr (kControls != Controls::kNone) {
+      written += Kept<kControls>(c);
     } else {
       ++written;
     }
@@ -592,7 +608,7 @@ struct VisualWriter {
 // only RLE, RLM and LRM can be among the units, and neither mirroring nor the substitution
 // makes one. `blocks` as in VisualOrder, or null when every unit is written alone (no Latin
 // letter, no number): then the units are simply written from the last to the first.
-template <bool kMirror, bool kControls>
+template <bool kMirror, Controls kControls>
 std::size_t WriteVisual(const Line& line, const std::array<std::uint8_t, 32>* blocks,
                         char16_t* visual) {
   const char16_t* const units = line.units.data();
@@ -626,10 +642,13 @@ std::size_t WriteVisual(const Line& line, char16_t* visual) {
   } else if ((present & (Bit(T::EN) | Bit(T::AN))) != 0) {
     blocks = &kNumberBlocks;
   }
-  if ((present & (Bit(T::RLE) | Bit(T::R) | Bit(T::L))) == 0) {
-    return WriteVisual<kMirror, false>(line, blocks, visual);
+  if ((present & (Bit(T::R) | Bit(T::L))) != 0) {
+    return WriteVisual<kMirror, Controls::kAny>(line, blocks, visual);
   }
-  return WriteVisual<kMirror, true>(line, blocks, visual);
+  if ((present & Bit(T::RLE)) != 0) {
+    return WriteVisual<kMirror, Controls::kRle>(line, blocks, visual);
+  }
+  return WriteVisual<kMirror, Controls::kNone>(line, blocks, visual);
 }
 
 }  // namespace
