@@ -298,12 +298,21 @@ bool PrepareLine(std::u16string_view paragraph, Line& line) {
 // the limit of 60.
 constexpr std::size_t kMaxEmbeddings = 20;
 
-// A class as the preparation leaves it, marks and spaces aside: EN becomes AN, AL becomes R.
-constexpr std::array<T, 32> kPrepared = [] {
-  std::array<T, 32> prepared{};
-  for (std::size_t t = 0; t < prepared.size(); ++t) prepared[t] = static_cast<T>(t);
-  prepared[static_cast<std::size_t>(T::EN)] = T::AN;
-  prepared[static_cast<std::size_t>(T::AL)] = T::R;
+constexpr unsigned Code(T t) noexcept {
+  return static_cast<unsigned>(t);
+}
+
+// A class as the preparation leaves it, marks aside, [1] before a unit of class R or AL: EN
+// becomes AN, AL becomes R, and [1] a space becomes R. A table, as a test of the space would be
+// a branch that Latin text mispredicts.
+constexpr std::array<std::array<T, 32>, 2> kPrepared = [] {
+  std::array<std::array<T, 32>, 2> prepared{};
+  for (std::size_t t = 0; t < 32; ++t) prepared[0][t] = prepared[1][t] = static_cast<T>(t);
+  for (auto& p : prepared) {
+    p[Code(T::EN)] = T::AN;
+    p[Code(T::AL)] = T::R;
+  }
+  prepared[1][Code(T::WS)] = T::R;
   return prepared;
 }();
 
@@ -346,29 +355,27 @@ void Resolve(Line& line) {
   // The preparation (an EN becomes AN, a space before R or AL becomes R, reading the class
   // after it as it was), marks (the class before them, the prefix RLE first) and AL to R;
   // selected without a branch on the class, as Latin words, numbers and spaces come without a
-  // pattern.
+  // pattern. One unit behind, the separators: no European number is left, so a common
+  // separator between two Arabic numbers joins them and every other separator or terminator is
+  // a neutral (a separator changed there is never the unit before the next one, so the
+  // classes as prepared decide).
+  const auto settled = [](T t, T before, T after) {
+    const T separator = (t == T::CS && before == T::AN && after == T::AN) ? T::AN : T::ON;
+    return In(t, Bit(T::CS) | Bit(T::ES) | Bit(T::ET)) ? separator : t;
+  };
   T previous = T::RLE;
+  T beforePrevious = T::RLE;
   for (std::size_t k = 0; k < n; ++k) {
     const T t = cls[k];
     const T next = k + 1 < n ? cls[k + 1] : T::ON;
-    T prepared = kPrepared[static_cast<std::size_t>(t)];
-    prepared = (t == T::WS && In(next, Bit(T::R) | Bit(T::AL))) ? T::R : prepared;
+    const std::size_t beforeR = In(next, Bit(T::R) | Bit(T::AL)) ? 1 : 0;
+    T prepared = kPrepared[beforeR][Code(t)];
     prepared = t == T::NSM ? previous : prepared;
+    if (k > 0) cls[k - 1] = settled(previous, beforePrevious, prepared);
+    beforePrevious = previous;
     previous = prepared;
-    cls[k] = prepared;
   }
-  // No European number is left: a common separator between two Arabic numbers joins them,
-  // every other separator or terminator is a neutral (a separator changed here is never the
-  // unit before the next one).
-  const std::uint32_t separators = Bit(T::CS) | Bit(T::ES) | Bit(T::ET);
-  if ((line.present & separators) != 0) {
-    for (std::size_t k = 0; k < n; ++k) {
-      if (!In(cls[k], separators)) continue;
-      const bool joins =
-          cls[k] == T::CS && k > 0 && k + 1 < n && cls[k - 1] == T::AN && cls[k + 1] == T::AN;
-      cls[k] = joins ? T::AN : T::ON;
-    }
-  }
+  cls[n - 1] = settled(previous, beforePrevious, T::ON);
 
   // The neutral rule: the first unit of each neutral run takes the class around the run
   // (numbers count as R, the prefix RLE before the first unit, R at the end of a level run),
@@ -575,14 +582,16 @@ template <bool kMirror>
 // class R or L, which RLM and LRM are), or RLE, RLM and LRM (no other control reaches here).
 enum class Controls : std::uint8_t { kNone, kRle, kAny };
 
-// 1 when shown unit `c` stays in the visual text, 0 for a directional control; without a
-// branch, as the controls (a leading RLE, marks between words) come without a pattern.
+// 1 when shown unit `c` stays in the visual text, 0 for a directional control. RLE, which
+// starts most lines of some subtitles, is tested without a branch; RLM and LRM behind one
+// range test that almost every unit fails.
 template <Controls kControls>
 [[gnu::always_inline]] inline std::size_t Kept(char16_t c) noexcept {
-  static_assert((kLRM | 1) == kRLM);
+  static_assert((kLRM | 1) == kRLM && kLRM < kRLE);
   if constexpr (kControls == Controls::kRle) {
     return c != kRLE ? 1 : 0;
   } else {
+    if (static_cast<unsigned>(c - kLRM) > static_cast<unsigned>(kRLE - kLRM)) return 1;
     return (c | 1) != kRLM && c != kRLE ? 1 : 0;
   }
 }
