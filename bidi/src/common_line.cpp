@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "generated/canonical_class_table.h"
+#include "generated/character_record_table.h"
 #include "generated/mirror_table.h"
 #include "resolution_steps.h"
 #include "velorin/bidi/letter_substitution.h"
@@ -67,6 +69,98 @@ char16_t SingleStarter(char16_t c, CharacterRecord record) noexcept {
   return target.Decomposes() ? kNone : u;
 }
 
+// What the normalisation reads for each unit of the paragraph, in one load instead of three
+// (the letter substitution, the record and the canonical class of the substituted unit):
+// bits 0-15 the substitution's delta (result minus unit, modulo 2^16), bits 16-24 the
+// record's bits but whether it is a mark, bit 25 (kSpecial) set for a unit that decomposes or
+// a mark at U+FB50 or later, bits 26-31 the rank of the canonical class among the classes
+// that occur (0 for class 0, so for every unit that is no mark; canonical ordering only
+// compares classes). Two stages in blocks of 128 units; blocks with the same record, class
+// and substitution blocks are stored once.
+constexpr unsigned kInputShift = 7;
+constexpr std::size_t kInputBlock = std::size_t{1} << kInputShift;
+constexpr std::size_t kMaxInputBlocks = 128;  // more fail to compile
+constexpr std::uint32_t kRecordBits = 0x1FF;  // at bit 16
+constexpr std::uint32_t kDecomposes = 0x100 << 16;
+constexpr std::uint32_t kSpecial = std::uint32_t{1} << 25;
+constexpr unsigned kKeyShift = 26;
+
+struct InputTable {
+  std::array<std::uint8_t, (0x10000 >> kInputShift)> index{};
+  std::array<std::uint32_t, kMaxInputBlocks * kInputBlock> entries{};
+};
+
+constexpr InputTable kInput = [] {
+  using namespace generated;
+  using letter_substitution_detail::kDeltaTable;
+  static_assert(kRecordBlockShift == static_cast<int>(kInputShift) &&
+                kCanonicalClassBlockShift == static_cast<int>(kInputShift) &&
+                letter_substitution_detail::kBlockShift == kInputShift);
+  constexpr std::size_t kMask = kInputBlock - 1;
+  // The rank of each canonical class.
+  std::array<bool, 256> occurs{};
+  for (const std::uint8_t c : kCanonicalClassBlocks) occurs[c] = true;
+  std::array<std::uint32_t, 256> rank{};
+  std::uint32_t ranks = 0;
+  for (std::size_t c = 1; c < 256; ++c) {
+    if (occurs[c]) rank[c] = ++ranks;
+  }
+  if (ranks > 63) throw "more canonical classes than six bits hold";
+
+  // Kept lean: the compilers bound the steps of a constant evaluation.
+  InputTable table{};
+  std::array<std::uint32_t, kMaxInputBlocks> keys{};
+  std::size_t used = 0;
+  for (std::size_t block = 0; block < table.index.size(); ++block) {
+    const std::uint32_t substitution = kDeltaTable.index[block];
+    const std::uint32_t key = (std::uint32_t{kRecordIndex[block]} << 16) |
+                              (std::uint32_t{kCanonicalClassIndex[block]} << 8) | substitution;
+    std::size_t same = 0;
+    while (same < used && keys[same] != key) ++same;
+    table.index[block] = static_cast<std::uint8_t>(same);
+    if (same < used) continue;
+    keys[used++] = key;
+    std::uint32_t* const entries = &table.entries[same * kInputBlock];
+    for (std::size_t k = 0; k < kInputBlock; ++k) {
+      const std::uint16_t delta = kDeltaTable.deltas[(substitution << kInputShift) | k];
+      const auto u =
+          static_cast<std::size_t>(static_cast<char16_t>((block << kInputShift) + k + delta));
+      const std::size_t at = u & kMask;
+      const std::uint32_t record =
+          kRecordBlocks[(std::size_t{kRecordIndex[u >> kInputShift]} << kInputShift) | at];
+      const std::uint32_t key =
+          rank[kCanonicalClassBlocks
+                   [(std::size_t{kCanonicalClassIndex[u >> kInputShift]} << kInputShift) | at]];
+      const bool special = (record & 0x100) != 0 || (key != 0 && u >= 0xFB50);
+      entries[k] =
+          delta | ((record & kRecordBits) << 16) | (special ? kSpecial : 0) | (key << kKeyShift);
+      // The normalisation reads stored units again through this table.
+      if (substitution != 0 && SubstituteLetter(static_cast<char16_t>(u)) != u) {
+        throw "a substituted unit that is substituted again";
+      }
+    }
+  }
+  return table;
+}();
+
+// The normalisation's view of paragraph unit `c`: the substituted unit, its record (which
+// says no unit is a mark: `key` does), the rank of its canonical class and the entry.
+struct InputUnit {
+  char16_t unit;
+  CharacterRecord record;
+  unsigned key;
+  std::uint32_t entry;
+};
+
+[[gnu::always_inline]] inline InputUnit ReadInput(char16_t c) noexcept {
+  const std::uint32_t entry =
+      kInput.entries[(std::size_t{kInput.index[c >> kInputShift]} << kInputShift) |
+                     (c & (kInputBlock - 1))];
+  return {static_cast<char16_t>(c + entry),
+          CharacterRecord::FromBits(static_cast<std::uint16_t>((entry >> 16) & kRecordBits)),
+          entry >> kKeyShift, entry};
+}
+
 // The units of a simple normalisation, with (kRecords) the joining type and class of each.
 struct Units {
   char16_t* units;
@@ -86,14 +180,18 @@ template <bool kRecords>
 bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inputClasses,
                      std::uint32_t& unitClasses) {
   const std::size_t n = paragraph.size();
-  std::uint32_t input = 0;
-  std::uint32_t units = 0;
+  // The classes of the units stored as read, of the units that decomposed and of their
+  // starters.
+  std::uint32_t plain = 0;
+  std::uint32_t decomposed = 0;
+  std::uint32_t starters = 0;
   // The last unit that decomposed, and its starter: yeh decomposes, and recurs.
   char16_t lastDecomposed = 0;
   char16_t lastStarter = 0;
   CharacterRecord lastStarterRecord = CharacterRecord::Of(0);
   // Decomposition into one starter that is no mark; false when the unit does not decompose so.
   const auto decompose = [&](char16_t& c, CharacterRecord& record) {
+    decomposed |= Bit(record.BidiClass());
     if (c != lastDecomposed) {
       const char16_t starter = SingleStarter(c, record);
       if (starter == 0xFFFF) return false;
@@ -103,6 +201,7 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     }
     c = lastStarter;
     record = lastStarterRecord;
+    starters |= Bit(record.BidiClass());
     return true;
   };
   const auto store = [&](std::size_t at, char16_t c, CharacterRecord record) {
@@ -111,19 +210,18 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
       u.types[at] = record.JoiningType();
       u.classes[at] = record.BidiClass();
     }
-    units |= Bit(record.BidiClass());
   };
 
   std::size_t i = 0;
   for (; i < n; ++i) {
-    char16_t c = SubstituteLetter(paragraph[i]);
-    CharacterRecord record = CharacterRecord::Of(c);
-    if ((unsigned{record.Decomposes()} | unsigned{record.Combining()}) != 0) {
-      if (record.Combining()) break;
-      input |= Bit(record.BidiClass());
+    const InputUnit in = ReadInput(paragraph[i]);
+    char16_t c = in.unit;
+    CharacterRecord record = in.record;
+    if ((in.entry & (kDecomposes | (~std::uint32_t{0} << kKeyShift))) != 0) {
+      if (in.key != 0) break;
       if (!decompose(c, record)) return false;
     } else {
-      input |= Bit(record.BidiClass());
+      plain |= Bit(record.BidiClass());
     }
     store(i, c, record);
   }
@@ -131,18 +229,24 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
   // From the first mark on. The class of the unit before: a mark of a lower class than the
   // one before it is moved back behind the marks of greater classes, as the canonical ordering
   // does (the run's last mark keeps the greatest class).
-  UnicodeCanonicalClass lastKey = 0;
+  unsigned lastKey = 0;
   for (; i < n; ++i) {
-    char16_t c = SubstituteLetter(paragraph[i]);
-    CharacterRecord record = CharacterRecord::Of(c);
-    input |= Bit(record.BidiClass());
-    const UnicodeCanonicalClass key = Data::GetUnicodeCanonicalClass(c);
+    const InputUnit in = ReadInput(paragraph[i]);
+    char16_t c = in.unit;
+    CharacterRecord record = in.record;
+    const unsigned key = in.key;
     std::size_t at = i;
-    if ((unsigned{record.Decomposes()} | (unsigned{key != 0} & unsigned{c >= 0xFB50})) != 0) {
+    if ((in.entry & kSpecial) != 0) {
       // A mark stands for itself; a starter may decompose into one.
       if (key != 0 || !decompose(c, record)) return false;
-    } else if ((unsigned{key != 0} & unsigned{key < lastKey}) != 0) {
-      while (at > 0 && Data::GetUnicodeCanonicalClass(u.units[at - 1]) > key) {
+      lastKey = 0;
+      store(at, c, record);
+      continue;
+    }
+    plain |= Bit(record.BidiClass());
+    if ((unsigned{key != 0} & unsigned{key < lastKey}) != 0) {
+      // A stored unit reads as itself: the substitution gives no unit it changes.
+      while (at > 0 && ReadInput(u.units[at - 1]).key > key) {
         if (i - at == kMaxSortedMarks) return false;
         u.units[at] = u.units[at - 1];
         if constexpr (kRecords) {
@@ -157,8 +261,8 @@ bool NormalizeSimply(std::u16string_view paragraph, Units u, std::uint32_t& inpu
     lastKey = key;
     store(at, c, record);
   }
-  inputClasses = input;
-  unitClasses = units;
+  inputClasses = plain | decomposed;
+  unitClasses = plain | starters;
   return true;
 }
 
@@ -193,6 +297,24 @@ bool PrepareLine(std::u16string_view paragraph, Line& line) {
 // Every honoured RLE raises the level by two, from 1 or 3; one more than this many could reach
 // the limit of 60.
 constexpr std::size_t kMaxEmbeddings = 20;
+
+constexpr unsigned Code(T t) noexcept {
+  return static_cast<unsigned>(t);
+}
+
+// A class as the preparation leaves it, marks aside, [1] before a unit of class R or AL: EN
+// becomes AN, AL becomes R, and [1] a space becomes R. A table, as a test of the space would be
+// a branch that Latin text mispredicts.
+constexpr std::array<std::array<T, 32>, 2> kPrepared = [] {
+  std::array<std::array<T, 32>, 2> prepared{};
+  for (std::size_t t = 0; t < 32; ++t) prepared[0][t] = prepared[1][t] = static_cast<T>(t);
+  for (auto& p : prepared) {
+    p[Code(T::EN)] = T::AN;
+    p[Code(T::AL)] = T::R;
+  }
+  prepared[1][Code(T::WS)] = T::R;
+  return prepared;
+}();
 
 constexpr T CountedByNeutralRule(T t) noexcept {
   return (t == T::EN || t == T::AN) ? T::R : t;
@@ -231,33 +353,29 @@ void Resolve(Line& line) {
   }
 
   // The preparation (an EN becomes AN, a space before R or AL becomes R, reading the class
-  // after it as it was), marks (the class before them, the prefix RLE first) and AL to R.
+  // after it as it was), marks (the class before them, the prefix RLE first) and AL to R;
+  // selected without a branch on the class, as Latin words, numbers and spaces come without a
+  // pattern. One unit behind, the separators: no European number is left, so a common
+  // separator between two Arabic numbers joins them and every other separator or terminator is
+  // a neutral (a separator changed there is never the unit before the next one, so the
+  // classes as prepared decide).
+  const auto settled = [](T t, T before, T after) {
+    const T separator = (t == T::CS && before == T::AN && after == T::AN) ? T::AN : T::ON;
+    return In(t, Bit(T::CS) | Bit(T::ES) | Bit(T::ET)) ? separator : t;
+  };
   T previous = T::RLE;
+  T beforePrevious = T::RLE;
   for (std::size_t k = 0; k < n; ++k) {
-    T t = cls[k];
-    if (t == T::EN) {
-      t = T::AN;
-    } else if (t == T::WS) {
-      if (k + 1 < n && (cls[k + 1] == T::R || cls[k + 1] == T::AL)) t = T::R;
-    } else if (t == T::NSM) {
-      t = previous;
-    }
-    if (t == T::AL) t = T::R;
-    previous = t;
-    cls[k] = t;
+    const T t = cls[k];
+    const T next = k + 1 < n ? cls[k + 1] : T::ON;
+    const std::size_t beforeR = In(next, Bit(T::R) | Bit(T::AL)) ? 1 : 0;
+    T prepared = kPrepared[beforeR][Code(t)];
+    prepared = t == T::NSM ? previous : prepared;
+    if (k > 0) cls[k - 1] = settled(previous, beforePrevious, prepared);
+    beforePrevious = previous;
+    previous = prepared;
   }
-  // No European number is left: a common separator between two Arabic numbers joins them,
-  // every other separator or terminator is a neutral (a separator changed here is never the
-  // unit before the next one).
-  const std::uint32_t separators = Bit(T::CS) | Bit(T::ES) | Bit(T::ET);
-  if ((line.present & separators) != 0) {
-    for (std::size_t k = 0; k < n; ++k) {
-      if (!In(cls[k], separators)) continue;
-      const bool joins =
-          cls[k] == T::CS && k > 0 && k + 1 < n && cls[k - 1] == T::AN && cls[k + 1] == T::AN;
-      cls[k] = joins ? T::AN : T::ON;
-    }
-  }
+  cls[n - 1] = settled(previous, beforePrevious, T::ON);
 
   // The neutral rule: the first unit of each neutral run takes the class around the run
   // (numbers count as R, the prefix RLE before the first unit, R at the end of a level run),
@@ -460,21 +578,86 @@ template <bool kMirror>
   }
 }
 
-// Appends the visual text without its directional controls; only RLE, RLM and LRM can be
-// among the units, and neither mirroring nor the substitution makes one.
-template <bool kMirror>
-void WriteVisual(const Line& line, char16_t* visual, std::size_t& written) {
-  const char16_t* const units = line.units.data();
-  const auto controls = Bit(T::RLE) | Bit(T::R) | Bit(T::L);
-  if ((line.present & controls) == 0) {
-    VisualOrder(line, [&](std::size_t k) { visual[written++] = Shown<kMirror>(units[k]); });
-    return;
+// Which directional controls the units may hold: none, RLE alone (the line has no unit of
+// class R or L, which RLM and LRM are), or RLE, RLM and LRM (no other control reaches here).
+enum class Controls : std::uint8_t { kNone, kRle, kAny };
+
+// 1 when shown unit `c` stays in the visual text, 0 for a directional control. RLE, which
+// starts most lines of some subtitles, is tested without a branch; RLM and LRM behind one
+// range test that almost every unit fails.
+template <Controls kControls>
+[[gnu::always_inline]] inline std::size_t Kept(char16_t c) noexcept {
+  static_assert((kLRM | 1) == kRLM && kLRM < kRLE);
+  if constexpr (kControls == Controls::kRle) {
+    return c != kRLE ? 1 : 0;
+  } else {
+    if (static_cast<unsigned>(c - kLRM) > static_cast<unsigned>(kRLE - kLRM)) return 1;
+    return (c | 1) != kRLM && c != kRLE ? 1 : 0;
   }
-  VisualOrder(line, [&](std::size_t k) {
-    const char16_t c = Shown<kMirror>(units[k]);
+}
+
+// Writes shown units one after the other, leaving out (kControls) directional controls.
+template <bool kMirror, Controls kControls>
+struct VisualWriter {
+  char16_t* visual;
+  std::size_t written = 0;
+
+  [[gnu::always_inline]] void Put(char16_t unit) noexcept {
+    const char16_t c = Shown<kMirror>(unit);
     visual[written] = c;
-    written += IsDirectionalControl(c) ? 0 : 1;
-  });
+    if constexpr (kControls != Controls::kNone) {
+      written += Kept<kControls>(c);
+    } else {
+      ++written;
+    }
+  }
+};
+
+// Writes the visual text without its directional controls to `visual` and returns its length;
+// only RLE, RLM and LRM can be among the units, and neither mirroring nor the substitution
+// makes one. `blocks` as in VisualOrder, or null when every unit is written alone (no Latin
+// letter, no number): then the units are simply written from the last to the first.
+template <bool kMirror, Controls kControls>
+std::size_t WriteVisual(const Line& line, const std::array<std::uint8_t, 32>* blocks,
+                        char16_t* visual) {
+  const char16_t* const units = line.units.data();
+  VisualWriter<kMirror, kControls> out{visual};
+  if (blocks == nullptr) {
+    for (std::size_t i = line.n; i-- > 0;) out.Put(units[i]);
+    return out.written;
+  }
+  const T* const cls = line.classes.data();
+  const std::uint8_t* const blockOf = blocks->data();
+  for (std::size_t i = line.n; i-- > 0;) {
+    const std::uint8_t block = blockOf[static_cast<std::size_t>(cls[i])];
+    if (block == kSingle) {
+      out.Put(units[i]);
+      continue;
+    }
+    std::size_t first = i;
+    while (first > 0 && blockOf[static_cast<std::size_t>(cls[first - 1])] == block) --first;
+    for (std::size_t k = first; k <= i; ++k) out.Put(units[k]);
+    i = first;
+  }
+  return out.written;
+}
+
+template <bool kMirror>
+std::size_t WriteVisual(const Line& line, char16_t* visual) {
+  const std::uint32_t present = line.present;
+  const std::array<std::uint8_t, 32>* blocks = nullptr;
+  if ((present & Bit(T::L)) != 0) {
+    blocks = &kBlocks;
+  } else if ((present & (Bit(T::EN) | Bit(T::AN))) != 0) {
+    blocks = &kNumberBlocks;
+  }
+  if ((present & (Bit(T::R) | Bit(T::L))) != 0) {
+    return WriteVisual<kMirror, Controls::kAny>(line, blocks, visual);
+  }
+  if ((present & Bit(T::RLE)) != 0) {
+    return WriteVisual<kMirror, Controls::kRle>(line, blocks, visual);
+  }
+  return WriteVisual<kMirror, Controls::kNone>(line, blocks, visual);
 }
 
 }  // namespace
@@ -485,12 +668,8 @@ bool AppendCommonLineVisual(std::u16string_view paragraph, bool fixMirror, std::
   Resolve<false>(line);
   // Written on the stack and appended once: no unit of the string is written twice.
   std::array<char16_t, kMaxUnits> visual;
-  std::size_t written = 0;
-  if (fixMirror) {
-    WriteVisual<true>(line, visual.data(), written);
-  } else {
-    WriteVisual<false>(line, visual.data(), written);
-  }
+  const std::size_t written =
+      fixMirror ? WriteVisual<true>(line, visual.data()) : WriteVisual<false>(line, visual.data());
   out.reserve(out.size() + written + 1);
   out.append(visual.data(), written);
   return true;

@@ -14,22 +14,27 @@ class CharacterRecord {
  public:
   // The record of code unit `c`.
   static CharacterRecord Of(char16_t c) noexcept;
+  // The record whose bits (the layout of the generated record table) are `bits`: for tables
+  // that carry records among other data.
+  static constexpr CharacterRecord FromBits(std::uint16_t bits) noexcept {
+    return CharacterRecord(bits);
+  }
 
   // UnicodeCharacterDataResolver::GetBidiCharacterType.
-  BidiCharacterType BidiClass() const noexcept {
+  constexpr BidiCharacterType BidiClass() const noexcept {
     return static_cast<BidiCharacterType>(bits_ & 0x1F);
   }
   // UnicodeArabicShapingResolver::GetArabicShapeJoiningType.
-  ArabicShapeJoiningType JoiningType() const noexcept {
+  constexpr ArabicShapeJoiningType JoiningType() const noexcept {
     return static_cast<ArabicShapeJoiningType>((bits_ >> 5) & 0x7);
   }
   // UnicodeCharacterDataResolver::GetUnicodeDecompositionMappingView is not empty.
-  bool Decomposes() const noexcept { return (bits_ & 0x100) != 0; }
+  constexpr bool Decomposes() const noexcept { return (bits_ & 0x100) != 0; }
   // UnicodeCharacterDataResolver::GetUnicodeCanonicalClass is not 0.
-  bool Combining() const noexcept { return (bits_ & 0x200) != 0; }
+  constexpr bool Combining() const noexcept { return (bits_ & 0x200) != 0; }
 
  private:
-  explicit CharacterRecord(std::uint16_t bits) noexcept : bits_(bits) {}
+  explicit constexpr CharacterRecord(std::uint16_t bits) noexcept : bits_(bits) {}
 
   std::uint16_t bits_;
 };
