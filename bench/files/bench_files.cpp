@@ -393,8 +393,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the command line and the window run their conversions.
-  velorin::KeepFreedMemoryForReuse();
+  // As the command line and the window run their conversions: a file's memory is kept for the
+  // next one. VELORIN_BENCH_FRESH_MEMORY=1 leaves the C library's defaults, under which every
+  // iteration meets fresh pages as a program converting one file does.
+  const char* fresh = std::getenv("VELORIN_BENCH_FRESH_MEMORY");
+  if (fresh == nullptr || *fresh == '\0' || *fresh == '0') velorin::KeepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   std::printf("source lines: %s\n", CorpusLines().empty() ? "synthetic" : "shared corpus");
