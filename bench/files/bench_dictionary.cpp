@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_lines.h"
 #include "velorin/files/hunspell_word_list.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
@@ -24,15 +25,7 @@ constexpr int kCues = 5000;
 // Real subtitle lines when the shared corpus is there (read at run time, never stored),
 // otherwise a few everyday ones written with half-spaces.
 std::vector<std::string> Lines() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  const fs::path dir =
-      env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-  std::ifstream in(dir / "lines-fa-sample.txt", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
+  std::vector<std::string> lines = velorin::bench::CorpusSampleLines();
   if (lines.empty()) {
     lines = {
         "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xAE\xD9\x88\xD8\xA7\xD9\x85 \xD8\xA8\xD8\xB1\xD9\x85",

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "corpus_lines.h"
 #include "velorin/files/atomic_file.h"
 #include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
@@ -29,20 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCues = 20000;
-
-// Real subtitle lines when the shared corpus is there (read at run time, never stored).
-std::vector<std::string> CorpusLines() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  const fs::path dir =
-      env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-  std::ifstream in(dir / "lines-fa-sample.txt", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
 
 // Everyday Persian sentences of subtitle length, with the punctuation, digits, Latin words
 // and zero-width non-joiners that real subtitles carry.
@@ -76,7 +63,8 @@ std::string Timing(int cue) {
 
 // UTF-8 with a byte-order mark and CR LF, one or two text lines a cue.
 std::string GeneratedFile() {
-  std::vector<std::string> lines = CorpusLines();
+  // Real subtitle lines when the shared corpus is there.
+  std::vector<std::string> lines = velorin::bench::CorpusSampleLines();
   if (lines.empty()) lines = SyntheticLines();
   std::string file = "\xEF\xBB\xBF";
   std::size_t next = 0;
@@ -400,7 +388,8 @@ int main(int argc, char** argv) {
   if (fresh == nullptr || *fresh == '\0' || *fresh == '0') velorin::KeepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::printf("source lines: %s\n", CorpusLines().empty() ? "synthetic" : "shared corpus");
+  std::printf("source lines: %s\n",
+              velorin::bench::CorpusSampleLines().empty() ? "synthetic" : "shared corpus");
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_lines.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
@@ -22,15 +23,7 @@ constexpr int kCues = 5000;
 // Real subtitle lines when the shared corpus is there (read at run time, never stored),
 // otherwise a few everyday ones.
 std::vector<std::string> Lines() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  const fs::path dir =
-      env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-  std::ifstream in(dir / "lines-fa-sample.txt", std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
+  std::vector<std::string> lines = velorin::bench::CorpusSampleLines();
   if (lines.empty()) {
     lines = {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\xD8\x8C \xD8\xB3\xD8\xA7\xD8\xB9\xD8\xAA 12:30",
              "<i>\xD9\x85\xD9\x86 \xD8\xA8\xD8\xA7 John \xD8\xB1\xD9\x81\xD8\xAA\xD9\x85</i>"};

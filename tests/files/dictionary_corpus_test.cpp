@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_dir.h"
 #include "test_files.h"
 #include "velorin/files/hunspell_word_list.h"
 #include "velorin/subtitle/convert_subtitle.h"
@@ -31,10 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr char16_t kHalfSpace = 0x200C;
 
-fs::path CorpusDir() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  return env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-}
+using testing::CorpusDir;
 
 // The line with what no dictionary can put back folded away (directional marks, presentation
 // forms typed in the original, the digit style, the end blanks); half-spaces and letters are

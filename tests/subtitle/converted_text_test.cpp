@@ -2,6 +2,7 @@
 // Recognising converted text: the rule on small cases at its edges, and on every real subtitle
 // of the corpus and the fixtures with the outputs of each mode, printing the counts it rests on.
 #include "velorin/subtitle/converted_text.h"
+#include "corpus_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,7 @@ TEST(ConvertedText, RuleOnSmallCases) {
   EXPECT_EQ(count.other, 2u);
 }
 
-fs::path CorpusDir() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  return env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-}
+using testing::CorpusDir;
 
 // Checks one source and the outputs of every mode; prints base letters, presentation forms and
 // their ratio, the margin the rule has on real text.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_dir.h"
 #include "test_files.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/cp1256.h"
@@ -23,10 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CorpusDir() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  return env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-}
+using testing::CorpusDir;
 
 struct Cue {
   std::u16string timing;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "corpus_dir.h"
 #include "folded_text.h"
 #include "test_files.h"
 #include "velorin/subtitle/convert_subtitle.h"
@@ -28,10 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CorpusDir() {
-  const char* env = std::getenv("VELORIN_CORPUS_DIR");
-  return env != nullptr && *env != '\0' ? fs::path(env) : fs::path(VELORIN_CORPUS_DIR);
-}
+using testing::CorpusDir;
 
 using testing::Folded;
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The real subtitle lines the benchmarks are built from. They are read at run time from the
+// shared corpus, in $VELORIN_CORPUS_DIR or else the folder the build names (VELORIN_CORPUS_DIR),
+// and never stored in the project.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace velorin::bench {
+
+// The non-empty lines of the corpus's lines-fa-sample.txt, without their line breaks; empty
+// when the corpus is not there.
+inline std::vector<std::string> CorpusSampleLines() {
+  const char* env = std::getenv("VELORIN_CORPUS_DIR");
+  const std::filesystem::path dir = env != nullptr && *env != '\0'
+                                        ? std::filesystem::path(env)
+                                        : std::filesystem::path(VELORIN_CORPUS_DIR);
+  std::ifstream in(dir / "lines-fa-sample.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace velorin::bench
