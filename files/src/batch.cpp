@@ -2,12 +2,17 @@
 #include "velorin/files/batch.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -118,7 +123,20 @@ class ParallelBatch {
           changed_.notify_all();
         });
       }
-      const std::jthread watcher([this](const std::stop_token& token) { Watch(token); });
+      // The watcher is told the batch ended at once, not at its next look: a batch of a few
+      // small files takes less time than a look lasts.
+      const UniqueFd ended(::eventfd(0, EFD_CLOEXEC));
+      const std::jthread watcher(
+          [this, &ended](const std::stop_token& token) { Watch(token, ended.get()); });
+      struct WakeOnExit {
+        int fd;
+        ~WakeOnExit() {
+          const std::uint64_t one = 1;
+          if (fd >= 0 && ::write(fd, &one, sizeof one) < 0) {
+            // the watcher then sees the stop at its next look
+          }
+        }
+      } wake{ended.get()};
       Deliver(sink, events);
     }
     return std::move(summary_);
@@ -152,43 +170,55 @@ class ParallelBatch {
   }
 
   // Takes the signals that end a program while the batch runs, and delivers each once no file
-  // is between its last check and its rename.
-  void Watch(const std::stop_token& token) {
+  // is between its last check and its rename. Waits on a signal descriptor and on `ended`,
+  // which the batch's end makes readable; without them (descriptors run out), it looks for a
+  // signal and for the stop every 50 ms.
+  void Watch(const std::stop_token& token, int ended) {
     const sigset_t set = TerminationSignals();
-    const timespec tick{0, 50'000'000};
-    while (!token.stop_requested()) {
-      const int signal = ::sigtimedwait(&set, nullptr, &tick);
-      if (signal <= 0) continue;
-      StopAll();
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return running_ == 0; });
+    const UniqueFd signals(ended >= 0 ? ::signalfd(-1, &set, SFD_CLOEXEC) : -1);
+    if (!signals) {
+      const timespec tick{0, 50'000'000};
+      while (!token.stop_requested()) {
+        const int signal = ::sigtimedwait(&set, nullptr, &tick);
+        if (signal > 0) return Interrupt(signal);
       }
-      sigset_t one;
-      sigemptyset(&one);
-      sigaddset(&one, signal);
-      ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-      ::raise(signal);  // ends the program, unless it handles the signal
-      ::pthread_sigmask(SIG_BLOCK, &one, nullptr);
-      // Handled: the batch ends here, with the first file not delivered as interrupted.
-      {
-        const std::lock_guard lock(mutex_);
-        bool first = true;
-        for (FileOutcome& outcome : outcomes_) {
-          if (outcome.done) continue;
-          if (first) {
-            outcome.unexpected = std::make_exception_ptr(
-                ConversionFailure(Fact(FailureKind::kSystem, files_[&outcome - outcomes_.data()])
-                                      .Doing(FileOperation::kWrite)
-                                      .Because(EINTR)));
-            first = false;
-          }
-          outcome.done = true;
-        }
-      }
-      changed_.notify_all();
       return;
     }
+    pollfd waits[2] = {{signals.get(), POLLIN, 0}, {ended, POLLIN, 0}};
+    for (;;) {
+      if (::poll(waits, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;  // cannot happen with valid descriptors; the batch then ends unwatched
+      }
+      if (waits[1].revents != 0) return;
+      signalfd_siginfo taken{};
+      if (::read(signals.get(), &taken, sizeof taken) == static_cast<ssize_t>(sizeof taken)) {
+        return Interrupt(static_cast<int>(taken.ssi_signo));
+      }
+    }
+  }
+
+  // `signal` came while the batch ran: the files in work finish or stop before their rename,
+  // then it is let through.
+  void Interrupt(int signal) {
+    StopAll();
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return running_ == 0; });
+    }
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::raise(signal);  // ends the program, unless it handles the signal
+    ::pthread_sigmask(SIG_BLOCK, &one, nullptr);
+    // Handled: the batch ends here, with the first file not delivered yet reported as
+    // interrupted (see Deliver).
+    {
+      const std::lock_guard lock(mutex_);
+      interrupted_ = true;
+    }
+    changed_.notify_all();
   }
 
   FileOutcome Do(std::size_t i) {
@@ -267,13 +297,17 @@ class ParallelBatch {
       if (events.starting)
         events.starting(files_[i], DefaultTargetPath(files_[i]), i, files_.size());
       FileOutcome outcome;
+      bool here = false;  // done on this thread
       {
         std::unique_lock lock(mutex_);
         // A file is ready when a worker delivered it, or, from where the batch goes on one by
-        // one, as soon as no file is in work any more.
+        // one, as soon as no file is in work any more. Once the watcher took a signal (the
+        // only stop while files are delivered), a file not done waits for the signal to be
+        // let through: a program that handles it ends the batch there.
         const auto ready = [&] {
-          const bool here = i >= serialFrom_ && (!outcomes_[i].done || outcomes_[i].redo);
-          return here ? inWork_ == 0 : outcomes_[i].done;
+          const bool notDone = !outcomes_[i].done || outcomes_[i].redo;
+          if (notDone && stopped_) return interrupted_;
+          return i >= serialFrom_ && notDone ? inWork_ == 0 : outcomes_[i].done;
         };
         while (!ready()) {
           if (!events.waiting) {
@@ -286,11 +320,31 @@ class ParallelBatch {
           lock.lock();
         }
         outcome = std::move(outcomes_[i]);
-        if (!outcome.done || outcome.redo) frontier_ = i;  // no worker is left to move it
+        if (!outcome.done || outcome.redo) {
+          if (interrupted_) {
+            outcome = Interrupted(i);
+          } else {
+            frontier_ = i;  // no worker is left to move it
+            here = true;
+          }
+        }
       }
-      if (!outcome.done || outcome.redo) outcome = Do(i);
+      if (here) {
+        outcome = Do(i);
+        // Only a signal stops the file of this thread at its turn.
+        if (outcome.redo) outcome = Interrupted(i);
+      }
       Report(i, outcome, sink, events);
     }
+  }
+
+  // The outcome of a file that a handled signal kept from being done.
+  FileOutcome Interrupted(std::size_t i) const {
+    FileOutcome outcome;
+    outcome.done = true;
+    outcome.unexpected = std::make_exception_ptr(ConversionFailure(
+        Fact(FailureKind::kSystem, files_[i]).Doing(FileOperation::kWrite).Because(EINTR)));
+    return outcome;
   }
 
   // File i has finished: the files after it may take their turn. Called with the mutex held.
@@ -320,6 +374,7 @@ class ParallelBatch {
   // From this file on the batch goes on one by one on the calling thread.
   std::size_t serialFrom_ = std::numeric_limits<std::size_t>::max();
   bool stopped_ = false;
+  bool interrupted_ = false;  // a signal that ends programs came, and the program handled it
   BatchSummary summary_;
   std::size_t running_ = 0;  // workers that have not ended
 };

@@ -297,7 +297,8 @@ TEST(LibraryCli, ProgressOnATerminalOnly) {
   WriteBytes(dir / "a/three.srt", Fixture("persian.srt"));
   const Outcome r = Velorin({"convert-all", "-r", root});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(Contains(r.err, "1/")) << r.err;
+  // (The scratch folder's random name may hold "1/" itself.)
+  EXPECT_FALSE(Contains(r.err, "1/3 ") || Contains(r.err, "3/3 done")) << r.err;
 }
 
 // unconvert-all on a library of files converted here, one in each mode: they are turned back in

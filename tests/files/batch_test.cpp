@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -204,6 +209,57 @@ TEST(ConvertAll, ParallelRunIsTheOneByOneRun) {
       EXPECT_EQ(Sorted(logs[0]), Sorted(logs[1]));
     }
   }
+}
+
+// A program that handles SIGHUP (or another signal that ends programs) gets it once the files in
+// work have finished or stopped before their rename; the batch then ends, the first file not
+// delivered reported as interrupted, and every file is either converted or as it was.
+TEST(RunBatch, HandledSignalEndsTheBatchBetweenFiles) {
+  static std::atomic<int> received{0};
+  struct sigaction handler {
+  }, previous{};
+  handler.sa_handler = [](int) { received.fetch_add(1); };
+  sigemptyset(&handler.sa_mask);
+  ASSERT_EQ(::sigaction(SIGHUP, &handler, &previous), 0);
+  ScratchDir dir;
+  std::vector<std::string> sources;
+  for (int i = 0; i < 24; ++i) {
+    sources.push_back(dir / ("f" + std::to_string(i) + ".srt"));
+    WriteBytes(sources.back(), Fixture("persian.srt"));
+  }
+  const std::string converted = ConvertSubtitleBytes(Fixture("persian.srt"), kReverse, "x");
+  const BatchWork convert = ConvertWork(kReverse);
+  const BatchWork work = [&](const std::string& source, const std::string& target,
+                             const MessageSink& sink, const FileOptions& files,
+                             const WriteSeams& seams) {
+    if (source == sources[3]) {
+      // Until the batch has taken the signal, the files after this one cannot take their turn.
+      ::kill(::getpid(), SIGHUP);
+      for (int wait = 0; wait < 10'000; ++wait) {
+        sigset_t pending;
+        if (::sigpending(&pending) != 0 || !sigismember(&pending, SIGHUP)) break;
+        ::usleep(1000);
+      }
+    }
+    return convert(source, target, sink, files, seams);
+  };
+  std::size_t delivered = 0;
+  BatchEvents events;
+  events.converted = [&](const std::string&, const ConvertResult&) { ++delivered; };
+  try {
+    RunBatch(sources, work, {}, events, FileOptions{.backup = false}, 4);
+    ADD_FAILURE() << "the batch went on after the signal";
+  } catch (const ConversionFailure& failure) {
+    EXPECT_EQ(failure.failure().systemError, EINTR);
+  }
+  ::sigaction(SIGHUP, &previous, nullptr);
+  EXPECT_EQ(received.load(), 1);
+  // The files reported converted are the first ones, and the only ones changed.
+  EXPECT_LT(delivered, sources.size());
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    EXPECT_EQ(ReadBytes(sources[i]), i < delivered ? converted : Fixture("persian.srt")) << i;
+  }
+  EXPECT_EQ(dir.Names().size(), sources.size()) << "no temporary file left";
 }
 
 }  // namespace
