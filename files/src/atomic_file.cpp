@@ -2,9 +2,11 @@
 #include "velorin/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -167,9 +169,7 @@ void WriteAll(int fd, std::string_view data, const WriteFunction& write, const s
 
 // Extended attributes (access lists among them) of the file being replaced, where the file
 // system keeps them and the process may read and set them; the contents matter more.
-void CopyExtendedAttributes(const TargetFile& target, int to) {
-  const UniqueFd from(::openat(target.entry.folder.get(), target.entry.name.c_str(),
-                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+void CopyExtendedAttributes(const UniqueFd& from, int to) {
   if (!from) return;
   const ssize_t listSize = ::flistxattr(from.get(), nullptr, 0);
   if (listSize <= 0) return;
@@ -186,6 +186,23 @@ void CopyExtendedAttributes(const TargetFile& target, int to) {
     const ssize_t read = ::fgetxattr(from.get(), name, value.data(), value.size());
     if (read < 0) continue;
     ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
+  }
+}
+
+// A local file system, which frees a file whose last name is gone when its last descriptor
+// closes, leaving nothing in the folder meanwhile.
+bool FreesOnLastClose(int folder) noexcept {
+  struct statfs fs {};
+  if (::fstatfs(folder, &fs) != 0) return false;
+  switch (fs.f_type) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -210,8 +227,13 @@ std::string WriteFileAtomically(const TargetFile& target, std::span<const std::s
                                 bool backup, const WriteSeams& seams) {
   const std::string& shown = target.entry.shown;
   const int folder = target.entry.folder.get();
+  // The file being replaced, open to copy its attributes (where it cannot be opened they are
+  // not copied).
+  UniqueFd replaced;
   TemporaryFile temporary(folder, shown);
   if (target.replaces) {
+    replaced = UniqueFd(::openat(folder, target.entry.name.c_str(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat old {};
     if (::fstatat(folder, target.entry.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
       // The new file takes the old one's place, so it takes its owner where the process may
@@ -219,9 +241,15 @@ std::string WriteFileAtomically(const TargetFile& target, std::span<const std::s
       if (::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
         // keep the process's owner
       }
-      CopyExtendedAttributes(target, temporary.fd());
+      CopyExtendedAttributes(replaced, temporary.fd());
       SetMode(temporary.fd(), old.st_mode & 07777, shown);
     }
+    // On a local disk it stays open until this conversion is done with it: the rename then
+    // only drops its name, and the file system frees its blocks (mounted with discard, that
+    // waits for the device) when the descriptor closes, after the commit, so that a batch's
+    // next file need not wait for it. A network file system would instead keep it under a
+    // hidden name beside the new file until then.
+    if (!FreesOnLastClose(folder)) replaced = UniqueFd();
   } else {
     if (target.owner && ::fchown(temporary.fd(), target.owner->user, target.owner->group) != 0) {
       // keep the process's owner
