@@ -30,12 +30,14 @@ struct ArabicBlockLetters {
 };
 constexpr ArabicBlockLetters kArabicBlockLetters;
 
-// What an ASCII unit is to the count: 1 a letter, 2 the '<' that may open a tag, 0 neither.
+// What an ASCII unit is to the count: 1 a letter, 2 the '<' that may open a tag, 3 a line feed
+// (where the count may stop early), 0 none of these.
 struct AsciiKinds {
   unsigned char kind[0x80] = {};
   constexpr AsciiKinds() {
     for (char16_t c = u'A'; c <= u'Z'; ++c) kind[c] = kind[c | 0x20] = 1;
     kind[u'<'] = 2;
+    kind[u'\n'] = 3;
   }
 };
 constexpr AsciiKinds kAsciiKinds;
@@ -52,9 +54,10 @@ constexpr bool IsLineBreak(char16_t c) noexcept {
   return c == u'\r' || c == u'\n';
 }
 
-}  // namespace
-
-LetterCount CountLetters(std::u16string_view text) noexcept {
+// Counts the letters of `text`; at every line feed, goes on only while goOn(count so far,
+// units after the line feed) holds.
+template <typename GoOn>
+LetterCount CountLettersWhile(std::u16string_view text, GoOn goOn) noexcept {
   LetterCount count;
   const std::size_t n = text.size();
   // The end of the line that is known to hold no '>' from here on: a '<' before it opens no
@@ -66,8 +69,12 @@ LetterCount CountLetters(std::u16string_view text) noexcept {
     // without the character tables.
     if (c < 0x80) {
       const unsigned char kind = kAsciiKinds.kind[c];
-      if (kind != 2) {
+      if (kind < 2) {
         count.other += kind;
+        continue;
+      }
+      if (kind == 3) {
+        if (!goOn(count, n - i - 1)) break;
         continue;
       }
       if (i >= noTagUntil) {
@@ -90,8 +97,19 @@ LetterCount CountLetters(std::u16string_view text) noexcept {
   return count;
 }
 
+}  // namespace
+
+LetterCount CountLetters(std::u16string_view text) noexcept {
+  return CountLettersWhile(text, [](const LetterCount&, std::size_t) { return true; });
+}
+
 bool IsConvertedText(std::u16string_view text) noexcept {
-  const LetterCount count = CountLetters(text);
+  // Converted text needs twice as many presentation forms as other letters. Each unit adds at
+  // most one form, so the count stops once even a rest of nothing but forms could not make that
+  // up: an original is mostly told after about half of it.
+  const LetterCount count = CountLettersWhile(text, [](const LetterCount& so, std::size_t rest) {
+    return so.presentation + rest >= 2 * (so.base + so.other);
+  });
   return count.Letters() >= kConvertedMinimumLetters &&
          3 * count.presentation >= 2 * count.Letters();
 }

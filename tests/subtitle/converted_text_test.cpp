@@ -111,6 +111,13 @@ TEST(ConvertedText, RuleOnSmallCases) {
       {"the same, shaped only", Converted(kOneCue, kShape), true},
       {"ten forms, five base letters", Repeat(form, 10) + Repeat(letter, 5), true},
       {"ten forms, six base letters", Repeat(form, 10) + Repeat(letter, 6), false},
+      // The same rule when the forms come last, on lines of their own: the count may stop at a
+      // line feed only once the rest could not tip it.
+      {"ten base letters, then twenty forms", Repeat(letter, 10) + u"\n" + Repeat(form, 20), true},
+      {"ten base letters, then nineteen forms", Repeat(letter, 10) + u"\n" + Repeat(form, 19),
+       false},
+      {"twenty forms a line after ten base letters",
+       Repeat(letter, 10) + u"\n" + Repeat(form + u"\n", 20), true},
       // Letters of other scripts count against: a subtitle in another language with one credit
       // line in presentation forms is no converted text; a few Latin names in one are.
       {"ten forms, five Latin letters", Repeat(form, 10) + u"Hello", true},
