@@ -16,6 +16,7 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -113,6 +114,8 @@ class ParallelBatch {
         ~StopOnExit() { batch.StopAll(); }
       } stop{*this};
       running_ = threads;
+      turnCount_ = threads;
+      turns_ = std::make_unique<std::condition_variable[]>(threads);
       for (std::size_t t = 0; t < threads; ++t) {
         workers.emplace_back([this] {
           Work();
@@ -159,6 +162,7 @@ class ParallelBatch {
         // A full disk or a shortage of descriptors may come from the files beside it.
         if (outcome.failure && outcome.failure->systemError != 0 && i < serialFrom_) {
           serialFrom_ = i;
+          NotifyEveryTurn();
         }
         if (i >= serialFrom_) outcome.redo = true;
         outcomes_[i] = std::move(outcome);
@@ -228,17 +232,14 @@ class ParallelBatch {
     seams.syncFolder = false;  // once for the whole folder, see SyncFolder
     seams.beforeCommit = [this, i] {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return frontier_ == i || serialFrom_ < i || stopped_; });
+      TurnOf(i).wait(lock, [&] { return frontier_ == i || serialFrom_ < i || stopped_; });
       if (frontier_ != i || stopped_) throw Cancelled{};
     };
     // Once the file has its new contents, the next one may take its turn while this one's
     // folder is synced.
     seams.afterCommit = [this, i] {
-      {
-        const std::lock_guard lock(mutex_);
-        Release(i);
-      }
-      changed_.notify_all();
+      const std::lock_guard lock(mutex_);
+      Release(i);
     };
     const MessageSink notices = [&outcome](const std::string& message, const std::string& path) {
       outcome.notices.emplace_back(message, path);
@@ -350,13 +351,24 @@ class ParallelBatch {
   // File i has finished: the files after it may take their turn. Called with the mutex held.
   void Release(std::size_t i) {
     released_[i] = true;
+    const std::size_t was = frontier_;
     while (frontier_ < files_.size() && released_[frontier_]) ++frontier_;
+    if (frontier_ != was && frontier_ < files_.size()) TurnOf(frontier_).notify_all();
+  }
+
+  // Where a worker waits for its file's turn: one place for a few files (files in work at once
+  // rarely share one), so that a turn wakes the worker it is for rather than every worker.
+  std::condition_variable& TurnOf(std::size_t i) { return turns_[i % turnCount_]; }
+
+  void NotifyEveryTurn() {
+    for (std::size_t t = 0; t < turnCount_; ++t) turns_[t].notify_all();
   }
 
   void StopAll() {
     {
       const std::lock_guard lock(mutex_);
       stopped_ = true;
+      NotifyEveryTurn();
     }
     changed_.notify_all();
   }
@@ -365,7 +377,10 @@ class ParallelBatch {
   const BatchWork& work_;
   const FileOptions& fileOptions_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable changed_;  // a file delivered, a worker ended, or the batch stopped
+  std::size_t turnCount_ = 1;
+  std::unique_ptr<std::condition_variable[]> turns_ =
+      std::make_unique<std::condition_variable[]>(1);
   std::vector<FileOutcome> outcomes_;
   std::vector<bool> released_ = std::vector<bool>(files_.size());
   std::size_t next_ = 0;      // the next file to take
