@@ -175,7 +175,7 @@ BENCHMARK(BM_BatchFolder)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 // A library of 2,000 subtitles (200 cues each) in 200 folders, Series/Show NN/Season NN,
 // converted either by one walk of the whole library (state.range(0) = 1) or by a batch of each
 // folder in turn, as one convert-all a folder would (0), on state.range(1) threads (0: the
-// default, two a core). The
+// default, four a core). The
 // originals are put back, untimed, before each run. `fds` is the most descriptors the process
 // had open at once beyond those before the run, sampled as each file starts (in a run of its
 // own after the timed ones, so that the sampling costs them nothing).
