@@ -400,9 +400,11 @@ namespace {
 
 // Four threads a core: a file waits for the disk (its sync, its turn, the freeing of the file
 // it replaces) about as long as it takes to convert, so while some wait the others keep every
-// core busy. (Two a core left the cores idle a fifth of the time.)
+// core busy. (Two a core left the cores idle a fifth of the time.) At most 64, which hold about
+// 300 descriptors, well within the usual limit of 1,024; one disk is busy long before that.
 std::size_t DefaultThreads() {
-  return 4 * std::size_t{std::max(1u, std::thread::hardware_concurrency())};
+  return std::min<std::size_t>(64,
+                               4 * std::size_t{std::max(1u, std::thread::hardware_concurrency())});
 }
 
 }  // namespace

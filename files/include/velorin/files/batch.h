@@ -83,9 +83,9 @@ BatchWork UnconvertWork(const UnconvertRequest& request);
 // what became of each. Only a folder that cannot be listed (ConversionFailure, nothing
 // converted) or an error outside any conversion (out of memory) ends it with an exception.
 //
-// The files are converted on `threads` threads (0: four per processor core, so that some
-// convert while others wait for the disk), with the outcome and the calls of a one-by-one run:
-// `sink` and `events` are called on the calling thread, in the order of the listing, with the
+// The files are converted on `threads` threads (0: four per processor core, at most 64, so that
+// some convert while others wait for the disk), with the outcome and the calls of a one-by-one
+// run: `sink` and `events` are called on the calling thread, in the order of the listing, with the
 // same arguments. A file takes its target's place only after every file before it has finished.
 // A file that fails for a reason of the system (a full disk, too many open files) while others
 // are in work may have failed because of them: it is tried again at its turn, and the files
