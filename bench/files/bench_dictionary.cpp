@@ -36,13 +36,8 @@ std::vector<std::string> Lines() {
 
 const std::string& Converted() {
   static const std::string converted = [] {
-    const std::vector<std::string> lines = Lines();
-    std::string text = "\xEF\xBB\xBF";
-    for (int cue = 0; cue < kCues; ++cue) {
-      text += std::to_string(cue + 1) + "\r\n00:00:01,000 --> 00:00:02,000\r\n" +
-              lines[static_cast<std::size_t>(cue) % lines.size()] + "\r\n\r\n";
-    }
-    return velorin::ConvertSubtitleBytes(text, {}, "bench.srt");
+    return velorin::ConvertSubtitleBytes(velorin::bench::OneLineCues(Lines(), kCues), {},
+                                         "bench.srt");
   }();
   return converted;
 }

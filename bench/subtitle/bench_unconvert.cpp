@@ -32,15 +32,7 @@ std::vector<std::string> Lines() {
 }
 
 const std::string& Source() {
-  static const std::string source = [] {
-    const std::vector<std::string> lines = Lines();
-    std::string text = "\xEF\xBB\xBF";
-    for (int cue = 0; cue < kCues; ++cue) {
-      text += std::to_string(cue + 1) + "\r\n00:00:01,000 --> 00:00:02,000\r\n" +
-              lines[static_cast<std::size_t>(cue) % lines.size()] + "\r\n\r\n";
-    }
-    return text;
-  }();
+  static const std::string source = velorin::bench::OneLineCues(Lines(), kCues);
   return source;
 }
 

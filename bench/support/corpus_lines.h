@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The real subtitle lines the benchmarks are built from. They are read at run time from the
-// shared corpus, in $VELORIN_CORPUS_DIR or else the folder the build names (VELORIN_CORPUS_DIR),
-// and never stored in the project.
+// The real subtitle lines the benchmarks are built from, and a subtitle made of them. They are read
+// at run time from the shared corpus, in $VELORIN_CORPUS_DIR or else the folder the build names
+// (VELORIN_CORPUS_DIR), and never stored in the project.
 #pragma once
 
 #include <cstdlib>
@@ -26,6 +26,16 @@ inline std::vector<std::string> CorpusSampleLines() {
     if (!line.empty()) lines.push_back(line);
   }
   return lines;
+}
+
+// A UTF-8 subtitle with its mark of `cues` cues, one second each, one of `lines` a cue in turn.
+inline std::string OneLineCues(const std::vector<std::string>& lines, int cues) {
+  std::string text = "\xEF\xBB\xBF";
+  for (int cue = 0; cue < cues; ++cue) {
+    text += std::to_string(cue + 1) + "\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+            lines[static_cast<std::size_t>(cue) % lines.size()] + "\r\n\r\n";
+  }
+  return text;
 }
 
 }  // namespace velorin::bench

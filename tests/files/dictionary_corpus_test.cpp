@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corpus_dir.h"
+#include "folded_text.h"
 #include "test_files.h"
 #include "velorin/files/hunspell_word_list.h"
 #include "velorin/subtitle/convert_subtitle.h"
@@ -23,7 +24,6 @@
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
-#include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
 namespace {
@@ -34,44 +34,8 @@ constexpr char16_t kHalfSpace = 0x200C;
 
 using testing::CorpusDir;
 
-// The line with what no dictionary can put back folded away (directional marks, presentation
-// forms typed in the original, the digit style, the end blanks); half-spaces and letters are
-// kept when `keep`, folded into space and the substituted letters otherwise.
-std::u16string Folded(std::u16string_view line, bool keep) {
-  std::u16string out;
-  for (const char16_t c : line) {
-    if (IsDirectionalFormatting(c)) continue;
-    if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) {
-      const auto letters = UnicodeCharacterDataResolver::GetUnicodeDecompositionMappingView(c);
-      if (!letters.empty()) {
-        out += Folded(letters, keep);
-        continue;
-      }
-    }
-    char16_t f = c;
-    if (c >= 0x0660 && c <= 0x0669) f = static_cast<char16_t>(u'0' + c - 0x0660);
-    if (c >= 0x06F0 && c <= 0x06F9) f = static_cast<char16_t>(u'0' + c - 0x06F0);
-    if (!keep) {
-      if (c == kHalfSpace) f = u' ';
-      if (c == 0x0643) f = 0x06A9;
-      if (c == 0x0649 || c == 0x064A) f = 0x06CC;
-      if (c == 0x0629 || c == 0x06BE) f = 0x0647;
-    }
-    out.push_back(f);
-  }
-  while (!out.empty() && (out.back() <= u' ' || out.back() == kHalfSpace)) out.pop_back();
-  return out;
-}
-
-std::vector<std::u16string> Lines(std::u16string_view text) {
-  std::vector<std::u16string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(u"\r\n", start)) != std::u16string_view::npos;
-       start = end + 2) {
-    lines.emplace_back(text.substr(start, end - start));
-  }
-  return lines;
-}
+using testing::CrLfLines;
+using testing::Folded;
 
 // Counts of positions, over the lines whose folded forms agree with the original's.
 struct Tally {
@@ -133,10 +97,10 @@ Tallies Measure(const fs::path& path, const ConvertOptions& options, const WordL
   request.words = &words;
   UnconversionReport report;
   const std::string respelt = UnconvertSubtitleBytes(converted, request, false, name, &report);
-  const auto o = Lines(prepared);
-  const auto p = Lines(DecodeSubtitleText(plain, name));
-  const auto r = Lines(DecodeSubtitleText(respelt, name));
-  const auto c = Lines(DecodeSubtitleText(converted, name));
+  const auto o = CrLfLines(prepared);
+  const auto p = CrLfLines(DecodeSubtitleText(plain, name));
+  const auto r = CrLfLines(DecodeSubtitleText(respelt, name));
+  const auto c = CrLfLines(DecodeSubtitleText(converted, name));
   ConvertOptions detected = UnconvertOptionsFor(report.detected, {}).convertedWith;
   ConvertOptions otherLetters = detected;
   otherLetters.letters =

@@ -31,17 +31,8 @@ namespace fs = std::filesystem;
 
 using testing::CorpusDir;
 
+using testing::CrLfLines;
 using testing::Folded;
-
-std::vector<std::u16string> Lines(std::u16string_view text) {
-  std::vector<std::u16string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(u"\r\n", start)) != std::u16string_view::npos;
-       start = end + 2) {
-    lines.emplace_back(text.substr(start, end - start));
-  }
-  return lines;
-}
 
 // Whether `back` converts to exactly `converted` with the options detected, in either letter
 // style (a file without the letters that tell them apart is proven line by line in both). The
@@ -72,9 +63,9 @@ void RoundTrip(const std::string& sourceBytes, const ConvertOptions& options,
   UnconversionReport report;
   const std::string back = UnconvertSubtitleBytes(converted, {}, /*force=*/false, name, &report);
   ASSERT_EQ(ModeOf(report.detected.options), ModeOf(options)) << name;
-  const auto originalLines = Lines(prepared);
-  const auto convertedLines = Lines(DecodeSubtitleText(converted, name));
-  const auto backLines = Lines(DecodeSubtitleText(back, name));
+  const auto originalLines = CrLfLines(prepared);
+  const auto convertedLines = CrLfLines(DecodeSubtitleText(converted, name));
+  const auto backLines = CrLfLines(DecodeSubtitleText(back, name));
   tally.kept += report.keptLines;
   const ConvertOptions detected = UnconvertOptionsFor(report.detected, {}).convertedWith;
   ASSERT_EQ(originalLines.size(), backLines.size()) << name;
