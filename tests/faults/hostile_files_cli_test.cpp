@@ -157,6 +157,28 @@ TEST(HostileFilesCli, OutputThatCannotBeWrittenFails) {
   }
 }
 
+// A report that fills a small disk stops without its summary: the run fails, said on standard
+// error.
+TEST(HostileFilesCli, AReportThatFillsTheDiskFails) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount";
+  ScratchDir dir;
+  fs::create_directories(dir / "lib");
+  fs::create_directories(dir / "small");
+  for (int i = 0; i < 100; ++i) {
+    WriteBytes(dir / ("lib/film " + std::to_string(i) + ".srt"), Fixture("persian.srt"));
+  }
+  if (::mount("velorin-test", (dir / "small").c_str(), "tmpfs", 0, "size=8k") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here";
+  }
+  const Outcome r =
+      Velorin({"convert-all", dir / "lib", "--dry-run", "--report", "json"}, dir / "small/report");
+  const std::string report = ReadBytes(dir / "small/report");
+  ::umount((dir / "small").c_str());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(Contains(r.err, "velorin: Cannot write standard output")) << r.err;
+  EXPECT_FALSE(Contains(report, "\"summary\""));
+}
+
 // A spelling dictionary that cannot be used as it is stops turning back before anything is
 // written, with a message naming the file.
 TEST(HostileFilesCli, UnusableDictionaryIsRefusedBeforeWriting) {
