@@ -116,6 +116,13 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
+// The largest count a file of `lines` lines may announce: dictionaries in use are sometimes a
+// little off (a word count left from an earlier edition), which does no harm; a count far
+// beyond the file's lines only makes hunspell reserve memory without end.
+std::size_t CountLimit(std::size_t lines) {
+  return 16 * lines + 65'536;
+}
+
 // Whether `count` (all digits) is larger than `limit`.
 bool Exceeds(std::string_view count, std::size_t limit) {
   if (count.empty() ||
@@ -135,7 +142,7 @@ std::size_t LineCount(std::string_view bytes) {
          (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
 }
 
-// The counts of an affix file's tables (REP 5, SFX A Y 12, ...) must fit in the file.
+// The counts of an affix file's tables (REP 5, SFX A Y 12, ...) must fit the file.
 void CheckAffixCounts(const std::string& path, std::string_view bytes) {
   static constexpr std::string_view kTables[] = {
       "REP",   "MAP", "PHONE", "BREAK",        "ICONV",
@@ -149,23 +156,23 @@ void CheckAffixCounts(const std::string& path, std::string_view bytes) {
     ++number;
     if (fields.size() < 2) continue;
     if ((fields[0] == "PFX" || fields[0] == "SFX") && fields.size() >= 4 &&
-        (fields[2] == "Y" || fields[2] == "N") && Exceeds(fields[3], lines)) {
+        (fields[2] == "Y" || fields[2] == "N") && Exceeds(fields[3], CountLimit(lines))) {
       RaiseCountTooLarge(path, number, std::string(fields[0]) + " rules", fields[3], lines);
     }
     for (const std::string_view table : kTables) {
-      if (fields[0] == table && Exceeds(fields[1], lines)) {
+      if (fields[0] == table && Exceeds(fields[1], CountLimit(lines))) {
         RaiseCountTooLarge(path, number, std::string(table) + " entries", fields[1], lines);
       }
     }
   }
 }
 
-// The word count on the first line of a word file must fit in the file.
+// The word count on the first line of a word file must fit the file.
 void CheckWordCount(const std::string& path, std::string_view bytes) {
   const std::size_t end = std::min(bytes.find('\n'), bytes.size());
   const std::vector<std::string_view> fields = Fields(bytes.substr(0, end));
   const std::size_t lines = LineCount(bytes);
-  if (!fields.empty() && Exceeds(fields[0], lines)) {
+  if (!fields.empty() && Exceeds(fields[0], CountLimit(lines))) {
     RaiseCountTooLarge(path, 1, "words", fields[0], lines);
   }
 }
