@@ -14,7 +14,7 @@
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/failure.h"
 #include "velorin/subtitle/option_names.h"
-#include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 #include "velorin/unicode_data/unicode_version.h"
@@ -75,12 +75,9 @@ velorin::OptionNames NamesOf(const velorin_options& o) {
   if (o.letters != nullptr) names.letters = o.letters;
   if (o.digits != nullptr) names.digits = o.digits;
   if (o.lam_alef != nullptr) names.lamAlef = o.lam_alef;
+  if (o.target != nullptr) names.target = o.target;
+  if (o.from != nullptr) names.from = o.from;
   return names;
-}
-
-// Only the targets this build writes are known; "tv" is the conversion below.
-bool KnownTarget(const velorin_options& o) {
-  return o.target == nullptr || std::string_view(o.target) == "tv";
 }
 
 template <typename Result>
@@ -138,10 +135,6 @@ velorin_status velorin_convert_line(const char* text, size_t size, const velorin
   *out = nullptr;
   return Guarded(sink, [&] {
     const velorin_options known = Known(options);
-    if (!KnownTarget(known)) {
-      return sink.Set(VELORIN_ERROR_OPTIONS, "options",
-                      "Unknown target: " + std::string(known.target));
-    }
     const velorin::ConvertOptions convert = velorin::OptionsNamed(NamesOf(known));
     std::u16string line;
     const std::string_view bytes(text == nullptr ? "" : text, size);
@@ -151,7 +144,15 @@ velorin_status velorin_convert_line(const char* text, size_t size, const velorin
                       "The text is not valid UTF-8 (byte " + std::to_string(invalid) + ")",
                       invalid);
     }
-    return Copy(velorin::EncodeUtf8(velorin::ConvertTextLine(line, convert)), out, out_size, sink);
+    // A line alone, as `velorin text` takes each: no file around it to settle the lines that
+    // read both ways, so they are taken as plain text.
+    const velorin::KindReading file;
+    const velorin::UnconvertOptions tv =
+        velorin::UnconvertOptionsFor(file.tv, velorin::UnconvertRequest{});
+    velorin::RetargetCounts counts;
+    std::u16string converted;
+    velorin::AppendRetargetedLine(line, convert, file, tv, converted, counts);
+    return Copy(velorin::EncodeUtf8(converted), out, out_size, sink);
   });
 }
 
@@ -165,18 +166,21 @@ velorin_status velorin_convert(const void* bytes, size_t size, const velorin_opt
   *out = nullptr;
   return Guarded(sink, [&] {
     const velorin_options known = Known(options);
-    if (!KnownTarget(known)) {
-      return sink.Set(VELORIN_ERROR_OPTIONS, "options",
-                      "Unknown target: " + std::string(known.target));
-    }
     const velorin::ConvertOptions convert = velorin::OptionsNamed(NamesOf(known));
     const std::string_view source(static_cast<const char*>(bytes), size);
     velorin::ConversionReport report;
     std::string converted =
         velorin::ConvertSubtitleBytes(source, convert, NameOrFile(name), &report);
-    if (report.alreadyConverted && known.force == 0) {
+    // A file already made for the screen asked for is refused, as the command line refuses it.
+    const std::string file(NameOrFile(name));
+    if (known.force == 0 && convert.target == velorin::Target::kTv && report.alreadyConverted) {
       throw ConversionFailure(
-          velorin::Fact(velorin::FailureKind::kAlreadyConverted, std::string(NameOrFile(name)))
+          velorin::Fact(velorin::FailureKind::kAlreadyConverted, file).LeftAlone());
+    }
+    if (known.force == 0 && convert.target != velorin::Target::kTv && report.alreadyRight) {
+      throw ConversionFailure(
+          velorin::Fact(velorin::FailureKind::kAlreadyRight, file)
+              .About(std::string(velorin::NameOf(velorin::kTargetNames, convert.target)))
               .LeftAlone());
     }
     return Copy(converted, out, out_size, sink);

@@ -22,6 +22,9 @@ OPTION_SETS = [
     {"mode": "reverse"},
     {"mode": "reverse", "encoding": "utf8-bom"},
     {"letters": "arabic", "digits": "keep", "encoding": "utf8"},
+    {"target": "player"},
+    {"target": "traditional", "encoding": "utf16"},
+    {"target": "plain"},
 ]
 
 
@@ -37,7 +40,7 @@ def cli(*args, data=None):
 def cli_flags(options):
     flags = []
     for key, value in options.items():
-        flags += ["--" + key.replace("_", "-"), value]
+        flags += ["--for" if key == "target" else "--" + key.replace("_", "-"), value]
     return flags
 
 
@@ -76,9 +79,11 @@ def test_same_bytes_as_the_command_line(options, tmp_path):
         expected = cli("convert", str(path), "-o", "-", *cli_flags(options))
         assert velorin.convert(data, **options) == expected, path.name
         assert library.convert(data, **options) == expected, path.name
-        converted = tmp_path / path.name
-        converted.write_bytes(expected)
-        assert velorin.unconvert(expected) == cli("unconvert", str(converted), "-o", "-"), path.name
+        if options.get("target", "tv") == "tv":
+            converted = tmp_path / path.name
+            converted.write_bytes(expected)
+            assert velorin.unconvert(expected) == cli("unconvert", str(converted), "-o", "-"), \
+                path.name
 
 
 def test_lines_as_velorin_text():
