@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -178,7 +179,11 @@ bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo) {
   }
 }
 
-void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
+namespace {
+
+// The file that `path` names for a restore, links followed as a conversion follows them, checked
+// to be one a restore may replace.
+FolderEntry RestoreTarget(const std::string& path, std::size_t linksFollowedUpTo) {
   FolderEntry entry = OpenFolderOf(path, linksFollowedUpTo);
   struct stat st {};
   bool exists = ::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -199,8 +204,37 @@ void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
                  ::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, AT_EACCESS) != 0)) {
     Raise(Fact(FailureKind::kRestoreReadOnly, path));
   }
-  const std::optional<unsigned> newest = NewestBackup(entry.folder.get(), entry.name, path);
-  const std::string backup = BackupName(entry.name, newest.value_or(0));
+  return entry;
+}
+
+}  // namespace
+
+std::vector<KeptBackup> KeptBackups(const std::string& path, std::size_t linksFollowedUpTo) {
+  const FolderEntry entry = RestoreTarget(path, linksFollowedUpTo);
+  const int fd = ::openat(entry.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (!listing) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    RaiseSystem(FileOperation::kListFolder, FolderPart(path), error);
+  }
+  std::vector<KeptBackup> kept;
+  while (const dirent* item = ::readdir(listing)) {
+    if (const std::optional<unsigned> number = BackupNumber(item->d_name, entry.name)) {
+      kept.push_back({*number, ShownBackup(entry, item->d_name)});
+    }
+  }
+  ::closedir(listing);
+  std::sort(kept.begin(), kept.end(),
+            [](const KeptBackup& a, const KeptBackup& b) { return a.number > b.number; });
+  return kept;
+}
+
+KeptBackup RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo,
+                         std::optional<unsigned> number) {
+  const FolderEntry entry = RestoreTarget(path, linksFollowedUpTo);
+  if (!number) number = NewestBackup(entry.folder.get(), entry.name, path);
+  const std::string backup = BackupName(entry.name, number.value_or(0));
   const std::string shownBackup = ShownBackup(entry, backup);
   struct stat kept {};
   if (::fstatat(entry.folder.get(), backup.c_str(), &kept, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -216,6 +250,7 @@ void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
     RaiseSystem(FileOperation::kRestore, path, errno);
   }
   ::fsync(entry.folder.get());
+  return {number.value_or(0), shownBackup};
 }
 
 }  // namespace velorin
