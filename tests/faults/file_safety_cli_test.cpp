@@ -729,8 +729,7 @@ TEST(FileSafetyCli, BackupsUnderFreeNamesAndHardLinks) {
   r = Velorin({"convert", "--mode", "reverse", film});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "velorin: converted \"" + film + "\" in place; the original was kept as \"" +
-                       film +
-                       ".bak\"\nvelorin: \"" + film +
+                       film + ".bak\"\nvelorin: \"" + film +
                        "\" has 1 other name (a hard link), which still shows the original, not "
                        "the conversion\n");
   EXPECT_EQ(ReadBytes(film), Fixture("persian.reverse.expected"));
