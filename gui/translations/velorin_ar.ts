@@ -305,6 +305,18 @@
         <source>&quot;%1&quot; was not entered: %2</source>
         <translation>لم يُدخَل إلى «%1»: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players</source>
+        <translation>الملف «%1» مناسب للمشغّلات من قبل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players that show no direction marks</source>
+        <translation>الملف «%1» مناسب من قبل للمشغّلات التي لا تُظهر علامات الاتجاه</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already is plain text</source>
+        <translation>الملف «%1» نصّ عادي من قبل</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

@@ -305,6 +305,18 @@
         <source>&quot;%1&quot; was not entered: %2</source>
         <translation>وارد «%1» نشدیم: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players</source>
+        <translation>فایل «%1» از پیش برای پخش‌کننده‌ها درست است</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players that show no direction marks</source>
+        <translation>فایل «%1» از پیش برای پخش‌کننده‌هایی که نشانهٔ جهت را نشان نمی‌دهند درست است</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already is plain text</source>
+        <translation>فایل «%1» از پیش متن ساده است</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
