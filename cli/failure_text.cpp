@@ -5,7 +5,11 @@ namespace velorin::cli {
 
 std::string FailureText(const Failure& failure) {
   if (failure.kind == FailureKind::kAlreadyConverted) {
-    return EnglishText(failure) + ". Nothing was written; to convert it anyway, use --force.";
+    return EnglishText(failure) +
+           ". Nothing was written. To read it in a player that shows right-to-left text, turn it "
+           "back with `velorin unconvert \"" +
+           failure.file + "\"`; if Velorin converted it, `velorin restore \"" + failure.file +
+           "\"` puts the original back; to convert it again anyway, use --force.";
   }
   if (failure.kind == FailureKind::kAlreadyRight) {
     return EnglishText(failure) + ". Nothing was written; to write it again anyway, use --force.";

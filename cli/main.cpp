@@ -28,6 +28,7 @@
 #include "velorin/files/library_walk.h"
 #include "velorin/files/memory_reuse.h"
 #include "velorin/files/paths.h"
+#include "velorin/files/restore_version.h"
 #include "velorin/files/source_file.h"
 #include "velorin/unicode_data/unicode_version.h"
 
@@ -62,6 +63,7 @@ void RunLibrary(const std::string& path, const LibraryChoice& choice,
                 const velorin::BatchWork& work, bool turnBack, velorin::FileOptions files,
                 velorin::cli::Reporter& reporter) {
   const auto start = std::chrono::steady_clock::now();
+  reporter.SetDryRun(choice.dryRun);
   std::optional<velorin::cli::JsonReport> json;
   if (choice.report == "json") json.emplace(std::cout, choice.dryRun, turnBack);
   std::string current = path;  // the file in work, for a failure that does not name it
@@ -320,16 +322,16 @@ int main(int argc, char** argv) {
       if (chosen && target == "-") {
         ConvertToStandardOutput(source, options, force, reporter);
       } else {
+        const std::string written = chosen ? target : velorin::DefaultTargetPath(source);
         const velorin::ConvertResult result =
-            velorin::ConvertSubtitle(source, chosen ? target : velorin::DefaultTargetPath(source),
-                                     options, reporter.Sink(), [&] {
-                                       velorin::FileOptions one = files;
-                                       one.targetChosen = chosen;
-                                       return one;
-                                     }());
+            velorin::ConvertSubtitle(source, written, options, reporter.Sink(), [&] {
+              velorin::FileOptions one = files;
+              one.targetChosen = chosen;
+              return one;
+            }());
         if (result.converted) {
           reporter.Converted(source, result.report);
-          reporter.Replaced(chosen ? target : velorin::DefaultTargetPath(source), result);
+          reporter.ConvertedInto(source, written, result, files.backup);
         }
       }
     } else if (*convertAll && library.Chosen()) {
@@ -340,7 +342,14 @@ int main(int argc, char** argv) {
     } else if (*restore && library.Chosen()) {
       RestoreLibrary(restorePath, library, reporter);
     } else if (*restore) {
-      velorin::RestoreBackup(restorePath);
+      const velorin::KeptBackup put = velorin::RestoreBackup(restorePath);
+      std::size_t older = 0;
+      try {
+        older = velorin::KeptBackups(restorePath).size();
+      } catch (const velorin::ConversionFailure&) {
+        // The restore is done; the count of older backups is only a hint.
+      }
+      reporter.Restored(restorePath, put.shown, velorin::HoldsConvertedText(restorePath), older);
     } else if (unconvertAll) {
       RunLibrary(batchPath, library, velorin::UnconvertWork(unconvertCommands.Request()), true,
                  unconvertCommands.Files(), reporter);

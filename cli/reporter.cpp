@@ -62,22 +62,26 @@ void Reporter::Converted(const std::string& source, const ConversionReport& repo
   }
   if (report.skippedTextLines > 0) {
     Line("warning: \"" + source + "\": " + std::to_string(report.skippedTextLines) +
-         (report.skippedTextLines == 1 ? " line of text belongs to no cue and was left out"
-                                       : " lines of text belong to no cue and were left out") +
+         (report.skippedTextLines == 1 ? " line of text belongs to no cue and "
+                                       : " lines of text belong to no cue and ") +
+         (dryRun_                        ? "would be left out"
+          : report.skippedTextLines == 1 ? "was left out"
+                                         : "were left out") +
          " (text before the first timing line, or after a blank line inside a cue)");
   }
   if (report.skippedTimingLines == 0) return;
   Line("warning: \"" + source + "\": " + std::to_string(report.skippedTimingLines) +
        (report.skippedTimingLines == 1 ? " line with \"-->\" was" : " lines with \"-->\" were") +
-       " not recognised as timing lines (expected \"00:00:01,000 --> 00:00:04,000\"); their cues "
-       "were left out");
+       " not recognised as timing lines (expected \"00:00:01,000 --> 00:00:04,000\"); their cues " +
+       (dryRun_ ? "would be left out" : "were left out"));
 }
 
 void Reporter::TurnedBack(const std::string& source, const UnconversionReport& report) {
   if (report.keptLines > 0) {
     Warning("\"" + source + "\": " + std::to_string(report.keptLines) + " of " +
             std::to_string(report.lines) +
-            " text lines could not be turned back with certainty and were kept as they were");
+            " text lines could not be turned back with certainty and " +
+            (dryRun_ ? "would be kept as they are" : "were kept as they were"));
   }
   ConversionReport read;
   read.invalidBytes = report.invalidBytes;
@@ -87,8 +91,41 @@ void Reporter::TurnedBack(const std::string& source, const UnconversionReport& r
   Converted(source, read);
 }
 
+void Reporter::ConvertedInto(const std::string& source, const std::string& target,
+                             const ConvertResult& result, bool backupWanted) {
+  std::string line = "converted \"" + source + "\"" +
+                     (target == source ? std::string(" in place") : " into \"" + target + "\"");
+  if (!result.backup.empty()) {
+    line += "; the " + std::string(target == source ? "original" : "file it replaced") +
+            " was kept as \"" + result.backup + "\"";
+    if (result.backupNumbered) {
+      line += ", beside earlier backups (velorin restore puts the newest one back)";
+    }
+  } else if (!backupWanted && target == source) {
+    line += "; no backup was kept";
+  }
+  Line(line);
+  ConvertResult others;
+  others.otherNames = result.otherNames;
+  Replaced(target, others);
+}
+
+void Reporter::Restored(const std::string& path, const std::string& backup, bool converted,
+                        std::size_t olderLeft) {
+  std::string line = "\"" + path + "\" is back as it was before the last change, from \"" + backup +
+                     "\": " + (converted ? "converted text" : "ordinary text");
+  if (converted) line += " (velorin unconvert turns it into ordinary text)";
+  if (olderLeft > 0) {
+    line += "; " + std::to_string(olderLeft) +
+            (olderLeft == 1 ? " older backup is" : " older backups are") +
+            " still there (velorin restore again puts the next one back)";
+  }
+  Line(line);
+}
+
 void Reporter::Replaced(const std::string& target, const ConvertResult& result) {
-  if (result.backupNumbered) {
+  // A dry run keeps no backup: the plan is not told as if it had happened.
+  if (result.backupNumbered && !dryRun_) {
     Line("the original of \"" + target + "\" was kept as \"" + result.backup +
          "\", beside earlier backups (velorin restore puts the newest one back)");
   }
@@ -128,21 +165,23 @@ void Reporter::BatchDone(const velorin::BatchSummary& summary, const std::string
     }
   }
   const std::size_t failed = summary.failed.size() + summary.vanished.size();
-  if (summary.leftAlone.empty() && failed == 0 && withLostCues == 0 && withKeptLines == 0 &&
-      summary.folders.empty()) {
+  if (!dryRun_ && summary.leftAlone.empty() && failed == 0 && withLostCues == 0 &&
+      withKeptLines == 0 && summary.folders.empty()) {
     return;
   }
-  std::string counts = "of " + std::to_string(summary.listed) +
-                       (summary.listed == 1 ? " file: " : " files: ") +
-                       std::to_string(summary.converted.size()) + " " + done;
+  std::string counts =
+      (dryRun_ ? "dry run, nothing was written: of " : "of ") + std::to_string(summary.listed) +
+      (summary.listed == 1 ? " file: " : " files: ") + std::to_string(summary.converted.size()) +
+      " " + (dryRun_ ? "would be " + done : done);
   if (withLostCues > 0) {
     counts += " (" + std::to_string(withLostCues) + " with timing lines not recognised)";
   }
   if (withKeptLines > 0) {
     counts += " (" + std::to_string(withKeptLines) + " with lines kept as they were)";
   }
-  counts += ", " + std::to_string(summary.leftAlone.size()) + " left alone, " +
-            std::to_string(failed) + " failed";
+  counts += ", " + std::to_string(summary.leftAlone.size()) +
+            (dryRun_ ? " would be left alone, " : " left alone, ") + std::to_string(failed) +
+            (dryRun_ ? " would fail" : " failed");
   if (!summary.folders.empty()) {
     counts += "; " + std::to_string(summary.folders.size()) +
               (summary.folders.size() == 1 ? " folder" : " folders") + " left out";

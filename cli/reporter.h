@@ -27,6 +27,16 @@ class Reporter {
   void Converted(const std::string& source, const ConversionReport& report);
   // Warnings about a file turned back: lines kept as they were, and those of a conversion.
   void TurnedBack(const std::string& source, const UnconversionReport& report);
+  // The one line that ends a successful `convert` to a file: where the result went and where
+  // the original was kept.
+  void ConvertedInto(const std::string& source, const std::string& target,
+                     const ConvertResult& result, bool backupWanted);
+  // The one line that ends a successful `restore FILE`: which backup was put back, which kind of
+  // text it holds, and the older backups left.
+  void Restored(const std::string& path, const std::string& backup, bool converted,
+                std::size_t olderLeft);
+  // A dry run: nothing is written, and the lines say what would happen.
+  void SetDryRun(bool dryRun) { dryRun_ = dryRun; }
   // "warning: TEXT".
   void Warning(const std::string& text);
   // Notices about the file replaced at `target`: a backup under a numbered name, other names
@@ -35,7 +45,8 @@ class Reporter {
   // The end of a batch: a line for each file left alone, each that failed and each whose timing
   // lines were not all recognised (or, turned back, whose lines were not all turned back), then
   // the count of each; nothing when every file was done cleanly. `done` says what became of the
-  // files written ("converted", "turned back"). A failed file makes the run a failure.
+  // files written ("converted", "turned back"). A failed file makes the run a failure. In a dry
+  // run the counts are always told, as what would become of the files.
   void BatchDone(const velorin::BatchSummary& summary, const std::string& done = "converted");
   // A line that is neither a warning nor an error ("would convert: PATH" of a dry run).
   void Note(const std::string& text) { Line(text); }
@@ -51,6 +62,7 @@ class Reporter {
   std::size_t batchTotal_ = 0;
   bool progressShown_ = false;
   bool failed_ = false;
+  bool dryRun_ = false;
 };
 
 }  // namespace velorin::cli

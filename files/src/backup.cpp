@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -22,8 +23,8 @@
 namespace velorin {
 namespace {
 
-void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks links,
-             BackupIndex* index);
+KeptBackup Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks links,
+                   BackupIndex* index, std::optional<unsigned> number = std::nullopt);
 
 // The path of the backup `name` for messages: beside the file, where links led to it.
 std::string ShownBackup(const FolderEntry& entry, const std::string& name) {
@@ -176,14 +177,13 @@ bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo, B
   }
 }
 
-void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
-  Restore(path, linksFollowedUpTo, SourceLinks::FollowOwn, nullptr);
-}
-
 namespace {
 
-void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks links,
-             BackupIndex* index) {
+// The file that `path` names for a restore, checked to be one a restore may replace. A link is
+// followed as a conversion follows it (the backup was kept beside the file it leads to), or
+// refused where a library's links are never followed.
+FolderEntry RestoreTarget(const std::string& path, std::size_t linksFollowedUpTo,
+                          SourceLinks links) {
   FolderEntry entry = OpenFolderOf(path, linksFollowedUpTo);
   struct stat st {};
   bool exists = ::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
@@ -192,7 +192,6 @@ void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks
     Raise(Fact(FailureKind::kSourceLinkNotFollowed, path).LeftAlone());
   }
   if (exists && S_ISLNK(st.st_mode)) {
-    // The backup was kept beside the file the link leads to.
     LinkEnd end = FollowTargetLinkChain(entry, st, path, FileOperation::kRestore);
     entry = std::move(end.entry);
     exists = end.exists;
@@ -207,8 +206,14 @@ void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks
                  ::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, AT_EACCESS) != 0)) {
     Raise(Fact(FailureKind::kRestoreReadOnly, path));
   }
-  const std::optional<unsigned> newest = NewestBackup(entry.folder.get(), entry.name, path, index);
-  const std::string backup = BackupName(entry.name, newest.value_or(0));
+  return entry;
+}
+
+KeptBackup Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks links,
+                   BackupIndex* index, std::optional<unsigned> number) {
+  const FolderEntry entry = RestoreTarget(path, linksFollowedUpTo, links);
+  if (!number) number = NewestBackup(entry.folder.get(), entry.name, path, index);
+  const std::string backup = BackupName(entry.name, number.value_or(0));
   const std::string shownBackup = ShownBackup(entry, backup);
   struct stat kept {};
   if (::fstatat(entry.folder.get(), backup.c_str(), &kept, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -223,10 +228,37 @@ void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks
   if (::renameat(entry.folder.get(), backup.c_str(), entry.folder.get(), entry.name.c_str()) != 0) {
     RaiseSystem(FileOperation::kRestore, path, errno);
   }
-  if (index) index->PutBack(entry.folder.get(), entry.name, newest.value_or(0));
+  if (index) index->PutBack(entry.folder.get(), entry.name, number.value_or(0));
   ::fsync(entry.folder.get());
+  return {number.value_or(0), shownBackup};
 }
 
 }  // namespace
+
+std::vector<KeptBackup> KeptBackups(const std::string& path, std::size_t linksFollowedUpTo) {
+  const FolderEntry entry = RestoreTarget(path, linksFollowedUpTo, SourceLinks::FollowOwn);
+  const int fd = ::openat(entry.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (!listing) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    RaiseSystem(FileOperation::kListFolder, FolderPart(path), error);
+  }
+  std::vector<KeptBackup> kept;
+  while (const dirent* item = ::readdir(listing)) {
+    if (const std::optional<unsigned> number = BackupNumber(item->d_name, entry.name)) {
+      kept.push_back({*number, ShownBackup(entry, item->d_name)});
+    }
+  }
+  ::closedir(listing);
+  std::sort(kept.begin(), kept.end(),
+            [](const KeptBackup& a, const KeptBackup& b) { return a.number > b.number; });
+  return kept;
+}
+
+KeptBackup RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo,
+                         std::optional<unsigned> number) {
+  return Restore(path, linksFollowedUpTo, SourceLinks::FollowOwn, nullptr, number);
+}
 
 }  // namespace velorin

@@ -21,6 +21,10 @@ bool LostCues(const BatchFile& file) {
   return file.result.report.skippedTimingLines > 0;
 }
 
+bool LostText(const BatchFile& file) {
+  return file.result.report.skippedTextLines > 0;
+}
+
 QString Item(const QString& text) {
   return QStringLiteral("  • ") + text;
 }
@@ -45,6 +49,19 @@ QString SummaryWords::Text(const BatchSummary& summary) {
                       IsolatedNumber(lost.size()));
     lines << lost;
   }
+  QStringList lostText;
+  for (const BatchFile& file : summary.converted) {
+    if (!LostText(file)) continue;
+    lostText << Item(
+        tr("\"%1\": %2 line(s) of text left out")
+            .arg(IsolatedPath(file.source), IsolatedNumber(file.result.report.skippedTextLines)));
+  }
+  if (!lostText.isEmpty()) {
+    lines << tr("Converted with lines of text that belong to no cue left out (text before the "
+                "first timing line, or after a blank line inside a cue): %1")
+                 .arg(IsolatedNumber(lostText.size()));
+    lines << lostText;
+  }
   if (!summary.leftAlone.empty()) {
     lines << tr("Left alone: %1").arg(IsolatedNumber(summary.leftAlone.size()));
     for (const BatchFile& file : summary.leftAlone) lines << Item(FailureText(file.reason));
@@ -65,7 +82,7 @@ QString SummaryWords::Text(const BatchSummary& summary) {
 bool NeedsAttention(const BatchSummary& summary) {
   if (!summary.leftAlone.empty() || summary.AnyFailed()) return true;
   for (const BatchFile& file : summary.converted) {
-    if (LostCues(file)) return true;
+    if (LostCues(file) || LostText(file)) return true;
   }
   return false;
 }

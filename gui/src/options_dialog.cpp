@@ -142,6 +142,11 @@ QString OptionsSummary(const ConvertOptions& options) {
   const QString lamAlef = options.lamAlef == LamAlefStyle::kSeparate
                               ? OptionsDialog::tr("lam-alef apart")
                               : OptionsDialog::tr("lam-alef joined");
+  // Shaping only keeps the text's order: the line says so, or it would read as full reversal.
+  if (!options.chkReverse) {
+    return OptionsDialog::tr("Writes %1, shaping only\n%2, %3, %4")
+        .arg(encoding, letters, digits, lamAlef);
+  }
   return OptionsDialog::tr("Writes %1\n%2, %3, %4").arg(encoding, letters, digits, lamAlef);
 }
 

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/gui/qt_prompter.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -35,6 +39,57 @@ std::optional<QString> Chosen(const QString& path) {
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
 };
+
+// Room on either side of a button's text: a vowel sign drawn below or above the last letter
+// (the kasra of "ألغِ") stays clear of the border.
+QString ButtonRoom() {
+  return QStringLiteral("QPushButton { padding-left: 12px; padding-right: 12px; }");
+}
+
+// The title of every box: the program's name in the window's language.
+QString BoxTitle() {
+  return QCoreApplication::translate("velorin::QtPrompter", "Velorin");
+}
+
+// The kind of each entry of the file dialog in the window's language: Qt names a file by its
+// type's description, which it has only in English for most types.
+class EntryKinds final : public QAbstractFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
+    if (info.suffix().compare(QStringLiteral("srt"), Qt::CaseInsensitive) == 0) {
+      return QCoreApplication::translate("velorin::QtPrompter", "Subtitle");
+    }
+    return QCoreApplication::translate("velorin::QtPrompter", "File");
+  }
+};
+
+// Asks for a file in Qt's own file dialog, in the list with details: the name column takes
+// the room left by the size, kind and date, which are never cut.
+std::optional<QString> AskForFile(QWidget* parent, const QString& filter,
+                                  QFileDialog::AcceptMode mode, QFileDialog::Options options) {
+  QFileDialog dialog(parent, QString(), RememberedFolder(), filter);
+  EntryKinds kinds;
+  dialog.setIconProvider(&kinds);
+  dialog.setOptions(options);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setStyleSheet(ButtonRoom());
+  if (auto* list = dialog.findChild<QTreeView*>()) {
+    QHeaderView* const header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+  dialog.resize(720, 420);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? std::nullopt : Chosen(chosen.front());
+}
 
 // In a right-to-left language the filter's pattern would be drawn back to front ("(srt.*)"):
 // the dialog shows the filter's name alone, which in the translations names the extension.
@@ -100,24 +155,22 @@ class DialogProgress final : public BatchProgress {
 }  // namespace
 
 std::optional<QString> QtPrompter::OpenFile(QWidget* parent, const QString& filter) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString(), RememberedFolder(), filter, nullptr,
-                                             DialogOptions()));
+  return AskForFile(parent, filter, QFileDialog::AcceptOpen, DialogOptions());
 }
 
 std::optional<QString> QtPrompter::SaveFile(QWidget* parent, const QString& filter) {
-  return Chosen(QFileDialog::getSaveFileName(parent, QString(), RememberedFolder(), filter, nullptr,
-                                             QFileDialog::DontConfirmOverwrite | DialogOptions()));
+  return AskForFile(parent, filter, QFileDialog::AcceptSave,
+                    QFileDialog::DontConfirmOverwrite | DialogOptions());
 }
 
 std::unique_ptr<QMessageBox> QtPrompter::MessageBox(QWidget* parent, MessageKind kind,
                                                     const QString& text) {
-  // A completion box has a blank title: a single space, because X11 and Wayland put the
-  // program's name into an empty one.
-  const QString title =
-      kind == MessageKind::kCompletion ? QStringLiteral(" ") : QCoreApplication::applicationName();
-  return std::make_unique<QMessageBox>(
-      kind == MessageKind::kWarning ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
-      QMessageBox::Ok, parent);
+  const QMessageBox::Icon icon = kind == MessageKind::kWarning      ? QMessageBox::Warning
+                                 : kind == MessageKind::kCompletion ? QMessageBox::Information
+                                                                    : QMessageBox::NoIcon;
+  auto box = std::make_unique<QMessageBox>(icon, BoxTitle(), text, QMessageBox::Ok, parent);
+  box->setStyleSheet(ButtonRoom());
+  return box;
 }
 
 void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text) {
@@ -126,9 +179,9 @@ void QtPrompter::Message(QWidget* parent, MessageKind kind, const QString& text)
 
 std::unique_ptr<QMessageBox> QtPrompter::ChoiceBox(QWidget* parent, const QString& text,
                                                    const QStringList& choices) {
-  auto box =
-      std::make_unique<QMessageBox>(QMessageBox::Question, QCoreApplication::applicationName(),
-                                    text, QMessageBox::NoButton, parent);
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, BoxTitle(), text,
+                                           QMessageBox::NoButton, parent);
+  box->setStyleSheet(ButtonRoom());
   for (qsizetype i = 0; i < choices.size(); ++i) {
     box->addButton(choices[i], QMessageBox::AcceptRole)->setProperty(kChoice, i);
   }
@@ -151,7 +204,9 @@ std::optional<int> QtPrompter::Choose(QWidget* parent, const QString& text,
 }
 
 void QtPrompter::Error(QWidget* parent, const QString& text) {
-  QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+  QMessageBox box(QMessageBox::Critical, BoxTitle(), text, QMessageBox::Ok, parent);
+  box.setStyleSheet(ButtonRoom());
+  box.exec();
 }
 
 std::unique_ptr<BatchProgress> QtPrompter::StartProgress(QWidget* parent, int total) {
@@ -160,6 +215,7 @@ std::unique_ptr<BatchProgress> QtPrompter::StartProgress(QWidget* parent, int to
 
 bool QtPrompter::EditOptions(QWidget* parent, ConvertOptions& options) {
   OptionsDialog dialog(options, parent);
+  dialog.setStyleSheet(ButtonRoom());
   if (dialog.exec() != QDialog::Accepted) return false;
   options = dialog.Chosen(options);
   return true;
@@ -168,6 +224,7 @@ bool QtPrompter::EditOptions(QWidget* parent, ConvertOptions& options) {
 bool QtPrompter::EditWindowOptions(QWidget* parent, ConvertOptions& options,
                                    bool& includeSubfolders) {
   OptionsDialog dialog(options, parent, includeSubfolders);
+  dialog.setStyleSheet(ButtonRoom());
   if (dialog.exec() != QDialog::Accepted) return false;
   options = dialog.Chosen(options);
   includeSubfolders = dialog.IncludeSubfolders();

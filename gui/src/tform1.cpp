@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include "velorin/files/batch.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
+#include "velorin/files/restore_version.h"
 #include "velorin/files/unconvert_file.h"
 #include "velorin/gui/batch_summary_text.h"
 #include "velorin/gui/bidi_text.h"
@@ -338,10 +340,30 @@ void TForm1::RestoreOriginal() {
   RunCommand([this] {
     if (!HasSource()) return;
     const std::string path = FieldPath(EdtSrt);
-    RestoreBackup(path);
+    // After a conversion turned back, the newest backup holds the converted text and an older
+    // one the ordinary text the user started from: that original is offered first.
+    const std::vector<BackupVersion> versions = BackupVersions(path);
+    std::optional<unsigned> number;
+    if (const std::optional<BackupVersion> original = OlderOrdinaryVersion(versions)) {
+      const QString question =
+          tr("The newest backup of \"%1\", \"%2\", holds converted text; \"%3\" holds its "
+             "ordinary text.\n\nWhich one should be put back?")
+              .arg(IsolatedPath(path), IsolatedPath(versions.front().backup.shown),
+                   IsolatedPath(original->backup.shown));
+      const std::optional<int> choice =
+          prompter_.Choose(this, question, {tr("The ordinary text"), tr("The converted text")});
+      if (!choice) return;
+      number = *choice == 0 ? original->backup.number : versions.front().backup.number;
+    }
+    const KeptBackup put = RestoreBackup(path, std::string::npos, number);
     prompter_.Message(
-        this, MessageKind::kNotice,
-        tr("\"%1\" is back as it was before the conversion.").arg(IsolatedPath(path)));
+        this, MessageKind::kCompletion,
+        (HoldsConvertedText(path)
+             ? tr("\"%1\" is back as it was before the last change, from \"%2\": converted "
+                  "text, for devices without right-to-left support.")
+             : tr("\"%1\" is back as it was before the conversion, from \"%2\": ordinary "
+                  "text."))
+            .arg(IsolatedPath(path), IsolatedPath(put.shown)));
   });
 }
 
@@ -418,12 +440,7 @@ void TForm1::OfferOrdinaryText(const std::string& source) {
 bool TForm1::LooksConverted(const std::string& source) {
   // Only a look on opening: a file that cannot be read is refused, with the reason, by the
   // command that reads it.
-  try {
-    const std::optional<DetectedConversion> found = DetectSubtitleFile(source, {});
-    return found && found->converted;
-  } catch (const ConversionFailure&) {
-    return false;
-  }
+  return HoldsConvertedText(source);
 }
 
 void TForm1::TurnBack(const std::string& source, const std::string& target,

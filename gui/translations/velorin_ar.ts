@@ -309,6 +309,18 @@
         <source>&quot;%1&quot; was not entered: %2</source>
         <translation>لم يُدخَل إلى «%1»: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players</source>
+        <translation>الملف «%1» مناسب للمشغّلات من قبل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players that show no direction marks</source>
+        <translation>الملف «%1» مناسب من قبل للمشغّلات التي لا تُظهر علامات الاتجاه</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already is plain text</source>
+        <translation>الملف «%1» نصّ عادي من قبل</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -446,6 +458,12 @@
         <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
         <translation>يحوّل أيضًا الترجمات في كل مجلد داخله، مهما كان عمقه. وتُترك المجلدات المرتبطة والأقراص الأخرى الموصولة داخله كما هي.</translation>
     </message>
+    <message>
+        <source>Writes %1, shaping only
+%2, %3, %4</source>
+        <translation>يكتب بترميز %1، وصل الحروف فقط
+%2، %3، %4</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
@@ -460,6 +478,18 @@
     <message>
         <source>Leave it as it is</source>
         <translation>تركه دون تغيير</translation>
+    </message>
+    <message>
+        <source>Velorin</source>
+        <translation>ولورين</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>ترجمة</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
     </message>
 </context>
 <context>
@@ -487,6 +517,14 @@
     <message>
         <source>&quot;%1&quot; was gone before its turn</source>
         <translation>الملف «%1» لم يعد موجودًا حين جاء دوره.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) of text left out</source>
+        <translation>الملف «%1»: أسطر نصّ لم تُكتب في الناتج، وعددها %2</translation>
+    </message>
+    <message>
+        <source>Converted with lines of text that belong to no cue left out (text before the first timing line, or after a blank line inside a cue): %1</source>
+        <translation>ملفات حُوِّلت مع إسقاط أسطر نصّ لا تنتمي إلى أي مقطع (نصّ قبل أول سطر توقيت، أو بعد سطر فارغ داخل مقطع): %1</translation>
     </message>
 </context>
 <context>
@@ -550,10 +588,6 @@
     <message>
         <source>Covert Is Finish</source>
         <translation>انتهى التحويل</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is back as it was before the conversion.</source>
-        <translation>عاد الملف «%1» كما كان قبل التحويل.</translation>
     </message>
     <message>
         <source>%1 line(s) of &quot;%2&quot; looked like timing lines but were not recognised (expected &quot;%3&quot;); their cues were left out.</source>
@@ -645,6 +679,30 @@ Turn it back into ordinary text? The file is replaced by its ordinary text.</sou
     <message>
         <source>The file it replaced was kept as &quot;%1&quot;.</source>
         <translation>حُفظ الملف الذي حلّ النص العادي محلّه نسخةً احتياطية باسم «%1».</translation>
+    </message>
+    <message>
+        <source>The newest backup of &quot;%1&quot;, &quot;%2&quot;, holds converted text; &quot;%3&quot; holds its ordinary text.
+
+Which one should be put back?</source>
+        <translation>أحدث نسخة احتياطية من الملف «%1»، وهي «%2»، نصّ محوَّل؛ أما «%3» ففيها نصّه العادي.
+
+أيّهما يُعاد؟</translation>
+    </message>
+    <message>
+        <source>The ordinary text</source>
+        <translation>النصّ العادي</translation>
+    </message>
+    <message>
+        <source>The converted text</source>
+        <translation>النصّ المحوَّل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last change, from &quot;%2&quot;: converted text, for devices without right-to-left support.</source>
+        <translation>عاد الملف «%1» كما كان قبل آخر تغيير، من «%2»: نصّ محوَّل، للأجهزة التي لا تكتب من اليمين إلى اليسار.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the conversion, from &quot;%2&quot;: ordinary text.</source>
+        <translation>عاد الملف «%1» كما كان قبل التحويل، من «%2»: نصّ عادي.</translation>
     </message>
 </context>
 </TS>

@@ -309,6 +309,18 @@
         <source>&quot;%1&quot; was not entered: %2</source>
         <translation>وارد «%1» نشدیم: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players</source>
+        <translation>فایل «%1» از پیش برای پخش‌کننده‌ها درست است</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players that show no direction marks</source>
+        <translation>فایل «%1» از پیش برای پخش‌کننده‌هایی که نشانهٔ جهت را نشان نمی‌دهند درست است</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already is plain text</source>
+        <translation>فایل «%1» از پیش متن ساده است</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -446,6 +458,12 @@
         <source>Persian digits</source>
         <translation>ارقام فارسی</translation>
     </message>
+    <message>
+        <source>Writes %1, shaping only
+%2, %3, %4</source>
+        <translation>خروجی با %1، فقط شکل حروف
+%2، %3، %4</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
@@ -460,6 +478,18 @@
     <message>
         <source>Leave it as it is</source>
         <translation>دست‌نخورده بماند</translation>
+    </message>
+    <message>
+        <source>Velorin</source>
+        <translation>ولورین</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>زیرنویس</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>فایل</translation>
     </message>
 </context>
 <context>
@@ -487,6 +517,14 @@
     <message>
         <source>&quot;%1&quot; was gone before its turn</source>
         <translation>فایل «%1» پیش از رسیدن نوبتش دیگر آنجا نبود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) of text left out</source>
+        <translation>فایل «%1»: %2 سطر متن کنار گذاشته شد</translation>
+    </message>
+    <message>
+        <source>Converted with lines of text that belong to no cue left out (text before the first timing line, or after a blank line inside a cue): %1</source>
+        <translation>تبدیل شد ولی سطرهایی از متن که به هیچ زیرنویسی تعلق نداشت کنار گذاشته شد (متنِ پیش از نخستین سطر زمان‌بندی، یا پس از سطری خالی درون یک زیرنویس): %1</translation>
     </message>
 </context>
 <context>
@@ -554,10 +592,6 @@
     <message>
         <source>Restore the original (from .bak)</source>
         <translation>بازگرداندن فایل اصلی (از نسخهٔ پشتیبان ⁦.bak⁩)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is back as it was before the conversion.</source>
-        <translation>فایل «%1» به حالت پیش از تبدیل برگشت.</translation>
     </message>
     <message>
         <source>Options…</source>
@@ -640,6 +674,30 @@ Turn it back into ordinary text? The file is replaced by its ordinary text.</sou
     <message>
         <source>The file it replaced was kept as &quot;%1&quot;.</source>
         <translation>فایلی که متن عادی جای آن را گرفت، با نام «%1» به عنوان نسخهٔ پشتیبان نگه داشته شد.</translation>
+    </message>
+    <message>
+        <source>The newest backup of &quot;%1&quot;, &quot;%2&quot;, holds converted text; &quot;%3&quot; holds its ordinary text.
+
+Which one should be put back?</source>
+        <translation>تازه‌ترین نسخهٔ پشتیبان فایل «%1»، یعنی «%2»، متن تبدیل‌شده است؛ «%3» متن عادی آن است.
+
+کدام برگردانده شود؟</translation>
+    </message>
+    <message>
+        <source>The ordinary text</source>
+        <translation>متن عادی</translation>
+    </message>
+    <message>
+        <source>The converted text</source>
+        <translation>متن تبدیل‌شده</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last change, from &quot;%2&quot;: converted text, for devices without right-to-left support.</source>
+        <translation>فایل «%1» از روی «%2» به حالت پیش از آخرین تغییر برگشت: متن تبدیل‌شده، برای دستگاه‌هایی که راست‌به‌چپ نمی‌نویسند.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the conversion, from &quot;%2&quot;: ordinary text.</source>
+        <translation>فایل «%1» از روی «%2» به حالت پیش از تبدیل برگشت: متن عادی.</translation>
     </message>
 </context>
 </TS>

@@ -78,7 +78,9 @@ TEST(Cli, ConvertInPlaceOrOntoATarget) {
   WriteBytes(dir / "film.srt", Fixture("structure.srt"));
   Result r = RunVelorin("convert --mode reverse " + Quoted(dir / "film.srt"));
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out + r.err, StructureWarning(dir / "film.srt"));
+  EXPECT_EQ(r.out + r.err, StructureWarning(dir / "film.srt") + "velorin: converted \"" +
+                               dir / "film.srt" + "\" in place; the original was kept as \"" +
+                               dir / "film.srt.bak\"\n");
   EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("structure.reverse.expected"));
 
   WriteBytes(dir / "film.srt", Fixture("structure.srt"));

@@ -74,8 +74,9 @@ TEST(Recipes, TheReadmeHasEach) {
   }
 }
 
-// A downloaded subtitle: converted quietly with status 0; fired again, refused with status 1,
-// one line on standard error and the file as it was.
+// A downloaded subtitle: converted with status 0, nothing on standard output and one line on
+// standard error saying where the original was kept; fired again, refused with status 1, one
+// line on standard error naming the way back, and the file as it was.
 TEST(Recipes, MediaServerHook) {
   ScratchDir dir;
   fs::create_directories(dir / "My Show/Season 1");
@@ -85,13 +86,15 @@ TEST(Recipes, MediaServerHook) {
   Result r = RunRecipe(hook, dir.path().string(), {{"file", file}});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "velorin: converted \"" + file + "\" in place; the original was kept as \"" +
+                       file + ".bak\"\n");
   EXPECT_EQ(ReadBytes(file), Fixture("persian.full.expected"));
 
   r = RunRecipe(hook, dir.path().string(), {{"file", file}});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("is already converted"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("velorin unconvert"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   EXPECT_EQ(ReadBytes(file), Fixture("persian.full.expected"));
 }

@@ -60,6 +60,14 @@ double BaselineRssMb() {
   return baseline;
 }
 
+// Standard error without the line that ends a successful conversion ("velorin: converted ..."):
+// the warnings and errors, if any.
+std::string WarningsOf(const std::string& err) {
+  const std::size_t last = err.rfind("velorin: converted \"");
+  if (last == std::string::npos || err.find('\n', last) != err.size() - 1) return err;
+  return err.substr(0, last);
+}
+
 // Runs velorin with `args` on an input of `inputBytes` bytes, prints the figures and checks
 // that it ended by itself within the time and memory limits.
 ChildResult RunVelorin(const std::string& what, std::size_t inputBytes,
@@ -245,7 +253,7 @@ TEST(CliFaults, RandomBytesAsCueText) {
         RunVelorin(std::string("random bytes as cue text, ") + mode, source.size(),
                    {"convert", "--mode", mode, dir / "cues.srt", "-o", dir / "out.srt"}, dir);
     EXPECT_EQ(r.exitStatus, 0) << mode;
-    EXPECT_EQ(r.err, "") << mode;
+    EXPECT_EQ(WarningsOf(r.err), "") << mode;
     // Every cue ends with its separator: no line failed.
     const std::string out = ReadBytes(dir / "out.srt");
     if (std::string_view(mode) == "reverse") {
@@ -269,7 +277,7 @@ TEST(CliFaults, FiveMegabyteSingleLine) {
         RunVelorin(std::string("one 5 MB text line, ") + mode, source.size(),
                    {"convert", "--mode", mode, dir / "long.srt", "-o", dir / "out.srt"}, dir);
     EXPECT_EQ(r.exitStatus, 0) << mode;
-    EXPECT_EQ(r.err, "") << mode;
+    EXPECT_EQ(WarningsOf(r.err), "") << mode;
     // One cue: its number, timing line, the one converted line and the separator.
     const std::u16string out = FromUtf16Le(ReadBytes(dir / "out.srt"));
     EXPECT_TRUE(ReadBytes(dir / "out.srt").starts_with(head)) << mode;
@@ -298,7 +306,7 @@ TEST(CliFaults, TenMillionBlankLines) {
   const ChildResult r = RunVelorin("10,000,000 blank lines, in place", source.size(),
                                    {"convert", dir / "blank.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(WarningsOf(r.err), "");
   EXPECT_EQ(ReadBytes(dir / "blank.srt"),
             "\xFF\xFE" + Utf16Le(Ascii16("1\r\n" + std::string(kTiming) + "\r\nlast\r\n\r\n")));
   // The original is kept beside it.
@@ -331,12 +339,12 @@ TEST(CliFaults, OnlyTimingLines) {
   ChildResult r = RunVelorin("200,000 timing lines, full", source.size(),
                              {"convert", dir / "timing.srt", "-o", dir / "out.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(WarningsOf(r.err), "");
   EXPECT_TRUE(ReadBytes(dir / "out.srt") == "\xFF\xFE" + Utf16Le(Ascii16(unchanged)));
   r = RunVelorin("200,000 timing lines, reverse", source.size(),
                  {"convert", "--mode", "reverse", dir / "timing.srt", "-o", dir / "out.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(WarningsOf(r.err), "");
   EXPECT_TRUE(ReadBytes(dir / "out.srt") == reversed);
   EXPECT_EQ(ReadBytes(dir / "timing.srt"), source);
 }
@@ -374,7 +382,7 @@ TEST(CliFaults, Utf16WithUnpairedSurrogates) {
       const ChildResult r = RunVelorin(
           what, size, {"convert", "--mode", mode, dir / file, "-o", dir / "out.srt"}, dir);
       EXPECT_EQ(r.exitStatus, 0) << what;
-      EXPECT_EQ(r.err, "") << what;
+      EXPECT_EQ(WarningsOf(r.err), "") << what;
       const std::string out = ReadBytes(dir / "out.srt");
       if (std::string_view(mode) == "reverse") {
         // Windows-1256 has no surrogates: each half becomes exactly one '?'.
@@ -423,7 +431,7 @@ TEST(CliFaults, NulInsideLines) {
         EXPECT_FALSE(std::filesystem::exists(dir / "out")) << f.name;
       } else {
         EXPECT_EQ(r.exitStatus, 0) << f.name;
-        EXPECT_EQ(r.err, "") << f.name;
+        EXPECT_EQ(WarningsOf(r.err), "") << f.name;
         if (std::string(mode) == "reverse") {
           EXPECT_EQ(ReadBytes(dir / "out"), f.reversed);
         }
@@ -456,7 +464,7 @@ void ConvertOneLongLine(const std::string& what, const std::string& line,
       RunVelorin(what, source.size() * expansion,
                  {"convert", "--force", dir / "line.srt", "-o", dir / "out.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(WarningsOf(r.err), "");
 }
 
 std::string Repeated(std::string_view unit, std::size_t bytes) {

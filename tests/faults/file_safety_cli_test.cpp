@@ -539,7 +539,10 @@ TEST(FileSafetyCli, ConvertedSourcesBackupsAndRestore) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "velorin: \"" + film +
                        "\" is already converted; converting it again would garble it. Nothing "
-                       "was written; to convert it anyway, use --force.\n");
+                       "was written. To read it in a player that shows right-to-left text, turn "
+                       "it back with `velorin unconvert \"" +
+                       film + "\"`; if Velorin converted it, `velorin restore \"" + film +
+                       "\"` puts the original back; to convert it again anyway, use --force.\n");
   EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
 
   WriteBytes(dir / "b.srt", Fixture("persian.srt"));
@@ -560,7 +563,8 @@ TEST(FileSafetyCli, ConvertedSourcesBackupsAndRestore) {
 
   r = Velorin({"restore", film});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "velorin: \"" + film + "\" is back as it was before the last change, from \"" +
+                       film + ".bak\": ordinary text\n");
   EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
   r = Velorin({"restore", film});
   EXPECT_EQ(r.status, 1);
@@ -708,7 +712,8 @@ TEST(FileSafetyCli, BackupsUnderFreeNamesAndHardLinks) {
   WriteBytes(film + ".bak", "planted");
   Outcome r = Velorin({"convert", film});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "velorin: the original of \"" + film + "\" was kept as \"" + film +
+  EXPECT_EQ(r.err, "velorin: converted \"" + film + "\" in place; the original was kept as \"" +
+                       film +
                        ".1.bak\", beside earlier backups (velorin restore puts the newest one "
                        "back)\n");
   EXPECT_EQ(ReadBytes(film + ".bak"), "planted");
@@ -723,7 +728,8 @@ TEST(FileSafetyCli, BackupsUnderFreeNamesAndHardLinks) {
   fs::create_hard_link(film, dir / "lib/film.srt");
   r = Velorin({"convert", "--mode", "reverse", film});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "velorin: \"" + film +
+  EXPECT_EQ(r.err, "velorin: converted \"" + film + "\" in place; the original was kept as \"" +
+                       film + ".bak\"\nvelorin: \"" + film +
                        "\" has 1 other name (a hard link), which still shows the original, not "
                        "the conversion\n");
   EXPECT_EQ(ReadBytes(film), Fixture("persian.reverse.expected"));

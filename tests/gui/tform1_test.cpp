@@ -650,8 +650,9 @@ class TForm1Test : public QObject {
     QVERIFY(form_->actions().contains(restore));
     prompter_.log.clear();
     restore->trigger();
-    QCOMPARE(prompter_.log,
-             QStringList{"notice \"" + film + "\" is back as it was before the conversion."});
+    QCOMPARE(prompter_.log, QStringList{"completion \"" + film +
+                                        "\" is back as it was before the conversion, from \"" +
+                                        film + ".bak\": ordinary text."});
     QCOMPARE(ReadFile(film), Subtitle(kPersian));
     QVERIFY(!QFile::exists(film + ".bak"));
     prompter_.log.clear();
@@ -659,6 +660,57 @@ class TForm1Test : public QObject {
     QCOMPARE(prompter_.log, QStringList{"error No backup of \"" + film + "\" to restore: \"" +
                                         film + ".bak\" does not exist"});
     QCOMPARE(ReadFile(film), Subtitle(kPersian));
+  }
+
+  // Converted, then turned back in the window: the newest backup is the converted text, an
+  // older one the original. Restoring offers the original first and says which text came back;
+  // without an answer nothing changes.
+  void restoreOffersTheOriginalAfterATurnBack_data() {
+    QTest::addColumn<int>("answer");  // -1: no answer
+    QTest::addColumn<QString>("backup");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the ordinary text") << 0 << ".bak"
+                                       << "\" is back as it was before the conversion, from \"";
+    QTest::newRow("the converted text") << 1 << ".1.bak"
+                                        << "\" is back as it was before the last change, from \"";
+    QTest::newRow("no answer") << -1 << ""
+                               << "";
+  }
+  void restoreOffersTheOriginalAfterATurnBack() {
+    QFETCH(int, answer);
+    QFETCH(QString, backup);
+    QFETCH(QString, said);
+    const QString film = Path("film.srt");
+    const QByteArray original = Subtitle(kPersian);
+    WriteFile(film, original);
+    Src()->setText(film);
+    Save()->setText(film);
+    Click("ButConvert");
+    const QByteArray converted = ReadFile(film);
+    prompter_.choiceAnswers = {0};
+    form_->OpenSubtitle(film);  // the offer to turn it back, taken
+    // Turned back, "دنیا" is spelt with an Arabic yeh: only the original has the typed text.
+    QVERIFY(ReadFile(film) != original && ReadFile(film) != converted);
+    QCOMPARE(ReadFile(film + ".1.bak"), converted);
+
+    prompter_.log.clear();
+    if (answer >= 0) prompter_.choiceAnswers = {answer};
+    form_->findChild<QAction*>("RestoreOriginal")->trigger();
+    QCOMPARE(prompter_.log.value(0),
+             "choose The newest backup of \"" + film + "\", \"" + film +
+                 ".1.bak\", holds converted text; \"" + film +
+                 ".bak\" holds its ordinary text.\n\nWhich one should be put back? [The ordinary "
+                 "text | The converted text]");
+    if (answer < 0) {
+      QCOMPARE(prompter_.log.size(), 1);
+      QCOMPARE(QDir(dir_->path()).entryList(QDir::Files),
+               (QStringList{"film.srt", "film.srt.1.bak", "film.srt.bak"}));
+      return;
+    }
+    QVERIFY2(prompter_.log.value(1).startsWith("completion \"" + film + said + film + backup),
+             qPrintable(prompter_.log.value(1)));
+    QCOMPARE(ReadFile(film), answer == 0 ? original : converted);
+    QVERIFY(!QFile::exists(film + backup));
   }
 
   // chkDelSub ticked keeps no backup of the replaced file; unticked keeps one.
@@ -709,6 +761,22 @@ class TForm1Test : public QObject {
                               "\" belong to no cue and were left out (text before the first "
                               "timing line, or after a blank line inside a cue).",
                           "completion Covert Is Finish"}));
+  }
+
+  // Lines of text outside any cue (after a blank line inside a cue) are named in the box that
+  // ends "Convert All Path", as a single conversion warns of them.
+  void convertAllTellsLinesOfTextLeftOut() {
+    WriteFile(Path("blank.srt"), Subtitle(kPersian).chopped(2) + "\r\n" + kPersian.toUtf8() +
+                                     "\r\n" + kPersian.toUtf8() + "\r\n\r\n");
+    WriteFile(Path("plain.srt"), Subtitle(kPersian));
+    Src()->setText(Path("plain.srt"));
+    Click("butConveretAll");
+    QCOMPARE(prompter_.log,
+             QStringList{"warning Covert All Is Finish\nConverted: 2 of 2 files\n"
+                         "Converted with lines of text that belong to no cue left out (text "
+                         "before the first timing line, or after a blank line inside a cue): 1\n"
+                         "  • \"" +
+                         Path("blank.srt") + "\": 2 line(s) of text left out"});
   }
 
   // A named pipe as the source is refused at once: the window does not wait for a writer.
@@ -908,6 +976,10 @@ class TForm1Test : public QObject {
     QCOMPARE(summary->text(), QString("Writes Windows-1256, text reversed only"));
     Control<QCheckBox>("chkJustReverse")->setChecked(false);
     Control<QCheckBox>("chkReverse")->setChecked(false);
+    QCOMPARE(summary->text(),
+             QString("Writes UTF-16 LE, shaping only\nPersian letters, Arabic-Indic digits, "
+                     "lam-alef apart"));
+    Control<QCheckBox>("chkReverse")->setChecked(true);
     QCOMPARE(summary->text(), full);
   }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,10 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,6 +39,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QUrl>
 #include <QtTest>
 
@@ -458,7 +463,8 @@ class WindowUsersTest : public QObject {
     QFETCH(QString, inOrder);
     const velorin::Translation persian(QLocale(QLocale::Persian, QLocale::Iran));
     const QString text = velorin::FailureText(failure);
-    const int at = text.indexOf(inOrder);
+    // Inside an isolate a space is a no-break space.
+    const int at = QString(text).replace(QChar(0x00A0), QLatin1Char(' ')).indexOf(inOrder);
     QVERIFY2(at > 0, qPrintable(text));
     const std::vector<qreal> x = DrawnPositions(text, Qt::RightToLeft, at, int(inOrder.size()));
     // A ligature ("fi") draws two characters as one glyph, at one place.
@@ -469,6 +475,43 @@ class WindowUsersTest : public QObject {
                                                 .arg(inOrder[int(i) - 1])
                                                 .arg(text)));
     }
+  }
+
+  // A box narrower than its sentence keeps an isolate (the timing example) on one line, and a
+  // long path is shown with the middle of its folders left out, its file name whole.
+  void isolatesStayOnOneLine() {
+    const velorin::Translation persian(QLocale(QLocale::Persian, QLocale::Iran));
+    const QString isolate = velorin::Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000"));
+    const QString words = QString::fromUtf8(
+        "خط زمان‌بندی درست در زیرنویس چنین است: ");
+    const QString text = words + words + isolate + QString::fromUtf8(" و جز این نیست");
+    const QFontMetricsF metrics(QApplication::font());
+    // The line ends in the middle of the example, and the example alone fits in a line.
+    const qreal width =
+        metrics.horizontalAdvance(words + words) + metrics.horizontalAdvance(isolate) / 2;
+    QVERIFY(width > metrics.horizontalAdvance(isolate));
+    QTextLayout layout(text, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+    }
+    layout.endLayout();
+    const int from = int(text.indexOf(isolate));
+    QCOMPARE(layout.lineForTextPosition(from + 1).lineNumber(),
+             layout.lineForTextPosition(from + int(isolate.size()) - 2).lineNumber());
+
+    const QString folders = QStringLiteral(
+        "/home/someone/Videos/Series/A Very Long Show Name/"
+        "Season 01/Extras and more");
+    const QString shown = velorin::IsolatedPath(folders + "/film.fa.srt");
+    QVERIFY2(shown.size() <= 82, qPrintable(shown));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QChar(0x2066) + QStringLiteral("/home/someone/")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("/film.fa.srt") + QChar(0x2069)), qPrintable(shown));
   }
 
   // Persian folder names in a path field and inside a message keep their order along the path;
@@ -525,10 +568,21 @@ class WindowUsersTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     bool seen = false;
-    QString folder, cancel;
+    QString folder, cancel, kind;
+    QList<int> cut;
     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     QLocale dialogLocale;
     OnNextModal<QFileDialog>(seen, [&](QFileDialog* dialog) {
+      // The kind of a subtitle in the list, and the columns beside the name not cut.
+      if (const QAbstractFileIconProvider* kinds = dialog->iconProvider()) {
+        kind = kinds->type(QFileInfo(Path("subs/film.srt")));
+      }
+      if (const auto* list = dialog->findChild<QTreeView*>()) {
+        const QHeaderView* header = list->header();
+        for (int column = 1; column < header->count(); ++column) {
+          if (header->sectionSize(column) < header->sectionSizeHint(column)) cut << column;
+        }
+      }
       folder = dialog->directory().absolutePath();
       direction = dialog->layoutDirection();
       dialogLocale = dialog->locale();
@@ -545,6 +599,8 @@ class WindowUsersTest : public QObject {
     QCOMPARE(dialogLocale.language(), locale.language());
     QVERIFY2(HasArabicScript(cancel) == (locale.language() == QLocale::Persian),
              qPrintable(cancel));
+    QVERIFY2(HasArabicScript(kind) == (locale.language() == QLocale::Persian), qPrintable(kind));
+    QCOMPARE(cut, QList<int>{});
   }
 
   void enterPressesTheFocusedButton_data() {
@@ -694,27 +750,50 @@ class WindowUsersTest : public QObject {
              qPrintable(offer));
   }
 
+  // Every box is titled with the program's name in the window's language, never blank nor in
+  // Latin letters in Persian or Arabic; a completion shows the information icon; a button keeps
+  // room on both sides of its text.
+  void boxTitles_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Velorin";
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran)
+                             << QString::fromUtf8("ولورین");
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                            << QString::fromUtf8("ولورين");
+  }
   void boxTitles() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, title);
+    const velorin::Translation translation(locale);
     velorin::QtPrompter real;
     velorin::TForm1 form(real);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (const MessageKind kind : {MessageKind::kCompletion, MessageKind::kNotice}) {
-      bool seen = false;
-      QString title, platformTitle;
-      OnNextModal<QMessageBox>(seen, [&](QMessageBox* box) {
-        title = box->windowTitle();
-        platformTitle = box->windowHandle()->title();
-      });
-      real.Message(&form, kind, QStringLiteral("Covert Is Finish"));
-      QVERIFY(seen);
-      if (kind == MessageKind::kCompletion) {
-        QVERIFY2(!title.isEmpty() && title.trimmed().isEmpty(), qPrintable("[" + title + "]"));
-        QVERIFY2(!platformTitle.isEmpty() && platformTitle.trimmed().isEmpty(),
-                 qPrintable("[" + platformTitle + "]"));
-      } else {
-        QCOMPARE(title, QCoreApplication::applicationName());
-      }
+    for (const MessageKind kind :
+         {MessageKind::kCompletion, MessageKind::kNotice, MessageKind::kWarning}) {
+      const auto box = velorin::QtPrompter::MessageBox(&form, kind, QStringLiteral("x"));
+      QCOMPARE(box->windowTitle(), title);
+      if (kind == MessageKind::kCompletion) QCOMPARE(box->icon(), QMessageBox::Information);
+    }
+    bool seen = false;
+    QString platformTitle;
+    OnNextModal<QMessageBox>(
+        seen, [&](QMessageBox* box) { platformTitle = box->windowHandle()->title(); });
+    real.Message(&form, MessageKind::kCompletion, QStringLiteral("Covert Is Finish"));
+    QVERIFY(seen);
+    QCOMPARE(platformTitle, title);
+
+    const auto question = velorin::QtPrompter::ChoiceBox(&form, QStringLiteral("x"),
+                                                         {velorin::TForm1::TurnBackChoice()});
+    QCOMPARE(question->windowTitle(), title);
+    question->show();
+    for (QPushButton* button : question->findChildren<QPushButton*>()) {
+      const int text = button->fontMetrics().horizontalAdvance(button->text());
+      QVERIFY2(button->width() >= text + 24, qPrintable(QString("%1: %2 px for %3 px of text")
+                                                            .arg(button->text())
+                                                            .arg(button->width())
+                                                            .arg(text)));
     }
   }
 

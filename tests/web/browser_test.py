@@ -312,10 +312,11 @@ class Reports(unittest.TestCase):
 
 
     def test_preview_draws_each_line_on_one_row_at_a_phone_width(self):
-        """A long line scrolls sideways in both panes (the TV's and the original beside it); it
+        """At a phone's width the two panes stand one above the other, each nearly as wide as
+        the screen. A long line scrolls sideways in both panes (the TV's and the original); it
         never wraps, which would put the end of a sentence first, and it can be scrolled to both
         of its ends. The TV's pane draws the stored order left to right, the original's its
-        Persian lines right to left."""
+        Persian lines right to left and its timing lines left to right, start time first."""
         long_line = "این یک جملهٔ بلند است که روی تلویزیون در یک سطر می‌آید " * 4
         source = work / "long-line.srt"
         source.write_bytes(("1\r\n00:00:01,000 --> 00:00:04,000\r\n" + long_line.strip()
@@ -366,6 +367,20 @@ class Reports(unittest.TestCase):
                     self.assertEqual(drawn["ends"], [True, True])
                     long = drawn["lines"][2]
                     self.assertEqual(long["firstLeft"] < long["lastLeft"], first_char_left_of_last)
+                    timing = drawn["lines"][1]
+                    self.assertLess(timing["firstLeft"], timing["lastLeft"], drawn)
+            panes = page.driver.execute_script("""
+                return [...arguments[0].querySelectorAll('pre')].map(pre => {
+                  const r = pre.getBoundingClientRect();
+                  return {top: r.top, bottom: r.bottom, width: r.width};
+                });""", item)
+            # Nothing runs past the screen's edge, not even the longest choice of an option.
+            self.assertLessEqual(page.driver.execute_script(
+                "return document.documentElement.scrollWidth"), 390)
+            self.assertEqual(len(panes), 2)
+            self.assertGreaterEqual(panes[1]["top"], panes[0]["bottom"], panes)
+            for pane in panes:
+                self.assertGreater(pane["width"], 300, panes)
         finally:
             page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -520,10 +535,12 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
             return missing;""")
         self.assertEqual(missing, [])
         # (language, dir, the file choice's label, the encoding as shown)
-        cases = [("en", "ltr", "Choose subtitle files", "UTF-16 little-endian, with mark"),
-                 ("ar", "rtl", "اختر ملفات الترجمة", "الأصغر أولًا، مع علامة الترتيب"),
-                 ("fa", "rtl", "فایل‌های زیرنویس", "کم‌ارزش‌اول، با نشانه")]
-        for language, direction, label, encoding in cases:
+        # (language, dir, the file choice's label, the encoding as shown, the output encoding
+        # named by what it is for)
+        cases = [("en", "ltr", "Choose subtitle files", "Unicode", "For most TVs"),
+                 ("ar", "rtl", "اختر ملفات الترجمة", "يونيكود", "لمعظم أجهزة التلفاز"),
+                 ("fa", "rtl", "فایل‌های زیرنویس", "یونیکد", "برای بیشتر تلویزیون‌ها")]
+        for language, direction, label, encoding, purpose in cases:
             with self.subTest(language=language):
                 choose_language(language)
                 html = page.driver.find_element(By.TAG_NAME, "html")
@@ -534,8 +551,11 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
                 shown = page.item("enc-utf16le-cr.srt").find_element(By.CSS_SELECTOR,
                                                                      "dd.encoding").text
                 self.assertIn(encoding, shown)
+                self.assertNotIn("endian", shown)
                 if language != "en":  # no English word is left in what the page says
                     self.assertNotIn("mark", shown)
+                self.assertIn(purpose, page.driver.find_element(
+                    By.CSS_SELECTOR, "#opt-encoding option[value=utf16]").text)
 
 
 class Offline(unittest.TestCase):

@@ -264,7 +264,10 @@
     const pre = element('pre', {class: className, dir: direction, 'aria-labelledby': labelId});
     const lines = element('span', {class: 'lines'});
     for (const line of firstCues(text).split('\n')) {
-      lines.append(element('span', {class: 'line'}, line));
+      // Without a letter a line has no direction of its own: numbers and timing lines are read
+      // left to right.
+      const neutral = className === 'original' && !/\p{L}/u.test(line);
+      lines.append(element('span', {class: neutral ? 'line neutral' : 'line'}, line));
     }
     pre.append(lines);
     return pre;

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "velorin/files/backup_index.h"
 #include "velorin/files/folder_entry.h"
@@ -49,12 +51,24 @@ std::string PlanBackup(const FolderEntry& entry, BackupIndex* index = nullptr);
 void DropBackup(const FolderEntry& entry, const Backup& backup,
                 BackupIndex* index = nullptr) noexcept;
 
-// Puts the newest backup of `path` back over it in one rename, and so removes that backup. A
-// link is followed as a conversion follows it, to the file beside which the backup was kept.
-// Throws ConversionFailure naming the file when there is no backup, when either is not a
-// regular file, when the file is read-only, or when the rename fails; `path` is then as it was.
-// `linksFollowedUpTo`: see FileOptions.
-void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo = std::string::npos);
+// A backup kept of a file: its number (0 for "<name>.bak") and its path for messages.
+struct KeptBackup {
+  unsigned number = 0;
+  std::string shown;
+};
+
+// The backups of `path`, newest first, where RestoreBackup looks for them. Throws as
+// RestoreBackup does when `path` is not a file a restore may replace.
+std::vector<KeptBackup> KeptBackups(const std::string& path,
+                                    std::size_t linksFollowedUpTo = std::string::npos);
+
+// Puts the newest backup of `path` (or the one numbered `number`) back over it in one rename,
+// and so removes that backup; returns the backup put back. A link is followed as a conversion
+// follows it, to the file beside which the backup was kept. Throws ConversionFailure naming the
+// file when there is no backup, when either is not a regular file, when the file is read-only,
+// or when the rename fails; `path` is then as it was. `linksFollowedUpTo`: see FileOptions.
+KeptBackup RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo = std::string::npos,
+                         std::optional<unsigned> number = std::nullopt);
 
 // RestoreBackup when `path` has a backup; returns whether it did. For undoing a library walked
 // as its conversion was (library_walk.h): a link found there is not followed, as a library's

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The one box that ends "Convert All Path": how many files were converted, and each file left
-// alone, each that failed and each whose timing lines were not all recognised, with the reason,
-// in the window's language.
+// alone, each that failed, each whose timing lines were not all recognised and each whose lines
+// of text outside any cue were left out, with the reason, in the window's language.
 #pragma once
 
 #include <QString>
@@ -11,7 +11,7 @@
 namespace velorin {
 
 // Whether the batch needs the user's attention (a file left alone, failed, gone, or converted
-// with cues left out): its box is then a warning rather than a plain completion.
+// with cues or lines of text left out): its box is then a warning rather than a plain completion.
 bool NeedsAttention(const BatchSummary& summary);
 
 // "Covert All Is Finish", then the counts and the files named under each.

@@ -13,9 +13,11 @@
 namespace velorin {
 
 // `text` as it stands inside a sentence of the window's language (the application's layout
-// direction): isolated in a right-to-left language, unchanged otherwise.
+// direction): isolated in a right-to-left language, its spaces no-break spaces so that a box
+// never breaks it across lines; unchanged otherwise.
 QString Isolated(const QString& text);
-// A path inside a sentence: its folder names kept in order, isolated as above.
+// A path inside a sentence: its folder names kept in order, isolated as above; a path longer
+// than 80 characters is shown with the middle of its folders left out ("/home/…/film.srt").
 QString IsolatedPath(const std::string& path);
 QString IsolatedPath(const QString& path);
 // A count or position in the window's locale digits, isolated as above.

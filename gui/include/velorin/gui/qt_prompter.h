@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The real Prompter: QFileDialog, QMessageBox and a modal progress dialog. The file dialogs open
-// in the remembered folder (folder_memory.h) and, like the boxes, follow the application's
-// locale and layout direction (translation.h).
+// in the remembered folder (folder_memory.h), list the files with their size, kind (in the
+// window's language) and date uncut, and, like the boxes, follow the application's locale and
+// layout direction (translation.h).
 #pragma once
 
 #include <memory>
@@ -16,7 +17,8 @@ class QtPrompter final : public Prompter {
  public:
   std::optional<QString> OpenFile(QWidget* parent, const QString& filter) override;
   std::optional<QString> SaveFile(QWidget* parent, const QString& filter) override;
-  // Notices carry the application's name as their title, completions a blank one.
+  // Every box carries the program's name in the window's language as its title; a completion
+  // has the information icon, a warning the warning icon. Buttons keep room around their text.
   void Message(QWidget* parent, MessageKind kind, const QString& text) override;
   // The box Message shows, built but not shown (the documentation's pictures draw it).
   static std::unique_ptr<QMessageBox> MessageBox(QWidget* parent, MessageKind kind,

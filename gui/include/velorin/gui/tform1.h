@@ -78,7 +78,10 @@ class TForm1 : public QWidget {
   // "Options…": the device options dialog; confirmed choices are used and remembered (the error
   // box says so when they cannot be stored; they still apply until the window closes).
   void butOptionsClick();
-  // Puts EdtSrt's backup (<file>.bak) back over it (context menu of the window, Ctrl+Shift+Z).
+  // Puts EdtSrt's newest backup (<file>.bak, <file>.N.bak) back over it (context menu of the
+  // window, Ctrl+Shift+Z) and says which one and which kind of text it holds. When the newest
+  // holds converted text and an older one ordinary text (a conversion turned back), it asks
+  // which to put back, the ordinary text first; the default leaves everything as it is.
   void RestoreOriginal();
 
   // What "1-Open" does once a file is chosen; also the effect of dropping a .srt file (a dropped
