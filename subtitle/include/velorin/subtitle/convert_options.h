@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "velorin/subtitle/subtitle_format.h"
+
 namespace velorin {
 
 // The Unicode encodings a converted file can be written in.
@@ -54,6 +56,11 @@ struct ConvertOptions {
   LetterStyle letters = LetterStyle::kPersian;
   DigitStyle digits = DigitStyle::kArabicIndic;
   LamAlefStyle lamAlef = LamAlefStyle::kSeparate;
+
+  // The format of the source (nullopt: found from its content, its name a hint) and of the
+  // result (nullopt: the source's).
+  std::optional<SubtitleFormat> format = std::nullopt;
+  std::optional<SubtitleFormat> to = std::nullopt;
 };
 
 // The names the command line and the stored window settings use for each choice, in the order

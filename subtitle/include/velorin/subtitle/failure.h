@@ -24,6 +24,7 @@ enum class FailureKind : std::uint8_t {
   kAlreadyConverted,     // converting it again would garble it
   kNotConverted,         // turning it back asks for converted text; it is ordinary text
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
+  kMalformedLine,        // position: the 1-based line; other: what that line should be
   // The files around it.
   kSystem,                   // operation on file failed with systemError
   kNoFileName,               // a path ending in '/', ".", ".."
