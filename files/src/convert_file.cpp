@@ -57,7 +57,7 @@ void RaiseAlreadyConverted(const std::string& source) {
 }
 
 Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
-                            OutputEncoding encoding, const TextCheck& check,
+                            const OutputEncoding& encoding, const TextCheck& check,
                             const TextTransform& transform, const MessageSink& sink,
                             const FileOptions& files, const WriteSeams& seams, BackupsOf backups) {
   Rewrite result;
@@ -117,8 +117,9 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
                               const ConvertOptions& options, const MessageSink& sink,
                               const FileOptions& files, const WriteSeams& seams) {
   ConvertResult result;
+  OutputEncoding encoding = OutputEncodingOf(options);  // set once the format is known
   const Rewrite rewrite = RewriteSubtitleFile(
-      source, target, OutputEncodingOf(options),
+      source, target, encoding,
       [&](std::u16string_view text, const SourceDecoding& decoding) {
         result.report.Take(decoding);
         result.report.alreadyConverted = IsConvertedText(text);
@@ -126,7 +127,9 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
         return result.report.alreadyConverted;
       },
       [&](std::u16string_view text) {
-        return ConvertSubtitleText(text, options, source, result.report);
+        std::u16string out = ConvertSubtitleText(text, options, source, result.report);
+        encoding = OutputEncodingFor(result.report, options);
+        return out;
       },
       sink, files, seams, BackupsOf::kOriginalsOnly);
   result.converted = rewrite.written;

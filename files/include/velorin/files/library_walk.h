@@ -19,8 +19,8 @@ namespace velorin {
 // Which files of which folders.
 struct WalkOptions {
   // Name patterns of the files wanted (shell globs: *, ?, [...]); a file matching any is taken.
-  // None: "*.srt". A pattern ending in a plain extension ("*.fa.srt") takes that extension in
-  // any case ("Film.fa.SRT"), the rest of the name as written.
+  // None: "*.srt", "*.ass", "*.ssa" and "*.vtt". A pattern ending in a plain extension ("*.fa.srt")
+  // takes that extension in any case ("Film.fa.SRT"), the rest of the name as written.
   std::vector<std::string> match;
   bool recursive = false;         // also every folder below, at any depth
   bool crossFileSystems = false;  // also folders on other file systems mounted below
