@@ -214,6 +214,17 @@ ProgramRun Run(const std::vector<std::string>& arguments, const std::string& fil
   // mkvmerge and mkvextract exit with 1 for warnings, 2 for errors.
   if (run.status != 0 && run.status != 1) {
     std::string reason = run.errors.empty() ? run.output : run.errors;
+    // mkvmerge -J tells its errors inside its JSON: the first of them is the reason.
+    try {
+      const Json document = JsonReader(run.output).Document();
+      const Json* errors = document.Member("errors");
+      const auto* list = errors ? std::get_if<std::vector<Json>>(&errors->value) : nullptr;
+      const auto* first =
+          list && !list->empty() ? std::get_if<std::string>(&list->front().value) : nullptr;
+      if (first) reason = *first;
+    } catch (const std::runtime_error&) {
+      // not JSON: the text as it is
+    }
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
     if (reason.size() > 400) reason.resize(400);
     throw std::runtime_error(arguments[0] + " could not read \"" + file + "\"" +
