@@ -8,8 +8,11 @@
 #include "velorin/subtitle/ass_format.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 #include "velorin/subtitle/webvtt_format.h"
 
@@ -50,11 +53,110 @@ bool HasVisibleText(std::u16string_view text) noexcept {
   return false;
 }
 
+// What the source holds: as the user said, or as its lines read.
+KindReading ReadSource(std::u16string_view text, const ConvertOptions& options) {
+  if (!options.from) return ReadTextKind(text);
+  KindReading reading;
+  reading.tv = DetectConversion(text);
+  reading.kind = *options.from;
+  reading.leansTraditional = *options.from == TextKind::kTraditional;
+  switch (*options.from) {
+    case TextKind::kTvFull:
+      SetMode(reading.tv.options, ConvertMode::FullReversal);
+      break;
+    case TextKind::kTvShape:
+      SetMode(reading.tv.options, ConvertMode::ShapingOnly);
+      break;
+    case TextKind::kTvReverse:
+      SetMode(reading.tv.options, ConvertMode::ReverseOnly);
+      break;
+    default:
+      break;
+  }
+  return reading;
+}
+
+// The source read as its kind, the target chosen, and whether it already is right.
+void ReadKinds(std::u16string_view text, const ConvertOptions& options, ConversionReport& report) {
+  report.found = ReadSource(text, options);
+  report.target = options.target;
+  // A TV file is judged as a whole (DetectConversion: a line without letter forms, such as a
+  // Hebrew one, is still part of it); every other kind line by line, without exception.
+  report.alreadyRight = options.target == Target::kTv
+                            ? report.found.tv.converted && IsRightFor(report.found.kind, options)
+                            : report.found.rtlLines > 0 && report.found.certainty == 1.0 &&
+                                  IsRightFor(report.found.kind, options);
+}
+
+// The line converter of `options` for ASS and WebVTT: the engine's for TV from any text; for the
+// other targets, the line as the source spells it through the target writer.
+CueLineConverter FormatLineConverter(const ConvertOptions& options, ConversionReport& report,
+                                     const UnconvertOptions& tv, RetargetCounts& counts) {
+  if (options.target == Target::kTv && !options.from) return EngineLineConverter(options);
+  return [&options, &report, &tv, &counts](std::span<const LinePart> parts, LineSink& out) {
+    std::u16string line, written;
+    for (const LinePart& part : parts) line += part.source;
+    AppendRetargetedLine(line, options, report.found, tv, written, counts);
+    out.Markup(written);
+  };
+}
+
 }  // namespace
 
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
                                    std::string_view name, ConversionReport& report) {
-  return ConvertSubtitleText(text, options, name, report, EngineLineConverter(options));
+  CheckNoTextAfterNul(text, name);
+  const SubtitleFormat format = options.format.value_or(DetectSubtitleFormat(text, name));
+  const SubtitleFormat written = options.to.value_or(format);
+  if (written == SubtitleFormat::kAss && format != SubtitleFormat::kAss) {
+    throw std::invalid_argument("ASS is written only from ASS");
+  }
+  report.format = format;
+  report.written = written;
+  std::u16string reformatted;
+  if (written == SubtitleFormat::kSubRip && format == SubtitleFormat::kAss) {
+    reformatted = AssToSubRip(text, name);
+  } else if (written == SubtitleFormat::kSubRip && format == SubtitleFormat::kWebVtt) {
+    reformatted = WebVttToSubRip(text, name);
+  } else if (written == SubtitleFormat::kWebVtt && format != SubtitleFormat::kWebVtt) {
+    const std::u16string subRip =
+        format == SubtitleFormat::kAss ? AssToSubRip(text, name) : std::u16string(text);
+    std::u16string numbered;
+    const CueWalkStats stats = WalkCues(
+        subRip, [](std::u16string_view line, std::u16string& sink) { sink += line; }, numbered);
+    if (stats.cues == 0 && HasVisibleText(subRip)) RaiseContent(FailureKind::kNoCue, name);
+    reformatted = SubRipToWebVtt(numbered);
+  }
+  const std::u16string_view source = reformatted.empty() && format == written ? text
+                                                                              : reformatted;
+  ReadKinds(source, options, report);
+  const UnconvertOptions tv = UnconvertOptionsFor(report.found.tv, UnconvertRequest{});
+  RetargetCounts counts;
+  std::u16string out;
+  out.reserve(source.size() + source.size() / 4 + 64);
+  if (written == SubtitleFormat::kSubRip) {
+    const CueWalkStats stats = WalkCues(
+        source,
+        [&](std::u16string_view line, std::u16string& sink) {
+          if (options.target == Target::kTv && !options.from) {
+            return AppendConvertedTextLine(line, options, sink);
+          }
+          AppendRetargetedLine(line, options, report.found, tv, sink, counts);
+        },
+        out);
+    report.cues = stats.cues;
+    report.skippedTimingLines = stats.skippedTimingLines;
+    report.skippedTextLines = stats.skippedTextLines;
+    if (stats.cues == 0 && HasVisibleText(source)) RaiseContent(FailureKind::kNoCue, name);
+  } else {
+    const CueLineConverter convert = FormatLineConverter(options, report, tv, counts);
+    report.cues = written == SubtitleFormat::kAss ? WalkAssText(source, convert, name, out)
+                                                  : WalkWebVttText(source, convert, name, out);
+  }
+  report.changedLines = counts.changed;
+  report.keptLines = counts.kept;
+  report.unmarkedLines = counts.unmarked;
+  return out;
 }
 
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
@@ -105,8 +207,8 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
     if (stats.cues == 0 && HasVisibleText(subRip)) RaiseContent(FailureKind::kNoCue, name);
     reformatted = SubRipToWebVtt(numbered);
   }
-  report.cues =
-      WalkWebVttText(format == SubtitleFormat::kWebVtt ? text : reformatted, convert, name, out);
+  report.cues = WalkWebVttText(format == SubtitleFormat::kWebVtt ? text : reformatted, convert,
+                               name, out);
   return out;
 }
 
