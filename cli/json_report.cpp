@@ -100,6 +100,8 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
          Field("encoding", EncodingId(report.encoding)) + Field("cues", Number(report.cues)) +
          Field("unrecognisedTimingLines", Number(report.skippedTimingLines)) +
          Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)) +
+         Field("format", JsonString(std::string(SubtitleFormatName(report.format)))) +
+         Field("writtenFormat", JsonString(std::string(SubtitleFormatName(report.written)))) +
          (result.turnedBack ? Field("keptLines", Number(result.turnedBack->keptLines)) : ""));
 }
 

@@ -16,7 +16,9 @@
 #include <string>
 
 #include "conversion_options.h"
+#include "extract_command.h"
 #include "failure_text.h"
+#include "format_options.h"
 #include "json_report.h"
 #include "output_check.h"
 #include "reporter.h"
@@ -204,7 +206,8 @@ int main(int argc, char** argv) {
   ::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   CLI::App app{
-      "Converts Persian and Arabic SubRip subtitles for players that show neither "
+      "Converts Persian and Arabic subtitles (SubRip, ASS/SSA, WebVTT) for players that show "
+      "neither "
       "right-to-left text nor joined letters.",
       "velorin"};
   app.set_version_flag("--version", "velorin " VELORIN_VERSION " (Unicode " +
@@ -219,10 +222,12 @@ int main(int argc, char** argv) {
       "--letters, --digits and --lam-alef; see \"velorin convert --help\".");
 
   velorin::cli::OptionValues values;
+  velorin::cli::FormatValues formats;
   bool force = false, noBackup = false;
   const auto addOptions = [&](CLI::App* command, bool files) {
     velorin::cli::AddConversionOptions(*command, values, /*textFilter=*/!files);
     if (!files) return;
+    velorin::cli::AddFormatOptions(*command, formats);
     command->add_flag("--force", force, "Convert also files that already are converted");
     command->add_flag("--no-backup", noBackup, "Keep no FILE.bak of a file being replaced");
   };
@@ -253,8 +258,8 @@ int main(int argc, char** argv) {
                       "Also enter folders on other file systems mounted below");
     command
         ->add_option("--match", library.walk.match,
-                     "Only files whose names match GLOB (repeatable; default *.srt, the "
-                     "extension in any case)")
+                     "Only files whose names match GLOB (repeatable; default *.srt *.ass *.ssa "
+                     "*.vtt, the extension in any case)")
         ->type_name("GLOB")
         ->allow_extra_args(false);
   };
@@ -275,9 +280,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"json"}))
         ->type_name("FORMAT");
   };
-  CLI::App* convertAll = app.add_subcommand(
-      "convert-all",
-      "Convert every *.srt file in a folder (with --recursive, also below it), each in place");
+  CLI::App* convertAll =
+      app.add_subcommand("convert-all",
+                         "Convert every subtitle file (*.srt, *.ass, *.ssa, *.vtt) in a folder "
+                         "(with --recursive, also below it), each in place");
   addOptions(convertAll, true);
   addBatchOptions(convertAll);
 
@@ -297,6 +303,14 @@ int main(int argc, char** argv) {
       "text", "Convert UTF-8 lines from standard input to standard output, line by line");
   addOptions(text, false);
 
+  velorin::cli::ExtractRequest extractRequest;
+  CLI::App* extract = app.add_subcommand(
+      "extract",
+      "List the text subtitle tracks of a film (MKV) and write those in the chosen languages "
+      "beside it, converted (Film.fa.srt, Film.ar.forced.srt; needs MKVToolNix)");
+  velorin::cli::AddExtractOptions(*extract, extractRequest, nonEmpty);
+  addOptions(extract, true);
+
   velorin::cli::UnconvertCommands unconvertCommands(app, nonEmpty);
   CLI::App& unconvertAll = unconvertCommands.All();
   addBatchOptions(&unconvertAll);
@@ -305,6 +319,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     options = velorin::cli::ToConvertOptions(values);
+    velorin::cli::ApplyFormatOptions(formats, options);
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     if (status != 0) HintAtDoubleDash(argc, argv);
@@ -319,19 +334,22 @@ int main(int argc, char** argv) {
   try {
     if (*convert) {
       const bool chosen = output->count() > 0;
+      if (!chosen) {
+        target = options.to ? velorin::PathInFormat(velorin::DefaultTargetPath(source), *options.to)
+                            : velorin::DefaultTargetPath(source);
+      }
       if (chosen && target == "-") {
         ConvertToStandardOutput(source, options, force, reporter);
       } else {
-        const std::string written = chosen ? target : velorin::DefaultTargetPath(source);
         const velorin::ConvertResult result =
-            velorin::ConvertSubtitle(source, written, options, reporter.Sink(), [&] {
+            velorin::ConvertSubtitle(source, target, options, reporter.Sink(), [&] {
               velorin::FileOptions one = files;
               one.targetChosen = chosen;
               return one;
             }());
         if (result.converted) {
           reporter.Converted(source, result.report);
-          reporter.ConvertedInto(source, written, result, files.backup);
+          reporter.ConvertedInto(source, target, result, files.backup);
         }
       }
     } else if (*convertAll && library.Chosen()) {
@@ -353,6 +371,8 @@ int main(int argc, char** argv) {
     } else if (unconvertAll) {
       RunLibrary(batchPath, library, velorin::UnconvertWork(unconvertCommands.Request()), true,
                  unconvertCommands.Files(), reporter);
+    } else if (*extract) {
+      velorin::cli::RunExtract(extractRequest, options, files, reporter);
     } else if (*text) {
       long nulLines = 0;
       velorin::cli::FilterLines(std::cin, std::cout, options,

@@ -35,6 +35,7 @@ constexpr velorin::ConvertOptions OptionsOf(int mode) {
   velorin::ConvertOptions options;
   options.chkReverse = mode == 0;
   options.chkJustReverse = mode == 2;
+  options.format = velorin::SubtitleFormat::kSubRip;  // the other formats have fuzzers of their own
   return options;
 }
 constexpr velorin::ConvertOptions kOptions = OptionsOf(VELORIN_FUZZ_MODE);

@@ -21,15 +21,8 @@ namespace {
   RaiseSystem(FileOperation::kListFolder, folder, ec.value());
 }
 
-bool HasSrtExtension(std::string_view name) noexcept {
-  if (name.size() < 4) return false;
-  const std::string_view tail = name.substr(name.size() - 4);
-  constexpr std::string_view srt = ".srt";
-  for (std::size_t i = 0; i < 4; ++i) {
-    const char c = tail[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != srt[i]) return false;
-  }
-  return true;
+bool HasSubtitleExtension(std::string_view name) noexcept {
+  return SubtitleFormatOfFileName(name).has_value();
 }
 
 }  // namespace
@@ -43,7 +36,7 @@ std::vector<std::string> ListSubtitles(const std::string& folder) {
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code typeError;  // an entry that vanished or dangles is not a folder
-    if (!HasSrtExtension(name) || it->is_directory(typeError)) continue;
+    if (!HasSubtitleExtension(name) || it->is_directory(typeError)) continue;
     files.push_back(prefix + name);
   }
   if (ec) ThrowListError(folder, ec);  // a failed step ends the loop as if at the end
@@ -66,6 +59,11 @@ std::size_t DefaultThreads() {
 BatchWork ConvertWork(const ConvertOptions& options) {
   return [options](const std::string& source, const std::string& target, const MessageSink& sink,
                    const FileOptions& files, const WriteSeams& seams) {
+    // A file written in another format goes beside its source, under its own extension.
+    if (options.to && target == source) {
+      return ConvertSubtitle(source, PathInFormat(source, *options.to), options, sink, files,
+                             seams);
+    }
     return ConvertSubtitle(source, target, options, sink, files, seams);
   };
 }

@@ -68,7 +68,7 @@ void RaiseAlreadyRight(const std::string& source, Target target) {
 }
 
 Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
-                            OutputEncoding encoding, const TextCheck& check,
+                            const OutputEncoding& encoding, const TextCheck& check,
                             const TextTransform& transform, const MessageSink& sink,
                             const FileOptions& files, const WriteSeams& seams, BackupsOf backups) {
   Rewrite result;
@@ -129,8 +129,9 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
                               const ConvertOptions& options, const MessageSink& sink,
                               const FileOptions& files, const WriteSeams& seams) {
   ConvertResult result;
+  OutputEncoding encoding = OutputEncodingOf(options);  // set once the format is known
   const Rewrite rewrite = RewriteSubtitleFile(
-      source, target, OutputEncodingOf(options),
+      source, target, encoding,
       [&](std::u16string_view text, const SourceDecoding& decoding) {
         result.report.Take(decoding);
         result.report.alreadyConverted = IsConvertedText(text);
@@ -150,6 +151,7 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
       [&](std::u16string_view text) {
         std::u16string out = ConvertSubtitleText(text, options, source, result.report);
         if (result.report.cues == 0) RaiseNoCue(source);
+        encoding = OutputEncodingFor(result.report, options);
         return out;
       },
       sink, files, seams, BackupsOf::kOriginalsOnly);

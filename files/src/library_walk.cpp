@@ -60,7 +60,7 @@ bool IsMountRoot(int folder, const std::string& name) noexcept {
 class Walk {
  public:
   Walk(const std::string& folder, const WalkOptions& options) : options_(options) {
-    if (options_.match.empty()) options_.match.push_back("*.srt");
+    if (options_.match.empty()) options_.match = {"*.srt", "*.ass", "*.ssa", "*.vtt"};
     found_.root = folder.empty() ? "./" : folder.ends_with('/') ? folder : folder + "/";
     root_ = UniqueFd(::open(found_.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat st {};

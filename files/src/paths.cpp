@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/files/paths.h"
 
+#include <optional>
+
 namespace velorin {
 
 // On this platform '/' is the only separator; there is no drive colon.
@@ -35,6 +37,14 @@ std::string ExtractFileNameOnly(std::string_view path) {
 
 std::string DefaultTargetPath(std::string_view path) {
   return FolderPart(path) + ExtractFileNameOnly(path) + ExtensionPart(path);
+}
+
+std::string PathInFormat(std::string_view path, SubtitleFormat format) {
+  const std::string extension = ExtensionPart(path);
+  const std::optional<SubtitleFormat> has = SubtitleFormatOfFileName(extension);
+  if (has == format) return std::string(path);
+  const std::string_view kept = has ? path.substr(0, path.size() - extension.size()) : path;
+  return std::string(kept) + "." + std::string(SubtitleFormatName(format));
 }
 
 }  // namespace velorin

@@ -38,8 +38,9 @@ enum class BackupsOf {
 
 // `source` rewritten onto `target` in `encoding` (with its mark), with the refusals and
 // guarantees of ConvertSubtitle.
+// `encoding` is read after `check` and `transform` ran, which may set it from what they found.
 Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
-                            OutputEncoding encoding, const TextCheck& check,
+                            const OutputEncoding& encoding, const TextCheck& check,
                             const TextTransform& transform, const MessageSink& sink,
                             const FileOptions& files, const WriteSeams& seams,
                             BackupsOf backups = BackupsOf::kEverything);

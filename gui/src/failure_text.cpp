@@ -158,6 +158,11 @@ QString FailureText(const Failure& f) {
     case FailureKind::kCodePageUnavailable:
       return FailureWords::tr("Cannot convert Windows-1256 text. %1")
           .arg(SystemReason(f.systemError));
+    case FailureKind::kMalformedLine:
+      return FailureWords::tr(
+                 "Cannot convert \"%1\": line %2 should be %3, and is not; nothing "
+                 "was written.")
+          .arg(file, IsolatedNumber(f.position), Isolated(QString::fromStdString(f.other)));
     case FailureKind::kSystem:
       return Operation(f);
     case FailureKind::kNoFileName:

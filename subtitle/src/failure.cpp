@@ -77,6 +77,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "already-right";
     case FailureKind::kCodePageUnavailable:
       return "code-page-unavailable";
+    case FailureKind::kMalformedLine:
+      return "malformed-line";
     case FailureKind::kSystem:
       return "system";
     case FailureKind::kNoFileName:
@@ -176,6 +178,9 @@ std::string EnglishText(const Failure& f) {
       return file + " is already right for " + f.other;
     case FailureKind::kCodePageUnavailable:
       return "Cannot convert Windows-1256 text. " + reason;
+    case FailureKind::kMalformedLine:
+      return "Cannot convert " + file + ": line " + std::to_string(f.position) + " should be " +
+             f.other + ", and is not; nothing was written.";
     case FailureKind::kSystem:
       if (f.operation == FileOperation::kOpenFolder) {
         return "Cannot open folder " + Quoted(f.other) + " of " + file + ". " + reason;

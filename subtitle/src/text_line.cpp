@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "line_split.h"
 #include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/cue_line.h"
 
 namespace velorin {
 namespace {
@@ -15,13 +17,6 @@ std::u16string_view Trimmed(std::u16string_view s) noexcept {
   return s.substr(begin, end - begin);
 }
 
-// The first `n` units and the rest; n == npos (not found) takes everything.
-std::u16string_view TakeFront(std::u16string_view& s, std::size_t n) noexcept {
-  const auto front = s.substr(0, n);
-  s.remove_prefix(front.size());
-  return front;
-}
-
 }  // namespace
 
 std::u16string PrepareTextLine(std::u16string_view line) {
@@ -31,38 +26,15 @@ std::u16string PrepareTextLine(std::u16string_view line) {
 }
 
 void WalkTags(std::u16string_view s, const PieceConverter& convert, std::u16string& out) {
-  constexpr auto npos = std::u16string_view::npos;
-  std::size_t open;
-  while ((open = s.find(u'<')) != npos) {
-    if (open > 0) out += convert(TakeFront(s, open));
-    // Opening tag: up to and including the first '>', or nothing when there is none.
-    const auto close = s.find(u'>');
-    out += TakeFront(s, close == npos ? 0 : close + 1);
-    if (s.find(u'>') == npos) {
-      out += convert(s);  // a '<' without a '>' after it stays in the piece
-      return;
-    }
-    // Middle: up to the next '<' (nothing when there is none); closing tag: up to and
-    // including the next '>', or nothing.
-    const auto next = s.find(u'<');
-    out += convert(TakeFront(s, next == npos ? 0 : next));
-    const auto closeEnd = s.find(u'>');
-    out += TakeFront(s, closeEnd == npos ? 0 : closeEnd + 1);
-  }
-  if (!s.empty()) out += convert(s);
+  SplitTags(
+      s, [&](std::u16string_view piece) { out += convert(piece); },
+      [&](std::u16string_view tag) { out += tag; });
 }
 
 void WalkOverrideBlocks(std::u16string_view s, const PieceConverter& convert, std::u16string& out) {
-  constexpr auto npos = std::u16string_view::npos;
-  std::size_t open;
-  while ((open = s.find(u"{\\")) != npos) {
-    const auto close = s.find(u'}', open + 2);
-    if (close == npos) break;  // no '}' after it: no block here, nor further on
-    WalkTags(s.substr(0, open), convert, out);
-    out += s.substr(open, close + 1 - open);
-    s.remove_prefix(close + 1);
-  }
-  WalkTags(s, convert, out);
+  SplitOverrideBlocks(
+      s, [&](std::u16string_view piece) { out += convert(piece); },
+      [&](std::u16string_view markup) { out += markup; });
 }
 
 void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
@@ -70,6 +42,17 @@ void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& opt
   const std::u16string prepared = PrepareTextLine(line);
   WalkOverrideBlocks(
       prepared, [&options](std::u16string_view piece) { return ConvertText(piece, options); }, out);
+}
+
+void ForEachSubRipPart(std::u16string_view line, const std::function<void(const LinePart&)>& part) {
+  SplitOverrideBlocks(
+      line,
+      [&](std::u16string_view text) {
+        if (!text.empty()) part({text, text, false});
+      },
+      [&](std::u16string_view markup) {
+        if (!markup.empty()) part({markup, markup, true});
+      });
 }
 
 std::u16string ConvertTextLine(std::u16string_view line, const ConvertOptions& options) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The work of a batch on every *.srt file directly in a folder, or on every file of a library,
-// each onto its default target path: converting each, or turning each back into ordinary text.
+// The work of a batch on every subtitle file (*.srt, *.ass, *.ssa, *.vtt) directly in a folder, or
+// on every file of a library, each onto its default target path: converting each, or turning each
+// back into ordinary text.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 
 namespace velorin {
 
-// Every non-folder entry of `folder` whose name matches *.srt case-insensitively (no
+// Every non-folder entry of `folder` whose name ends in .srt, .ass, .ssa or .vtt in any case (no
 // subfolders), in the order the file system lists them, as folder + name.
 // Throws ConversionFailure (kSystem, kListFolder) naming the folder when it cannot be listed.
 std::vector<std::string> ListSubtitles(const std::string& folder);

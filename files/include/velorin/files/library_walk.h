@@ -19,9 +19,10 @@ namespace velorin {
 // Which files of which folders.
 struct WalkOptions {
   // Name patterns of the files wanted (shell globs: *, ?, [...]); a file matching any is taken.
-  // None: "*.srt". A pattern ending in a plain extension ("*.fa.srt") takes that extension in
-  // any case ("Film.fa.SRT"), the rest of the name as written. This program's own backups and
-  // temporary files are never taken, whatever the patterns (IsOwnFileName, backup.h).
+  // None: "*.srt", "*.ass", "*.ssa" and "*.vtt". A pattern ending in a plain extension
+  // ("*.fa.srt") takes that extension in any case ("Film.fa.SRT"), the rest of the name as
+  // written. This program's own backups and temporary files are never taken, whatever the
+  // patterns (IsOwnFileName, backup.h).
   std::vector<std::string> match;
   bool recursive = false;  // also every folder below, at any depth
   // Also folders where something is mounted below: another file system, or a folder from

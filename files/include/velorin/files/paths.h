@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "velorin/subtitle/subtitle_format.h"
+
 namespace velorin {
 
 // Everything up to and including the last '/', or empty.
@@ -18,5 +20,9 @@ std::string ExtractFileNameOnly(std::string_view path);
 // Folder part + ExtractFileNameOnly + extension: the path itself for ordinary names,
 // "a.b.srt.srt" for "a.srt.b.srt".
 std::string DefaultTargetPath(std::string_view path);
+// The target of a conversion that writes `format`: the path itself when its extension already
+// stands for that format (ExtensionPart, any case), otherwise the path with a subtitle
+// extension replaced, or with one added ("film.fa.ass" -> "film.fa.srt", "film" -> "film.srt").
+std::string PathInFormat(std::string_view path, SubtitleFormat format);
 
 }  // namespace velorin

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "velorin/subtitle/subtitle_format.h"
+
 namespace velorin {
 
 // The Unicode encodings a converted file can be written in.
@@ -83,6 +85,10 @@ struct ConvertOptions {
   Target target = Target::kTv;
   // What the source holds, when the user says so; nullopt: read from the text, line by line.
   std::optional<TextKind> from = std::nullopt;
+  // The format of the source (nullopt: found from its content, its name a hint) and of the
+  // result (nullopt: the source's).
+  std::optional<SubtitleFormat> format = std::nullopt;
+  std::optional<SubtitleFormat> to = std::nullopt;
 };
 
 // The names the command line and the stored window settings use for each choice, in the order

@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "velorin/subtitle/convert_options.h"
+#include "velorin/subtitle/cue_line.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/failure.h"
+#include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/subtitle_format.h"
 #include "velorin/subtitle/text_kind.h"
 
 namespace velorin {
@@ -34,6 +37,8 @@ struct ConversionReport {
   std::size_t changedLines = 0;   // text lines written other than they were read
   std::size_t keptLines = 0;      // TV-converted lines with no proven pre-image, kept as read
   std::size_t unmarkedLines = 0;  // traditional lines that only the simple move could arrange
+  SubtitleFormat format = SubtitleFormat::kSubRip;   // the format read
+  SubtitleFormat written = SubtitleFormat::kSubRip;  // the format written
 
   // Takes the encoding and the invalid bytes of a decoding.
   void Take(const SourceDecoding& decoding) noexcept {
@@ -49,7 +54,7 @@ struct ConversionReport {
 // mode. The caller decides on report.alreadyRight (the faces leave such a file alone unless
 // forced); converting it anyway writes the target again from the plain text, never twice over.
 //
-// The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
+// The bytes-to-bytes form (of any format, subtitle_format.h): source file bytes in, target file bytes out. `name` is used in
 // failures. Output in the encoding the options choose (output_encoding.h; by default FF FE
 // and UTF-16 LE, or Windows-1256 without a mark in reverse-only mode); CR LF after every line.
 // Throws ConversionFailure instead of losing the content: text after a U+0000 (kTextAfterNul;
@@ -59,9 +64,26 @@ struct ConversionReport {
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
                                  std::string_view name, ConversionReport* report = nullptr);
 
-// The decoded form: the converted text of a decoded source, every line followed by CR LF, with
-// the same refusals. Fills the counts of the cue walk in `report`.
+// The decoded form: the converted text of a decoded source, with the same refusals. Fills the
+// formats and the counts of the walk in `report`. The source's format is options.format, or
+// found from `text` (and `name`). The result is in options.to, or the source's format:
+//   SubRip: cues renumbered, every line followed by CR LF (cue_walk.h);
+//   ASS and WebVTT: every byte outside the converted text as it was (ass_format.h,
+//   webvtt_format.h).
+// ASS and WebVTT become SubRip, and SubRip and ASS become WebVTT, before the conversion; ASS is
+// written only from ASS (std::invalid_argument otherwise). A SubRip source with visible text
+// but no cue is refused (kNoCue); malformed ASS and WebVTT lines are refused (kMalformedLine).
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
                                    std::string_view name, ConversionReport& report);
+
+// The same with `convert` for every text line instead of the engine's conversion of `options`.
+std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
+                                   std::string_view name, ConversionReport& report,
+                                   const CueLineConverter& convert);
+
+// The encoding a conversion writes: SubRip as the options choose; ASS and WebVTT in UTF-8
+// (the only encoding WebVTT knows, and the one libass reads), with a mark when the source was
+// of the same format and had one.
+OutputEncoding OutputEncodingFor(const ConversionReport& report, const ConvertOptions& options);
 
 }  // namespace velorin

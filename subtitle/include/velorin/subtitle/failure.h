@@ -26,6 +26,7 @@ enum class FailureKind : std::uint8_t {
   kAlreadyRight,         // other: the target's name (kTargetNames); the file already is what
                          // that target asks (a tv file is kAlreadyConverted)
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
+  kMalformedLine,        // position: the 1-based line; other: what that line should be
   // The files around it.
   kSystem,                   // operation on file failed with systemError
   kNoFileName,               // a path ending in '/', ".", ".."
