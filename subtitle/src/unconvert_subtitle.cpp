@@ -15,6 +15,13 @@
 namespace velorin {
 namespace {
 
+bool HasArabicScript(std::u16string_view line) noexcept {
+  return std::any_of(line.begin(), line.end(), [](char16_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFC);
+  });
+}
+
 bool HasVisibleText(std::u16string_view text) noexcept {
   for (const char16_t c : text.substr(0, text.find(u'\0'))) {
     if (c > u' ') return true;
@@ -74,6 +81,7 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
   if (request.from) SetMode(options.convertedWith, *request.from);
   options.keepDigits = request.keepDigits || detected.mixedDigits;
   options.persianYeh = detected.persian;
+  options.finalMaksura = detected.finalMaksura;
   options.encoding = request.encoding;
   options.words = request.words;
   return options;
@@ -112,6 +120,7 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
           sink += *back;
         } else {
           ++report.keptLines;
+          report.keptScriptLines += HasArabicScript(line);
           sink += line;
         }
       },
@@ -142,6 +151,14 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
   }
   const UnconvertOptions options = UnconvertOptionsFor(found.detected, request);
   const std::u16string out = UnconvertSubtitleText(text, options, name, found);
+  // Text that was not converted so (a wrong --from, a wrong detection) keeps nearly every line
+  // as it was: written, it would look turned back and be nothing of the kind.
+  if (!force && found.keptScriptLines * 2 > found.detected.arabicLines) {
+    throw ConversionFailure(
+        Fact(FailureKind::kMostLinesKept, std::string(name))
+            .About(request.from ? std::string(NameOf(kModeNames, *request.from)) : std::string())
+            .At(found.keptScriptLines));
+  }
   if (report) *report = found;
   return EncodeFile(out, OutputEncodingOf(options.encoding));
 }

@@ -50,9 +50,25 @@ void AppendBase(char16_t c, bool visual, bool asciiDigits, std::u16string& out) 
 // are put back as the language of the text spells them.
 void RestoreLetters(std::u16string& text, const UnconvertOptions& options) {
   if (options.convertedWith.letters != LetterStyle::kPersian) return;
-  for (char16_t& c : text) {
-    if (options.persianYeh && (c == u'\u064A' || c == u'\u0649')) c = u'\u06CC';
-    if (!options.persianYeh && c == u'\u06A9') c = u'\u0643';
+  if (options.persianYeh) {
+    for (char16_t& c : text) {
+      if (c == u'\u064A' || c == u'\u0649') c = u'\u06CC';
+    }
+    return;
+  }
+  const char16_t finalYeh = options.finalMaksura ? u'\u0649' : u'\u064A';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t& c = text[i];
+    if (c == u'\u06A9') {
+      c = u'\u0643';
+    } else if (c == u'\u0649') {
+      c = finalYeh;  // visual order: a final or isolated yeh
+    } else if (c == u'\u06CC') {
+      // Logical order: Arabic yeh inside a word (a letter or mark follows), either at its end.
+      const char16_t next = i + 1 < text.size() ? text[i + 1] : u' ';
+      const bool inside = (next >= 0x0621 && next <= 0x065F) || (next >= 0x0671 && next <= 0x06D3);
+      c = inside ? u'\u064A' : finalYeh;
+    }
   }
 }
 
@@ -195,11 +211,15 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
   }
   // A mark follows its letter in text order: after a left-to-right letter it stands to its
   // right, after a right-to-left one to its left.
+  // The level of a run of marks is that of the character before the run: carried along, so
+  // that a long run costs one step a mark.
+  std::uint8_t markLevel = 1;
   for (std::size_t i = 0; i < n; ++i) {
-    if (kinds[i] != Kind::kMark) continue;
-    std::size_t base = i;
-    while (base > 0 && kinds[base - 1] == Kind::kMark) --base;
-    levels[i] = base > 0 && kinds[base - 1] == Kind::kLeft ? 2 : 1;
+    if (kinds[i] == Kind::kMark) {
+      levels[i] = markLevel;
+    } else {
+      markLevel = kinds[i] == Kind::kLeft ? 2 : 1;
+    }
   }
   std::vector<NeutralRun> runs;
   for (std::size_t i = 0; i < n;) {
@@ -273,13 +293,65 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
   return std::nullopt;
 }
 
-std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
-                                                const UnconvertOptions& options) {
+namespace {
+
+// The length of the markup tag at the start of `s` ("<i>", "</font>", "<font color=...>"): a '<',
+// perhaps a '/', an ASCII letter, then no '<' and no Arabic letter or form up to the '>'; 0 when
+// `s` starts with no such tag.
+std::size_t PlainTagLength(std::u16string_view s) noexcept {
+  std::size_t i = 1;
+  if (s.size() > i && s[i] == u'/') ++i;
+  if (s.size() <= i || !((s[i] | 0x20) >= u'a' && (s[i] | 0x20) <= u'z')) return 0;
+  for (; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c == u'>') return i + 1;
+    if (c == u'<' || (c >= 0x0600 && c <= 0x06FF) || IsPresentationForm(c)) return 0;
+  }
+  return 0;
+}
+
+// Walks `line` as the conversion walks its original, calling `piece` for each piece between
+// tags and blocks, which are copied to `out`. `plainTags`: only what PlainTagLength takes is a
+// tag, every other '<' text: the tags of the original, where a '>' it held as text comes out of
+// the conversion mirrored as a '<' that opens a tag of its own.
+template <typename Piece>
+void WalkLine(std::u16string_view line, bool plainTags, Piece piece, std::u16string& out) {
+  if (!plainTags) {
+    WalkOverrideBlocks(line, piece, out);
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t markup = 0;
+    if (line[i] == u'<') {
+      markup = PlainTagLength(line.substr(i));
+    } else if (line[i] == u'{' && i + 1 < line.size() && line[i + 1] == u'\\') {
+      const std::size_t close = line.find(u'}', i + 2);
+      markup = close == std::u16string_view::npos ? 0 : close + 1 - i;
+    }
+    if (markup == 0) {
+      ++i;
+      continue;
+    }
+    out += piece(line.substr(start, i - start));
+    out += line.substr(i, markup);
+    i += markup;
+    start = i;
+  }
+  out += piece(line.substr(start));
+}
+
+bool HasPresentationForm(std::u16string_view text) noexcept {
+  return std::any_of(text.begin(), text.end(), IsPresentationForm);
+}
+
+std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
+                                              const UnconvertOptions& options, bool plainTags) {
   bool failed = false;
   std::u16string out;
   out.reserve(line.size() + 16);
-  WalkOverrideBlocks(
-      line,
+  WalkLine(
+      line, plainTags,
       [&](std::u16string_view piece) {
         if (failed) return std::u16string();
         std::optional<std::u16string> back = UnconvertPiece(piece, options);
@@ -292,12 +364,24 @@ std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
   // space at either end of the result was a half-space.
   for (auto it = out.begin(); it != out.end() && *it == u' '; ++it) *it = u'\u200C';
   for (auto it = out.rbegin(); it != out.rend() && *it == u' '; ++it) *it = u'\u200C';
+  // A line turned back is ordinary text: presentation forms left in it (inside what the walk
+  // took for a tag) are converted text the inverse did not reach.
+  if (HasPresentationForm(out)) return std::nullopt;
   try {
     if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
   } catch (const std::invalid_argument&) {
     return std::nullopt;
   }
   return out;
+}
+
+}  // namespace
+
+std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
+                                                const UnconvertOptions& options) {
+  if (std::optional<std::u16string> back = UnconvertWalked(line, options, false)) return back;
+  if (line.find(u'<') == std::u16string_view::npos) return std::nullopt;
+  return UnconvertWalked(line, options, true);
 }
 
 }  // namespace velorin

@@ -38,6 +38,7 @@ struct UnconversionReport {
   std::size_t firstInvalidByte = 0;  // the file offset of the first of them
   std::size_t lines = 0;             // text lines turned back
   std::size_t keptLines = 0;         // text lines with no proven pre-image, kept as they were
+  std::size_t keptScriptLines = 0;   // of those, lines holding Arabic script
   std::size_t respeltLines = 0;      // lines the dictionary put half-spaces or letters back in
 };
 
@@ -59,6 +60,8 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
 
 // The bytes form: detects (unless request.from), refuses text that is not converted with
 // kNotConverted unless `force`, turns it back and writes it in request.encoding with its mark.
+// Unless `force`, a result that kept more than half of the lines holding Arabic script as they
+// were fails with kMostLinesKept (other: the mode of request.from, or empty).
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
                                    bool force, std::string_view name,
                                    UnconversionReport* report = nullptr);

@@ -26,6 +26,10 @@ struct UnconvertOptions {
   // U+064A (or U+0649) is written back as U+06CC. Otherwise the keheh that the substitution
   // makes of every kaf is written back as U+0643.
   bool persianYeh = false;
+  // Otherwise the yeh whose kind the substitution lost (written as a Farsi yeh, or at a word's
+  // end as an alef maksura) is written back as U+064A, and at a word's end as U+0649 when this
+  // is set: the spelling the file's own text shows (DetectedConversion::finalMaksura).
+  bool finalMaksura = false;
   // The encoding of the whole file's result.
   UnicodeEncoding encoding = UnicodeEncoding::kUtf8Bom;
   // A spelling dictionary that puts back half-spaces and letters (restore_words.h), or none.
