@@ -39,12 +39,12 @@ struct TurnedBack {
 // Respells the lines turned back in `out` (each in place: respelling keeps the length) where the
 // respelt line still converts to exactly the converted one; the count of lines respelt.
 std::size_t Respell(std::u16string& out, const std::vector<TurnedBack>& lines,
-                    std::size_t halfSpaceEvidence, const WordList& words) {
+                    const SpacingEvidence& spacing, const WordList& words) {
   std::size_t respelt = 0;
   for (const TurnedBack& line : lines) {
     const UnconvertOptions& used = *line.used;
     const Respelling respelling{
-        .halfSpaces = halfSpaceEvidence >= kHalfSpaceEvidence,
+        .halfSpaces = WritesHalfSpaces(spacing),
         .arabicLetters = !used.persianYeh && used.convertedWith.letters == LetterStyle::kPersian};
     const std::u16string_view back(out.data() + line.offset, line.size);
     const std::u16string result = RestoreWords(back, words, respelling);
@@ -102,7 +102,7 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
   std::u16string out;
   out.reserve(text.size() + text.size() / 8 + 64);
   std::vector<TurnedBack> turnedBack;
-  std::size_t halfSpaceEvidence = 0;
+  SpacingEvidence spacing;
   const CueWalkStats stats = WalkCues(
       text,
       [&](std::u16string_view line, std::u16string& sink) {
@@ -114,7 +114,7 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
         if (!back) back = UnconvertTextLine(line, *(used = &otherLetters));
         if (back && options.words != nullptr) {
           turnedBack.push_back({sink.size(), back->size(), std::u16string(line), used});
-          halfSpaceEvidence += HalfSpaceEvidence(*back);
+          spacing += SpacingEvidenceOf(*back);
         }
         if (back) {
           sink += *back;
@@ -126,7 +126,7 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
       },
       out);
   if (options.words != nullptr) {
-    report.respeltLines = Respell(out, turnedBack, halfSpaceEvidence, *options.words);
+    report.respeltLines = Respell(out, turnedBack, spacing, *options.words);
   }
   report.cues = stats.cues;
   report.skippedTimingLines = stats.skippedTimingLines;

@@ -51,8 +51,8 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
                                      const UnconvertRequest& request);
 
 // The decoded form: every line followed by CR LF. With a dictionary (options.words), the lines
-// turned back are then respelt by RestoreWords (half-spaces where the whole text shows
-// HalfSpaceEvidence), each where it still converts to exactly its converted line. Throws
+// turned back are then respelt by RestoreWords (half-spaces where the whole text's SpacingEvidence
+// shows WritesHalfSpaces), each where it still converts to exactly its converted line. Throws
 // ConversionFailure (kTextAfterNul, kNoCue) as the conversion does. Fills the counts of `report`
 // (not those of the decoding).
 std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
