@@ -141,7 +141,7 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
                                    bool force, std::string_view name, UnconversionReport* report) {
   UnconversionReport found;
   SourceDecoding decoding;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
   found.encoding = decoding.encoding;
   found.invalidBytes = decoding.invalidBytes;
   found.firstInvalidByte = decoding.firstInvalidByte;
@@ -150,7 +150,8 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
     throw ConversionFailure(Fact(FailureKind::kNotConverted, std::string(name)).LeftAlone());
   }
   const UnconvertOptions options = UnconvertOptionsFor(found.detected, request);
-  const std::u16string out = UnconvertSubtitleText(text, options, name, found);
+  std::u16string out = UnconvertSubtitleText(text, options, name, found);
+  std::u16string().swap(text);  // a long text is not held three times while it is encoded
   // Text that was not converted so (a wrong --from, a wrong detection) keeps nearly every line
   // as it was: written, it would look turned back and be nothing of the kind.
   if (!force && found.keptScriptLines * 2 > found.detected.arabicLines) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "velorin/bidi/nbidi.h"
@@ -221,7 +222,9 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
       markLevel = kinds[i] == Kind::kLeft ? 2 : 1;
     }
   }
-  std::vector<NeutralRun> runs;
+  // The runs of neutrals with a choice, each first at its first choice. Their other choices
+  // are listed only when that fails: a long line keeps two numbers a run.
+  std::vector<std::pair<std::size_t, std::size_t>> choiceRuns;
   for (std::size_t i = 0; i < n;) {
     if (kinds[i] != Kind::kNeutral) {
       ++i;
@@ -229,12 +232,26 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
     }
     std::size_t end = i;
     while (end < n && kinds[end] == Kind::kNeutral) ++end;
-    NeutralRun run = NeutralRunChoices(units, kinds, levels, i, end);
+    const NeutralRun run = NeutralRunChoices(units, kinds, levels, i, end);
     if (run.choices.size() > 1 || run.choices.front() != std::vector<std::uint8_t>(end - i, 1)) {
-      runs.push_back(std::move(run));
+      choiceRuns.emplace_back(i, end);
+      std::copy(run.choices.front().begin(), run.choices.front().end(),
+                levels.begin() + static_cast<std::ptrdiff_t>(i));
     }
     i = end;
   }
+  --budget;
+  {
+    std::u16string candidate = LogicalOf(units, levels);
+    if (ConvertsBackTo(candidate, piece, options.convertedWith)) return candidate;
+  }
+  if (budget <= 0) return std::nullopt;
+  std::vector<NeutralRun> runs;
+  runs.reserve(choiceRuns.size());
+  for (const auto& [begin, end] : choiceRuns) {
+    runs.push_back(NeutralRunChoices(units, kinds, levels, begin, end));
+  }
+  choiceRuns = {};
 
   const auto tryChoices =
       [&](const std::vector<std::size_t>& picks) -> std::optional<std::u16string> {
@@ -248,9 +265,8 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
     return std::nullopt;
   };
 
-  // The first choice of every run, then one run changed at a time, then all combinations.
+  // Then one run changed at a time, then all combinations.
   std::vector<std::size_t> picks(runs.size(), 0);
-  if (auto found = tryChoices(picks)) return found;
   for (std::size_t r = 0; r < runs.size(); ++r) {
     for (std::size_t k = 1; k < runs[r].choices.size() && budget > 0; ++k) {
       picks[r] = k;
@@ -367,10 +383,17 @@ std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
   // A line turned back is ordinary text: presentation forms left in it (inside what the walk
   // took for a tag) are converted text the inverse did not reach.
   if (HasPresentationForm(out)) return std::nullopt;
-  try {
-    if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
-  } catch (const std::invalid_argument&) {
-    return std::nullopt;
+  // A line of one piece, which was proven, is proven whole when the conversion takes the result
+  // as one piece too: nothing to trim, no half-space, no tag or block.
+  const auto plain = [](std::u16string_view text) {
+    return text.find_first_of(u"<>{}\u200C") == std::u16string_view::npos;
+  };
+  if (!plain(line) || !plain(out) || out.empty() || out.front() <= u' ' || out.back() <= u' ') {
+    try {
+      if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
+    } catch (const std::invalid_argument&) {
+      return std::nullopt;
+    }
   }
   return out;
 }
