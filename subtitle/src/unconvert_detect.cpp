@@ -88,6 +88,10 @@ DetectedConversion DetectConversion(std::u16string_view text) {
               arabicYehForms = 0, finalYeh = 0, finalMaksura = 0;
   UnicodeDecompositionType previous = UnicodeDecompositionType::none;
   for (const char16_t c : text) {
+    if (c < 0x0600) {  // timing lines, digits, Latin text: none of what is counted here
+      previous = UnicodeDecompositionType::none;
+      continue;
+    }
     const UnicodeDecompositionType form = FormOf(c);
     using T = UnicodeDecompositionType;
     if ((previous == T::initial && (form == T::medial || form == T::final)) ||
@@ -108,14 +112,25 @@ DetectedConversion DetectConversion(std::u16string_view text) {
   }
   for (SourceLines lines(text); !lines.AtEnd(); lines.Consume()) {
     const std::u16string_view line = lines.Head();
-    if (IsTimeLine(line) || std::none_of(line.begin(), line.end(), IsArabicLetter)) continue;
+    bool arabic = false, forms = false, farsiYeh = false;
+    std::size_t digits = 0;
+    for (const char16_t c : line) {
+      if (c < 0x0600) {
+        digits += c >= u'0' && c <= u'9';
+        continue;
+      }
+      arabic = arabic || IsArabicLetter(c);
+      forms = forms || IsPresentationForm(c);
+      farsiYeh = farsiYeh || c == u'\u06CC';
+    }
+    if (!arabic || IsTimeLine(line)) continue;
     ++found.arabicLines;
-    const bool forms = std::any_of(line.begin(), line.end(), IsPresentationForm);
     found.convertedLines += forms;
+    // ASCII digits in converted text: the conversion kept its digits.
+    asciiDigits += digits;
     // Reverse only writes base letters, no Farsi yeh, and a space after the last piece.
     const std::u16string_view end = LastPieceEnd(line);
-    reverseLike += !forms && line.find(u'\u06CC') == std::u16string_view::npos && !end.empty() &&
-                   end.back() == u' ';
+    reverseLike += !forms && !farsiYeh && !end.empty() && end.back() == u' ';
     // How the text writes a word-final yeh where it shows it: in lines of base letters.
     for (std::size_t end = 2; !forms && end <= line.size(); ++end) {
       const bool wordEnd = end == line.size() || !IsWordLetter(line[end]);
@@ -123,9 +138,6 @@ DetectedConversion DetectConversion(std::u16string_view text) {
       finalYeh += line[end - 1] == u'\u064A';
       finalMaksura += line[end - 1] == u'\u0649';
     }
-    // ASCII digits in converted text: the conversion kept its digits.
-    asciiDigits += static_cast<std::size_t>(
-        std::count_if(line.begin(), line.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }));
   }
 
   ConvertOptions& options = found.options;

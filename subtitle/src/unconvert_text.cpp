@@ -232,11 +232,17 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
     }
     std::size_t end = i;
     while (end < n && kinds[end] == Kind::kNeutral) ++end;
-    const NeutralRun run = NeutralRunChoices(units, kinds, levels, i, end);
-    if (run.choices.size() > 1 || run.choices.front() != std::vector<std::uint8_t>(end - i, 1)) {
+    // As NeutralRunChoices lists them: a run next to no level-2 neighbour (or a long one next to
+    // one) has one choice, level 1; the first choice of one between two is level 2 throughout,
+    // of one beside one level 1.
+    const bool leftHigh = i > 0 && levels[i - 1] == 2;
+    const bool rightHigh = end < n && levels[end] == 2;
+    if ((leftHigh && rightHigh) || ((leftHigh || rightHigh) && end - i <= kMaxSplitRun)) {
       choiceRuns.emplace_back(i, end);
-      std::copy(run.choices.front().begin(), run.choices.front().end(),
-                levels.begin() + static_cast<std::ptrdiff_t>(i));
+      if (leftHigh && rightHigh) {
+        std::fill(levels.begin() + static_cast<std::ptrdiff_t>(i),
+                  levels.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{2});
+      }
     }
     i = end;
   }
