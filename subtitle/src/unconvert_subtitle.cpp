@@ -137,6 +137,18 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
   return out;
 }
 
+void RequireLinesTurnedBack(const UnconversionReport& report, const UnconvertRequest& request,
+                            bool force, std::string_view name) {
+  // Text that was not converted so (a wrong --from, a wrong detection) keeps nearly every line
+  // as it was: written, it would look turned back and be nothing of the kind.
+  if (!force && report.keptScriptLines * 2 > report.detected.arabicLines) {
+    throw ConversionFailure(
+        Fact(FailureKind::kMostLinesKept, std::string(name))
+            .About(request.from ? std::string(NameOf(kModeNames, *request.from)) : std::string())
+            .At(report.keptScriptLines));
+  }
+}
+
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
                                    bool force, std::string_view name, UnconversionReport* report) {
   UnconversionReport found;
@@ -152,14 +164,7 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
   const UnconvertOptions options = UnconvertOptionsFor(found.detected, request);
   std::u16string out = UnconvertSubtitleText(text, options, name, found);
   std::u16string().swap(text);  // a long text is not held three times while it is encoded
-  // Text that was not converted so (a wrong --from, a wrong detection) keeps nearly every line
-  // as it was: written, it would look turned back and be nothing of the kind.
-  if (!force && found.keptScriptLines * 2 > found.detected.arabicLines) {
-    throw ConversionFailure(
-        Fact(FailureKind::kMostLinesKept, std::string(name))
-            .About(request.from ? std::string(NameOf(kModeNames, *request.from)) : std::string())
-            .At(found.keptScriptLines));
-  }
+  RequireLinesTurnedBack(found, request, force, name);
   if (report) *report = found;
   return EncodeFile(out, OutputEncodingOf(options.encoding));
 }

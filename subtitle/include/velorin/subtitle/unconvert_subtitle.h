@@ -58,10 +58,14 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
 std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
                                      std::string_view name, UnconversionReport& report);
 
+// Unless `force`, fails with kMostLinesKept (other: the mode of request.from, or empty) when
+// `report` kept more than half of the lines holding Arabic script as they were.
+void RequireLinesTurnedBack(const UnconversionReport& report, const UnconvertRequest& request,
+                            bool force, std::string_view name);
+
 // The bytes form: detects (unless request.from), refuses text that is not converted with
 // kNotConverted unless `force`, turns it back and writes it in request.encoding with its mark.
-// Unless `force`, a result that kept more than half of the lines holding Arabic script as they
-// were fails with kMostLinesKept (other: the mode of request.from, or empty).
+// Unless `force`, RequireLinesTurnedBack.
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
                                    bool force, std::string_view name,
                                    UnconversionReport* report = nullptr);

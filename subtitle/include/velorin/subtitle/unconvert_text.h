@@ -52,8 +52,11 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
                                              const UnconvertOptions& options);
 
 // A proven pre-image of one converted text line: its override blocks and tags copied, each
-// piece through UnconvertPiece, and the whole line converting back to exactly `line`. nullopt
-// when a piece or the line has none.
+// piece through UnconvertPiece, and the whole line converting back to exactly `line`. Where
+// that finds none, the line is walked again taking only plain markup tags ("<i>", "</font>")
+// for tags: a '>' typed as text comes out of full reversal as a '<' that opens a tag of its
+// own. nullopt when neither walk finds one, or the result still holds presentation forms
+// (which no ordinary text turned back does).
 std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
                                                 const UnconvertOptions& options);
 
