@@ -61,7 +61,34 @@ void BM_Unconvert(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Source().size()));
 }
 
+// One letter followed by n combining marks, converted (full) and turned back: every step is
+// linear in n (the complexity Google Benchmark fits should read N).
+std::string LetterWithMarks(std::int64_t marks) {
+  std::string line = "\xD8\xA8";                                // beh
+  for (std::int64_t i = 0; i < marks; ++i) line += "\xD9\x8E";  // fatha
+  return "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + line + "\r\n";
+}
+
+void BM_UnconvertMarks(benchmark::State& state) {
+  velorin::ConvertOptions options;
+  options.letters = velorin::LetterStyle::kArabic;
+  const std::string converted =
+      velorin::ConvertSubtitleBytes(LetterWithMarks(state.range(0)), options, "marks.srt");
+  velorin::UnconvertRequest request;
+  request.from = velorin::ConvertMode::FullReversal;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        velorin::UnconvertSubtitleBytes(converted, request, true, "marks.srt"));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_Convert)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnconvertMarks)
+    ->RangeMultiplier(2)
+    ->Range(20000, 320000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_Unconvert)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,6 +27,7 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
       [&](std::u16string_view text) {
         std::u16string out = UnconvertSubtitleText(text, options, source, result.report);
         if (result.report.cues == 0) RaiseNoCue(source);
+        RequireLinesTurnedBack(result.report, request, files.force, source);
         return out;
       },
       sink, files, seams);

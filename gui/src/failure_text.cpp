@@ -194,6 +194,11 @@ QString FailureText(const Failure& f) {
           .arg(file);
     case FailureKind::kNotConverted:
       return FailureWords::tr("\"%1\" is not a converted subtitle; nothing was written").arg(file);
+    case FailureKind::kMostLinesKept:
+      return FailureWords::tr(
+                 "Cannot turn \"%1\" back: %2 of its lines could not be turned back; nothing was "
+                 "written.")
+          .arg(file, IsolatedNumber(f.position));
     case FailureKind::kSourceOpenDescriptor:
       return FailureWords::tr(
                  "\"%1\" stands for an open file descriptor, not a file; it was not read. Name "

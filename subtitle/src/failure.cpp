@@ -73,6 +73,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "already-converted";
     case FailureKind::kNotConverted:
       return "not-converted";
+    case FailureKind::kMostLinesKept:
+      return "most-lines-kept";
     case FailureKind::kAlreadyRight:
       return "already-right";
     case FailureKind::kCodePageUnavailable:
@@ -169,6 +171,18 @@ std::string EnglishText(const Failure& f) {
       return file + " is already converted; converting it again would garble it";
     case FailureKind::kNotConverted:
       return file + " is not a converted subtitle; nothing was written";
+    case FailureKind::kMostLinesKept:
+      if (!f.other.empty()) {
+        return "Cannot turn " + file + " back as " + Quoted(f.other) +
+               " output: " + std::to_string(f.position) +
+               " of its lines are not what that conversion writes; nothing was written. See how "
+               "it was converted with \"velorin detect " +
+               f.file + "\", or leave out --from.";
+      }
+      return "Cannot turn " + file + " back: " + std::to_string(f.position) +
+             " of its lines could not be turned back; nothing was written. See how it was "
+             "converted with \"velorin detect " +
+             f.file + "\", or name the mode with --from.";
     case FailureKind::kAlreadyRight:
       if (f.other == "player") return file + " is already right for players";
       if (f.other == "traditional") {

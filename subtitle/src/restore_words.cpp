@@ -89,6 +89,36 @@ std::size_t HalfSpaceEvidence(std::u16string_view line) {
   return found;
 }
 
+SpacingEvidence SpacingEvidenceOf(std::u16string_view line) {
+  // Words that end in ها without being a plural of a word: "they", "these", "alone".
+  constexpr std::array<std::u16string_view, 5> kNoPlurals{u"آنها", u"اینها", u"اونها", u"تنها",
+                                                          u"صدها"};
+  constexpr std::array<std::u16string_view, 3> kPlurals{u"ها", u"های", u"هایی"};
+  SpacingEvidence found;
+  std::size_t previousEnd = std::u16string_view::npos;
+  for (Span word = NextWord(line, 0); word.begin < line.size(); word = NextWord(line, word.end)) {
+    const std::u16string_view w = line.substr(word.begin, word.end - word.begin);
+    const bool alone = previousEnd != std::u16string_view::npos && word.begin == previousEnd + 1 &&
+                       line[previousEnd] == u' ';
+    previousEnd = word.end;
+    if (alone && w == u"ی") ++found.ezafe;
+    if (alone && Listed(kPlurals, w)) ++found.spacedPlurals;
+    if (Listed(kNoPlurals, w)) continue;
+    for (const std::u16string_view ending : kPlurals) {
+      if (w.size() >= ending.size() + 2 && w.ends_with(ending)) {
+        ++found.gluedPlurals;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+bool WritesHalfSpaces(const SpacingEvidence& evidence) noexcept {
+  return evidence.ezafe >= kHalfSpaceEvidence && evidence.gluedPlurals * kGluedPluralShare <=
+                                                     evidence.gluedPlurals + evidence.spacedPlurals;
+}
+
 std::u16string RestoreWords(std::u16string_view line, const WordList& words,
                             const Respelling& respelling) {
   std::u16string out(line);

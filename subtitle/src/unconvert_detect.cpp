@@ -25,18 +25,32 @@ constexpr bool IsArabicLetter(char16_t c) noexcept {
   return InRange(c, 0x0621, 0x064A) || InRange(c, 0x0671, 0x06D3) || IsPresentationForm(c);
 }
 
-// Letters only Persian writes: peh, tcheh, jeh, gaf, Farsi yeh, and their forms (not keheh,
-// which the Persian letter substitution makes of every kaf).
+// Letters only Persian writes: peh, tcheh, jeh, gaf, Farsi yeh, and the forms of the first four
+// (not those of Farsi yeh, which the Persian letter substitution writes for every yeh when it
+// only shapes, nor keheh, which it makes of every kaf).
 constexpr bool IsPersianLetter(char16_t c) noexcept {
   return c == 0x067E || c == 0x0686 || c == 0x0698 || c == 0x06AF || c == 0x06CC ||
          InRange(c, 0xFB56, 0xFB59) || InRange(c, 0xFB7A, 0xFB7D) || InRange(c, 0xFB8A, 0xFB8B) ||
-         InRange(c, 0xFB92, 0xFB95) || InRange(c, 0xFBFC, 0xFBFF);
+         InRange(c, 0xFB92, 0xFB95);
 }
 
-// Forms that the Persian letter substitution never writes: Farsi yeh (it writes Arabic yeh),
-// kaf (keheh) and teh marbuta (heh).
+// Forms that the Persian letter substitution never writes, in either mode: kaf (it writes
+// keheh), teh marbuta (heh), and the isolated and final Arabic yeh (alef maksura in visual
+// order, Farsi yeh when it only shapes).
 constexpr bool IsUnsubstitutedForm(char16_t c) noexcept {
-  return InRange(c, 0xFBFC, 0xFBFF) || InRange(c, 0xFED9, 0xFEDC) || InRange(c, 0xFE93, 0xFE94);
+  return InRange(c, 0xFED9, 0xFEDC) || InRange(c, 0xFE93, 0xFE94) || InRange(c, 0xFEF1, 0xFEF2);
+}
+
+// The yeh forms the substitution writes in one mode and never in the other.
+constexpr bool IsFarsiYehForm(char16_t c) noexcept {
+  return InRange(c, 0xFBFC, 0xFBFF);
+}
+constexpr bool IsArabicYehOrMaksuraForm(char16_t c) noexcept {
+  return InRange(c, 0xFEEF, 0xFEF4);
+}
+
+constexpr bool IsWordLetter(char16_t c) noexcept {
+  return InRange(c, 0x0621, 0x064A) || InRange(c, 0x066E, 0x06D3);
 }
 
 constexpr bool IsLamAlefLigature(char16_t c) noexcept {
@@ -69,11 +83,15 @@ UnicodeDecompositionType FormOf(char16_t c) noexcept {
 
 DetectedConversion DetectConversion(std::u16string_view text) {
   DetectedConversion found;
-  std::size_t logicalJoins = 0, visualJoins = 0, yehFarsi = 0, arabicOnly = 0, ligatures = 0,
-              arabicIndic = 0, persianDigits = 0, endSpaces = 0;
-  bool anyPresentation = false;
+  std::size_t logicalJoins = 0, visualJoins = 0, arabicOnly = 0, ligatures = 0, arabicIndic = 0,
+              persianDigits = 0, asciiDigits = 0, reverseLike = 0, farsiYehForms = 0,
+              arabicYehForms = 0, finalYeh = 0, finalMaksura = 0;
   UnicodeDecompositionType previous = UnicodeDecompositionType::none;
   for (const char16_t c : text) {
+    if (c < 0x0600) {  // timing lines, digits, Latin text: none of what is counted here
+      previous = UnicodeDecompositionType::none;
+      continue;
+    }
     const UnicodeDecompositionType form = FormOf(c);
     using T = UnicodeDecompositionType;
     if ((previous == T::initial && (form == T::medial || form == T::final)) ||
@@ -84,21 +102,42 @@ DetectedConversion DetectConversion(std::u16string_view text) {
       ++visualJoins;
     }
     previous = form;
-    anyPresentation = anyPresentation || IsPresentationForm(c);
     found.persian = found.persian || IsPersianLetter(c);
-    yehFarsi += c == 0x06CC;
     arabicOnly += IsUnsubstitutedForm(c);
+    farsiYehForms += IsFarsiYehForm(c);
+    arabicYehForms += IsArabicYehOrMaksuraForm(c);
     ligatures += IsLamAlefLigature(c);
     arabicIndic += InRange(c, 0x0660, 0x0669);
     persianDigits += InRange(c, 0x06F0, 0x06F9);
   }
   for (SourceLines lines(text); !lines.AtEnd(); lines.Consume()) {
     const std::u16string_view line = lines.Head();
-    if (IsTimeLine(line) || std::none_of(line.begin(), line.end(), IsArabicLetter)) continue;
+    bool arabic = false, forms = false, farsiYeh = false;
+    std::size_t digits = 0;
+    for (const char16_t c : line) {
+      if (c < 0x0600) {
+        digits += c >= u'0' && c <= u'9';
+        continue;
+      }
+      arabic = arabic || IsArabicLetter(c);
+      forms = forms || IsPresentationForm(c);
+      farsiYeh = farsiYeh || c == u'\u06CC';
+    }
+    if (!arabic || IsTimeLine(line)) continue;
     ++found.arabicLines;
-    found.convertedLines += std::any_of(line.begin(), line.end(), IsPresentationForm);
+    found.convertedLines += forms;
+    // ASCII digits in converted text: the conversion kept its digits.
+    asciiDigits += digits;
+    // Reverse only writes base letters, no Farsi yeh, and a space after the last piece.
     const std::u16string_view end = LastPieceEnd(line);
-    endSpaces += !end.empty() && end.back() == u' ';
+    reverseLike += !forms && !farsiYeh && !end.empty() && end.back() == u' ';
+    // How the text writes a word-final yeh where it shows it: in lines of base letters.
+    for (std::size_t end = 2; !forms && end <= line.size(); ++end) {
+      const bool wordEnd = end == line.size() || !IsWordLetter(line[end]);
+      if (!wordEnd || !IsWordLetter(line[end - 2])) continue;
+      finalYeh += line[end - 1] == u'\u064A';
+      finalMaksura += line[end - 1] == u'\u0649';
+    }
   }
 
   ConvertOptions& options = found.options;
@@ -106,15 +145,24 @@ DetectedConversion DetectConversion(std::u16string_view text) {
     found.converted = true;
     options.chkJustReverse = false;
     options.chkReverse = visualJoins >= logicalJoins;
-  } else if (!anyPresentation && yehFarsi == 0 && found.arabicLines > 0 &&
-             endSpaces * 5 >= found.arabicLines * 4) {
+  } else if (found.arabicLines > 0 && reverseLike * 5 >= found.arabicLines * 4) {
     found.converted = true;
     options.chkJustReverse = true;
   }
-  options.letters = arabicOnly > 0 ? LetterStyle::kArabic : LetterStyle::kPersian;
-  options.digits = persianDigits > arabicIndic ? DigitStyle::kPersian
-                   : arabicIndic > 0           ? DigitStyle::kArabicIndic
-                                               : DigitStyle::kKeep;
+  // Visual order writes every yeh in Arabic yeh and alef maksura forms, logical order every
+  // yeh in Farsi yeh forms: the other kind shows letters as typed.
+  const std::size_t otherYeh = options.chkReverse ? farsiYehForms : arabicYehForms;
+  options.letters = arabicOnly > 0 || (found.converted && !options.chkJustReverse && otherYeh > 0)
+                        ? LetterStyle::kArabic
+                        : LetterStyle::kPersian;
+  found.finalMaksura = finalMaksura > finalYeh;
+  // Digits typed as Persian or Arabic-Indic digits stay so whatever the option; ASCII digits in
+  // the text show that the conversion kept the digits, unless they are fewer than the others.
+  const bool kept = asciiDigits > 0 && asciiDigits >= persianDigits + arabicIndic;
+  options.digits = kept                          ? DigitStyle::kKeep
+                   : persianDigits > arabicIndic ? DigitStyle::kPersian
+                   : arabicIndic > 0             ? DigitStyle::kArabicIndic
+                                                 : DigitStyle::kKeep;
   found.mixedDigits = arabicIndic > 0 && persianDigits > 0;
   options.lamAlef = ligatures > 0 ? LamAlefStyle::kLigature : LamAlefStyle::kSeparate;
   return found;

@@ -15,6 +15,13 @@
 namespace velorin {
 namespace {
 
+bool HasArabicScript(std::u16string_view line) noexcept {
+  return std::any_of(line.begin(), line.end(), [](char16_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFC);
+  });
+}
+
 bool HasVisibleText(std::u16string_view text) noexcept {
   for (const char16_t c : text.substr(0, text.find(u'\0'))) {
     if (c > u' ') return true;
@@ -32,12 +39,12 @@ struct TurnedBack {
 // Respells the lines turned back in `out` (each in place: respelling keeps the length) where the
 // respelt line still converts to exactly the converted one; the count of lines respelt.
 std::size_t Respell(std::u16string& out, const std::vector<TurnedBack>& lines,
-                    std::size_t halfSpaceEvidence, const WordList& words) {
+                    const SpacingEvidence& spacing, const WordList& words) {
   std::size_t respelt = 0;
   for (const TurnedBack& line : lines) {
     const UnconvertOptions& used = *line.used;
     const Respelling respelling{
-        .halfSpaces = halfSpaceEvidence >= kHalfSpaceEvidence,
+        .halfSpaces = WritesHalfSpaces(spacing),
         .arabicLetters = !used.persianYeh && used.convertedWith.letters == LetterStyle::kPersian};
     const std::u16string_view back(out.data() + line.offset, line.size);
     const std::u16string result = RestoreWords(back, words, respelling);
@@ -74,6 +81,7 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
   if (request.from) SetMode(options.convertedWith, *request.from);
   options.keepDigits = request.keepDigits || detected.mixedDigits;
   options.persianYeh = detected.persian;
+  options.finalMaksura = detected.finalMaksura;
   options.encoding = request.encoding;
   options.words = request.words;
   return options;
@@ -94,7 +102,7 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
   std::u16string out;
   out.reserve(text.size() + text.size() / 8 + 64);
   std::vector<TurnedBack> turnedBack;
-  std::size_t halfSpaceEvidence = 0;
+  SpacingEvidence spacing;
   const CueWalkStats stats = WalkCues(
       text,
       [&](std::u16string_view line, std::u16string& sink) {
@@ -106,18 +114,19 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
         if (!back) back = UnconvertTextLine(line, *(used = &otherLetters));
         if (back && options.words != nullptr) {
           turnedBack.push_back({sink.size(), back->size(), std::u16string(line), used});
-          halfSpaceEvidence += HalfSpaceEvidence(*back);
+          spacing += SpacingEvidenceOf(*back);
         }
         if (back) {
           sink += *back;
         } else {
           ++report.keptLines;
+          report.keptScriptLines += HasArabicScript(line);
           sink += line;
         }
       },
       out);
   if (options.words != nullptr) {
-    report.respeltLines = Respell(out, turnedBack, halfSpaceEvidence, *options.words);
+    report.respeltLines = Respell(out, turnedBack, spacing, *options.words);
   }
   report.cues = stats.cues;
   report.skippedTimingLines = stats.skippedTimingLines;
@@ -128,11 +137,23 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
   return out;
 }
 
+void RequireLinesTurnedBack(const UnconversionReport& report, const UnconvertRequest& request,
+                            bool force, std::string_view name) {
+  // Text that was not converted so (a wrong --from, a wrong detection) keeps nearly every line
+  // as it was: written, it would look turned back and be nothing of the kind.
+  if (!force && report.keptScriptLines * 2 > report.detected.arabicLines) {
+    throw ConversionFailure(
+        Fact(FailureKind::kMostLinesKept, std::string(name))
+            .About(request.from ? std::string(NameOf(kModeNames, *request.from)) : std::string())
+            .At(report.keptScriptLines));
+  }
+}
+
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
                                    bool force, std::string_view name, UnconversionReport* report) {
   UnconversionReport found;
   SourceDecoding decoding;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
   found.encoding = decoding.encoding;
   found.invalidBytes = decoding.invalidBytes;
   found.firstInvalidByte = decoding.firstInvalidByte;
@@ -141,7 +162,9 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
     throw ConversionFailure(Fact(FailureKind::kNotConverted, std::string(name)).LeftAlone());
   }
   const UnconvertOptions options = UnconvertOptionsFor(found.detected, request);
-  const std::u16string out = UnconvertSubtitleText(text, options, name, found);
+  std::u16string out = UnconvertSubtitleText(text, options, name, found);
+  std::u16string().swap(text);  // a long text is not held three times while it is encoded
+  RequireLinesTurnedBack(found, request, force, name);
   if (report) *report = found;
   return EncodeFile(out, OutputEncodingOf(options.encoding));
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "velorin/bidi/nbidi.h"
@@ -50,9 +51,25 @@ void AppendBase(char16_t c, bool visual, bool asciiDigits, std::u16string& out) 
 // are put back as the language of the text spells them.
 void RestoreLetters(std::u16string& text, const UnconvertOptions& options) {
   if (options.convertedWith.letters != LetterStyle::kPersian) return;
-  for (char16_t& c : text) {
-    if (options.persianYeh && (c == u'\u064A' || c == u'\u0649')) c = u'\u06CC';
-    if (!options.persianYeh && c == u'\u06A9') c = u'\u0643';
+  if (options.persianYeh) {
+    for (char16_t& c : text) {
+      if (c == u'\u064A' || c == u'\u0649') c = u'\u06CC';
+    }
+    return;
+  }
+  const char16_t finalYeh = options.finalMaksura ? u'\u0649' : u'\u064A';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t& c = text[i];
+    if (c == u'\u06A9') {
+      c = u'\u0643';
+    } else if (c == u'\u0649') {
+      c = finalYeh;  // visual order: a final or isolated yeh
+    } else if (c == u'\u06CC') {
+      // Logical order: Arabic yeh inside a word (a letter or mark follows), either at its end.
+      const char16_t next = i + 1 < text.size() ? text[i + 1] : u' ';
+      const bool inside = (next >= 0x0621 && next <= 0x065F) || (next >= 0x0671 && next <= 0x06D3);
+      c = inside ? u'\u064A' : finalYeh;
+    }
   }
 }
 
@@ -195,13 +212,19 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
   }
   // A mark follows its letter in text order: after a left-to-right letter it stands to its
   // right, after a right-to-left one to its left.
+  // The level of a run of marks is that of the character before the run: carried along, so
+  // that a long run costs one step a mark.
+  std::uint8_t markLevel = 1;
   for (std::size_t i = 0; i < n; ++i) {
-    if (kinds[i] != Kind::kMark) continue;
-    std::size_t base = i;
-    while (base > 0 && kinds[base - 1] == Kind::kMark) --base;
-    levels[i] = base > 0 && kinds[base - 1] == Kind::kLeft ? 2 : 1;
+    if (kinds[i] == Kind::kMark) {
+      levels[i] = markLevel;
+    } else {
+      markLevel = kinds[i] == Kind::kLeft ? 2 : 1;
+    }
   }
-  std::vector<NeutralRun> runs;
+  // The runs of neutrals with a choice, each first at its first choice. Their other choices
+  // are listed only when that fails: a long line keeps two numbers a run.
+  std::vector<std::pair<std::size_t, std::size_t>> choiceRuns;
   for (std::size_t i = 0; i < n;) {
     if (kinds[i] != Kind::kNeutral) {
       ++i;
@@ -209,12 +232,32 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
     }
     std::size_t end = i;
     while (end < n && kinds[end] == Kind::kNeutral) ++end;
-    NeutralRun run = NeutralRunChoices(units, kinds, levels, i, end);
-    if (run.choices.size() > 1 || run.choices.front() != std::vector<std::uint8_t>(end - i, 1)) {
-      runs.push_back(std::move(run));
+    // As NeutralRunChoices lists them: a run next to no level-2 neighbour (or a long one next to
+    // one) has one choice, level 1; the first choice of one between two is level 2 throughout,
+    // of one beside one level 1.
+    const bool leftHigh = i > 0 && levels[i - 1] == 2;
+    const bool rightHigh = end < n && levels[end] == 2;
+    if ((leftHigh && rightHigh) || ((leftHigh || rightHigh) && end - i <= kMaxSplitRun)) {
+      choiceRuns.emplace_back(i, end);
+      if (leftHigh && rightHigh) {
+        std::fill(levels.begin() + static_cast<std::ptrdiff_t>(i),
+                  levels.begin() + static_cast<std::ptrdiff_t>(end), std::uint8_t{2});
+      }
     }
     i = end;
   }
+  --budget;
+  {
+    std::u16string candidate = LogicalOf(units, levels);
+    if (ConvertsBackTo(candidate, piece, options.convertedWith)) return candidate;
+  }
+  if (budget <= 0) return std::nullopt;
+  std::vector<NeutralRun> runs;
+  runs.reserve(choiceRuns.size());
+  for (const auto& [begin, end] : choiceRuns) {
+    runs.push_back(NeutralRunChoices(units, kinds, levels, begin, end));
+  }
+  choiceRuns = {};
 
   const auto tryChoices =
       [&](const std::vector<std::size_t>& picks) -> std::optional<std::u16string> {
@@ -228,9 +271,8 @@ std::optional<std::u16string> UnconvertFull(std::u16string_view piece,
     return std::nullopt;
   };
 
-  // The first choice of every run, then one run changed at a time, then all combinations.
+  // Then one run changed at a time, then all combinations.
   std::vector<std::size_t> picks(runs.size(), 0);
-  if (auto found = tryChoices(picks)) return found;
   for (std::size_t r = 0; r < runs.size(); ++r) {
     for (std::size_t k = 1; k < runs[r].choices.size() && budget > 0; ++k) {
       picks[r] = k;
@@ -273,13 +315,65 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
   return std::nullopt;
 }
 
-std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
-                                                const UnconvertOptions& options) {
+namespace {
+
+// The length of the markup tag at the start of `s` ("<i>", "</font>", "<font color=...>"): a '<',
+// perhaps a '/', an ASCII letter, then no '<' and no Arabic letter or form up to the '>'; 0 when
+// `s` starts with no such tag.
+std::size_t PlainTagLength(std::u16string_view s) noexcept {
+  std::size_t i = 1;
+  if (s.size() > i && s[i] == u'/') ++i;
+  if (s.size() <= i || !((s[i] | 0x20) >= u'a' && (s[i] | 0x20) <= u'z')) return 0;
+  for (; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c == u'>') return i + 1;
+    if (c == u'<' || (c >= 0x0600 && c <= 0x06FF) || IsPresentationForm(c)) return 0;
+  }
+  return 0;
+}
+
+// Walks `line` as the conversion walks its original, calling `piece` for each piece between
+// tags and blocks, which are copied to `out`. `plainTags`: only what PlainTagLength takes is a
+// tag, every other '<' text: the tags of the original, where a '>' it held as text comes out of
+// the conversion mirrored as a '<' that opens a tag of its own.
+template <typename Piece>
+void WalkLine(std::u16string_view line, bool plainTags, Piece piece, std::u16string& out) {
+  if (!plainTags) {
+    WalkOverrideBlocks(line, piece, out);
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t markup = 0;
+    if (line[i] == u'<') {
+      markup = PlainTagLength(line.substr(i));
+    } else if (line[i] == u'{' && i + 1 < line.size() && line[i + 1] == u'\\') {
+      const std::size_t close = line.find(u'}', i + 2);
+      markup = close == std::u16string_view::npos ? 0 : close + 1 - i;
+    }
+    if (markup == 0) {
+      ++i;
+      continue;
+    }
+    out += piece(line.substr(start, i - start));
+    out += line.substr(i, markup);
+    i += markup;
+    start = i;
+  }
+  out += piece(line.substr(start));
+}
+
+bool HasPresentationForm(std::u16string_view text) noexcept {
+  return std::any_of(text.begin(), text.end(), IsPresentationForm);
+}
+
+std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
+                                              const UnconvertOptions& options, bool plainTags) {
   bool failed = false;
   std::u16string out;
   out.reserve(line.size() + 16);
-  WalkOverrideBlocks(
-      line,
+  WalkLine(
+      line, plainTags,
       [&](std::u16string_view piece) {
         if (failed) return std::u16string();
         std::optional<std::u16string> back = UnconvertPiece(piece, options);
@@ -292,12 +386,31 @@ std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
   // space at either end of the result was a half-space.
   for (auto it = out.begin(); it != out.end() && *it == u' '; ++it) *it = u'\u200C';
   for (auto it = out.rbegin(); it != out.rend() && *it == u' '; ++it) *it = u'\u200C';
-  try {
-    if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
-  } catch (const std::invalid_argument&) {
-    return std::nullopt;
+  // A line turned back is ordinary text: presentation forms left in it (inside what the walk
+  // took for a tag) are converted text the inverse did not reach.
+  if (HasPresentationForm(out)) return std::nullopt;
+  // A line of one piece, which was proven, is proven whole when the conversion takes the result
+  // as one piece too: nothing to trim, no half-space, no tag or block.
+  const auto plain = [](std::u16string_view text) {
+    return text.find_first_of(u"<>{}\u200C") == std::u16string_view::npos;
+  };
+  if (!plain(line) || !plain(out) || out.empty() || out.front() <= u' ' || out.back() <= u' ') {
+    try {
+      if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
+    } catch (const std::invalid_argument&) {
+      return std::nullopt;
+    }
   }
   return out;
+}
+
+}  // namespace
+
+std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
+                                                const UnconvertOptions& options) {
+  if (std::optional<std::u16string> back = UnconvertWalked(line, options, false)) return back;
+  if (line.find(u'<') == std::u16string_view::npos) return std::nullopt;
+  return UnconvertWalked(line, options, true);
 }
 
 }  // namespace velorin

@@ -173,6 +173,19 @@ TEST(Cli, UnconvertWithAMissingDictionaryWritesNothing) {
   EXPECT_FALSE(fs::exists(dir / "film.srt.bak"));
 }
 
+// A mode that turns nearly no line back was the wrong one: nothing is written, and the message
+// says how to find the right one.
+TEST(Cli, UnconvertFromAWrongModeWritesNothing) {
+  ScratchDir dir;
+  WriteBytes(dir / "film.srt", Fixture("persian.full.expected"));
+  const Result r = RunVelorin("unconvert --from reverse " + Quoted(dir / "film.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("velorin detect " + dir / "film.srt"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("leave out --from"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("persian.full.expected"));
+  EXPECT_FALSE(fs::exists(dir / "film.srt.bak"));
+}
+
 TEST(Cli, TextConvertsStandardInputLineByLine) {
   // A CR before the LF belongs to the line ending and is kept; a last line without a break
   // gets none.

@@ -132,5 +132,37 @@ TEST(RestoreWords, AFileTurnedBackWithTheDictionary) {
   }
 }
 
+// A writer who glues the plural to its word types spaces where others put half-spaces: the
+// ezafe standing alone in such a file was typed after a plain space, and no space becomes a
+// half-space.
+TEST(RestoreWords, AFileThatGluesItsPluralsKeepsItsSpaces) {
+  const std::pair<std::u16string, SpacingEvidence> lines[] = {
+      {u"خانه ی من و کوچه ی تو", {2, 0, 0}},
+      {u"کتابها و دفترها را بیار", {0, 0, 2}},
+      {u"بچه ها و آنها", {0, 1, 0}},  // "they" is no plural glued
+  };
+  SpacingEvidence file;
+  std::u16string text;
+  for (const auto& [line, evidence] : lines) {
+    const SpacingEvidence found = SpacingEvidenceOf(line);
+    EXPECT_EQ(found.ezafe, evidence.ezafe) << EncodeUtf8(line);
+    EXPECT_EQ(found.spacedPlurals, evidence.spacedPlurals) << EncodeUtf8(line);
+    EXPECT_EQ(found.gluedPlurals, evidence.gluedPlurals) << EncodeUtf8(line);
+    file += found;
+    text += u"1\r\n00:00:01,000 --> 00:00:02,000\r\n" + line + u"\r\n\r\n";
+  }
+  EXPECT_FALSE(WritesHalfSpaces(file));
+  EXPECT_TRUE(WritesHalfSpaces({2, 3, 1}));  // one plural in four glued
+
+  UnconvertRequest request;
+  request.words = &kWords;
+  UnconversionReport report;
+  const std::string converted =
+      ConvertSubtitleBytes(EncodeUtf8(text), ConvertOptions{}, "film.srt");
+  const std::string back = UnconvertSubtitleBytes(converted, request, false, "film.srt", &report);
+  EXPECT_EQ(report.respeltLines, 0u);
+  EXPECT_NE(back.find(EncodeUtf8(u"خانه ی من")), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velorin

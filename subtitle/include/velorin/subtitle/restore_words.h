@@ -6,10 +6,11 @@
 // still converts the result forward to prove it.
 //
 // Whether a writer typed half-spaces or plain spaces cannot be told from one converted space:
-// both spellings are common in subtitles. A file shows it as a whole: the ezafe yeh (خانه‌ی
-// من) stands alone after a space only where a half-space joined it, so a file in which it
-// stands alone was written with half-spaces, and its spaces inside words are put back as such.
-// Elsewhere no half-space is put back.
+// both spellings are common in subtitles. A file shows it as a whole, if at all: the ezafe yeh
+// (خانه‌ی من) standing alone after a space marks a writer who joins it, with a half-space
+// or with a space; one who glues the plural ending to its word (کتابها), where a half-space writer
+// puts a half-space, types spaces. Only in a file with the first marks and few of the second
+// are spaces inside words put back as half-spaces (WritesHalfSpaces).
 #pragma once
 
 #include <cstddef>
@@ -27,11 +28,32 @@ struct Respelling {
 };
 
 // The ezafe yehs standing alone in `line` (a yeh word after a single space): the marks of a
-// writer who types half-spaces.
+// writer who types half-spaces, or of one who types a space there.
 std::size_t HalfSpaceEvidence(std::u16string_view line);
 
 // The fewest such marks in a file whose half-spaces are put back.
 inline constexpr std::size_t kHalfSpaceEvidence = 2;
+
+// What a text shows of its writer's spacing: the ezafe yehs standing alone (HalfSpaceEvidence),
+// and the plural endings (ها, های, هایی) standing alone after a word or glued to it (کتابها).
+// A writer who glues the plural where others put a half-space types no half-spaces: the
+// endings standing alone were typed after plain spaces too.
+struct SpacingEvidence {
+  std::size_t ezafe = 0, spacedPlurals = 0, gluedPlurals = 0;
+
+  SpacingEvidence& operator+=(const SpacingEvidence& other) noexcept {
+    ezafe += other.ezafe;
+    spacedPlurals += other.spacedPlurals;
+    gluedPlurals += other.gluedPlurals;
+    return *this;
+  }
+};
+SpacingEvidence SpacingEvidenceOf(std::u16string_view line);
+
+// Whether a text with `evidence` was written with half-spaces: at least kHalfSpaceEvidence
+// ezafe yehs standing alone, and at most one plural in kGluedPluralShare glued.
+inline constexpr std::size_t kGluedPluralShare = 4;
+bool WritesHalfSpaces(const SpacingEvidence& evidence) noexcept;
 
 // The most words joined by half-spaces into one.
 inline constexpr int kMaxJoinedParts = 4;

@@ -38,6 +38,7 @@ struct UnconversionReport {
   std::size_t firstInvalidByte = 0;  // the file offset of the first of them
   std::size_t lines = 0;             // text lines turned back
   std::size_t keptLines = 0;         // text lines with no proven pre-image, kept as they were
+  std::size_t keptScriptLines = 0;   // of those, lines holding Arabic script
   std::size_t respeltLines = 0;      // lines the dictionary put half-spaces or letters back in
 };
 
@@ -50,15 +51,21 @@ UnconvertOptions UnconvertOptionsFor(const DetectedConversion& detected,
                                      const UnconvertRequest& request);
 
 // The decoded form: every line followed by CR LF. With a dictionary (options.words), the lines
-// turned back are then respelt by RestoreWords (half-spaces where the whole text shows
-// HalfSpaceEvidence), each where it still converts to exactly its converted line. Throws
+// turned back are then respelt by RestoreWords (half-spaces where the whole text's SpacingEvidence
+// shows WritesHalfSpaces), each where it still converts to exactly its converted line. Throws
 // ConversionFailure (kTextAfterNul, kNoCue) as the conversion does. Fills the counts of `report`
 // (not those of the decoding).
 std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOptions& options,
                                      std::string_view name, UnconversionReport& report);
 
+// Unless `force`, fails with kMostLinesKept (other: the mode of request.from, or empty) when
+// `report` kept more than half of the lines holding Arabic script as they were.
+void RequireLinesTurnedBack(const UnconversionReport& report, const UnconvertRequest& request,
+                            bool force, std::string_view name);
+
 // The bytes form: detects (unless request.from), refuses text that is not converted with
 // kNotConverted unless `force`, turns it back and writes it in request.encoding with its mark.
+// Unless `force`, RequireLinesTurnedBack.
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
                                    bool force, std::string_view name,
                                    UnconversionReport* report = nullptr);

@@ -26,6 +26,10 @@ struct UnconvertOptions {
   // U+064A (or U+0649) is written back as U+06CC. Otherwise the keheh that the substitution
   // makes of every kaf is written back as U+0643.
   bool persianYeh = false;
+  // Otherwise the yeh whose kind the substitution lost (written as a Farsi yeh, or at a word's
+  // end as an alef maksura) is written back as U+064A, and at a word's end as U+0649 when this
+  // is set: the spelling the file's own text shows (DetectedConversion::finalMaksura).
+  bool finalMaksura = false;
   // The encoding of the whole file's result.
   UnicodeEncoding encoding = UnicodeEncoding::kUtf8Bom;
   // A spelling dictionary that puts back half-spaces and letters (restore_words.h), or none.
@@ -48,8 +52,11 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
                                              const UnconvertOptions& options);
 
 // A proven pre-image of one converted text line: its override blocks and tags copied, each
-// piece through UnconvertPiece, and the whole line converting back to exactly `line`. nullopt
-// when a piece or the line has none.
+// piece through UnconvertPiece, and the whole line converting back to exactly `line`. Where
+// that finds none, the line is walked again taking only plain markup tags ("<i>", "</font>")
+// for tags: a '>' typed as text comes out of full reversal as a '<' that opens a tag of its
+// own. nullopt when neither walk finds one, or the result still holds presentation forms
+// (which no ordinary text turned back does).
 std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
                                                 const UnconvertOptions& options);
 
