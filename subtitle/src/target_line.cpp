@@ -9,7 +9,7 @@
 namespace velorin {
 
 bool IsRightToLeftLetter(char32_t c) noexcept {
-  if (c > 0xFFFF) return false;
+  if (c > 0xFFFF || c == 0x200F) return false;  // the right-to-left mark is no letter
   const BidiCharacterType type =
       UnicodeCharacterDataResolver::GetBidiCharacterType(static_cast<char16_t>(c));
   return type == BidiCharacterType::R || type == BidiCharacterType::AL;

@@ -15,7 +15,8 @@
 
 namespace velorin {
 
-// True for the characters of bidi class R or AL (right-to-left letters of any script).
+// True for the characters of bidi class R or AL (right-to-left letters of any script) but the
+// right-to-left mark.
 bool IsRightToLeftLetter(char32_t c) noexcept;
 
 // True when `line` holds a right-to-left letter outside its tags and override blocks.
