@@ -5,6 +5,7 @@
 
 #include "failure_text.h"
 #include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/option_names.h"
 
 namespace velorin::cli {
 namespace {
@@ -100,7 +101,11 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
          Field("encoding", EncodingId(report.encoding)) + Field("cues", Number(report.cues)) +
          Field("unrecognisedTimingLines", Number(report.skippedTimingLines)) +
          Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)) +
-         (result.turnedBack ? Field("keptLines", Number(result.turnedBack->keptLines)) : ""));
+         (result.turnedBack
+              ? Field("keptLines", Number(result.turnedBack->keptLines))
+              : Field("found", JsonString(std::string(NameOf(kTextKindNames, report.found.kind)))) +
+                    Field("target", JsonString(std::string(NameOf(kTargetNames, report.target)))) +
+                    Field("changedLines", Number(report.changedLines))));
 }
 
 void JsonReport::LeftAlone(const Failure& reason, bool folder) {

@@ -51,7 +51,12 @@ char16_t Partner(char16_t c, bool& opening) noexcept {
 
 // N0: a pair of brackets takes the direction of the paragraph when a strong letter of it stands
 // inside, else the other direction when one of that stands inside and before the pair.
+// Lines longer than kLongestPairedLine keep their brackets neutral: a subtitle line is never
+// that long, and the search inside and before each pair stays bounded.
+constexpr std::size_t kLongestPairedLine = 1024;
+
 void ResolveBrackets(std::u16string_view text, std::vector<T>& types, T edge) {
+  if (text.size() > kLongestPairedLine) return;
   struct Pair {
     std::size_t open, close;
   };
