@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "raise.h"
+#include "velorin/files/backup.h"
 #include "velorin/files/folder_entry.h"
 
 namespace velorin {
@@ -36,6 +37,25 @@ struct PendingFolder {
   dev_t device = 0;
   ino_t inode = 0;
 };
+
+// Whether the folder `name` in `folder` is where something is mounted. A bind mount of a folder
+// from elsewhere on the same file system has the same device as its parent: only the mount
+// tells it apart. Where the system cannot tell (statx without mount roots), the device alone
+// decides.
+bool IsMountRoot(int folder, const std::string& name) noexcept {
+#if defined(STATX_ATTR_MOUNT_ROOT)
+  struct statx st {};
+  if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &st) != 0) {
+    return false;
+  }
+  return (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+         (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+  static_cast<void>(folder);
+  static_cast<void>(name);
+  return false;
+#endif
+}
 
 class Walk {
  public:
@@ -65,6 +85,7 @@ class Walk {
 
  private:
   bool Matches(const std::string& name) const {
+    if (IsOwnFileName(name)) return false;  // a backup or temporary file of this program
     return std::any_of(options_.match.begin(), options_.match.end(),
                        [&](const std::string& pattern) { return NameMatches(name, pattern); });
   }
@@ -183,7 +204,7 @@ class Walk {
     const std::size_t firstNew = pending.size();
     for (const auto& [name, st] : subfolders) {
       const std::string path = relative + name + "/";
-      if (st.st_dev != rootDevice_ && !options_.crossFileSystems) {
+      if (!options_.crossFileSystems && (st.st_dev != rootDevice_ || IsMountRoot(folder, name))) {
         notes.push_back(Fact(FailureKind::kOtherFileSystem, Shown(path)).LeftAlone());
       } else {
         pending.push_back({path, st.st_dev, st.st_ino});
@@ -207,7 +228,13 @@ bool NameMatches(std::string_view name, std::string_view pattern) {
   const std::size_t dot = pattern.rfind('.');
   const std::string_view extension =
       dot == std::string_view::npos ? std::string_view() : pattern.substr(dot);
-  if (extension.size() < 2 || std::any_of(extension.begin(), extension.end(), IsGlobCharacter)) {
+  // A dot after an odd run of backslashes is escaped: the pattern is matched as a whole.
+  std::size_t escapes = 0;
+  while (dot != std::string_view::npos && escapes < dot && pattern[dot - 1 - escapes] == '\\') {
+    ++escapes;
+  }
+  if (extension.size() < 2 || escapes % 2 == 1 ||
+      std::any_of(extension.begin(), extension.end(), IsGlobCharacter)) {
     return Glob(std::string(pattern), std::string(name));
   }
   // A plain extension: compared without case; the rest of the name as a pattern.
