@@ -5,6 +5,7 @@
 
 #include "failure_text.h"
 #include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/option_names.h"
 
 namespace velorin::cli {
 namespace {
@@ -102,7 +103,11 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
          Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)) +
          Field("format", JsonString(std::string(SubtitleFormatName(report.format)))) +
          Field("writtenFormat", JsonString(std::string(SubtitleFormatName(report.written)))) +
-         (result.turnedBack ? Field("keptLines", Number(result.turnedBack->keptLines)) : ""));
+         (result.turnedBack
+              ? Field("keptLines", Number(result.turnedBack->keptLines))
+              : Field("found", JsonString(std::string(NameOf(kTextKindNames, report.found.kind)))) +
+                    Field("target", JsonString(std::string(NameOf(kTargetNames, report.target)))) +
+                    Field("changedLines", Number(report.changedLines))));
 }
 
 void JsonReport::LeftAlone(const Failure& reason, bool folder) {

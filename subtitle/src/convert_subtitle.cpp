@@ -138,9 +138,6 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
     const CueWalkStats stats = WalkCues(
         source,
         [&](std::u16string_view line, std::u16string& sink) {
-          if (options.target == Target::kTv && !options.from) {
-            return AppendConvertedTextLine(line, options, sink);
-          }
           AppendRetargetedLine(line, options, report.found, tv, sink, counts);
         },
         out);

@@ -22,6 +22,92 @@ T StrongOf(T t) noexcept {
   return T::ON;
 }
 
+// The opening bracket of `c` when it closes a pair, the closing one when it opens: the paired
+// brackets of the ASCII range, which subtitles use.
+char16_t Partner(char16_t c, bool& opening) noexcept {
+  switch (c) {
+    case u'(':
+      opening = true;
+      return u')';
+    case u'[':
+      opening = true;
+      return u']';
+    case u'{':
+      opening = true;
+      return u'}';
+    case u')':
+      opening = false;
+      return u'(';
+    case u']':
+      opening = false;
+      return u'[';
+    case u'}':
+      opening = false;
+      return u'{';
+    default:
+      return 0;
+  }
+}
+
+// N0: a pair of brackets takes the direction of the paragraph when a strong letter of it stands
+// inside, else the other direction when one of that stands inside and before the pair.
+// Lines longer than kLongestPairedLine keep their brackets neutral: a subtitle line is never
+// that long, and the search inside and before each pair stays bounded.
+constexpr std::size_t kLongestPairedLine = 1024;
+
+void ResolveBrackets(std::u16string_view text, std::vector<T>& types, T edge) {
+  if (text.size() > kLongestPairedLine) return;
+  struct Pair {
+    std::size_t open, close;
+  };
+  std::vector<Pair> pairs;
+  std::vector<std::pair<char16_t, std::size_t>> stack;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (types[i] != T::ON) continue;
+    bool opening = false;
+    const char16_t partner = Partner(text[i], opening);
+    if (partner == 0) continue;
+    if (opening) {
+      if (stack.size() == 63) break;
+      stack.emplace_back(partner, i);
+      continue;
+    }
+    for (std::size_t k = stack.size(); k > 0; --k) {
+      if (stack[k - 1].first == text[i]) {
+        pairs.push_back({stack[k - 1].second, i});
+        stack.resize(k - 1);
+        break;
+      }
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(),
+            [](const Pair& a, const Pair& b) { return a.open < b.open; });
+  for (const Pair& pair : pairs) {
+    bool same = false, opposite = false;
+    for (std::size_t i = pair.open + 1; i < pair.close; ++i) {
+      const T strong = StrongOf(types[i]);
+      if (strong == edge) same = true;
+      if (strong != T::ON && strong != edge) opposite = true;
+    }
+    T resolved = T::ON;
+    if (same) {
+      resolved = edge;
+    } else if (opposite) {
+      T before = edge;
+      for (std::size_t i = pair.open; i > 0; --i) {
+        const T strong = StrongOf(types[i - 1]);
+        if (strong != T::ON) {
+          before = strong;
+          break;
+        }
+      }
+      resolved = before != edge ? before : edge;
+    }
+    if (resolved == T::ON) continue;
+    types[pair.open] = types[pair.close] = resolved;
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> LineLevels(std::u16string_view text, bool rightToLeft) {
@@ -74,6 +160,7 @@ std::vector<std::uint8_t> LineLevels(std::u16string_view text, bool rightToLeft)
     if (t == T::L || t == T::R) strong = t;
     if (t == T::EN && strong == T::L) t = T::L;
   }
+  ResolveBrackets(text, types, edge);
   // N1, N2: a run of neutrals between two of one direction takes it, else the paragraph's.
   for (std::size_t i = 0; i < n;) {
     if (!IsNeutral(types[i])) {

@@ -7,9 +7,21 @@
 #include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
+namespace {
+
+// A line with the blanks at its ends removed and everything else kept: logical targets keep
+// the half-space (the TV's preparation turns it into a space).
+std::u16string Trimmed(std::u16string_view s) {
+  std::size_t begin = 0, end = s.size();
+  while (begin < end && s[begin] <= u' ') ++begin;
+  while (end > begin && s[end - 1] <= u' ') --end;
+  return std::u16string(s.substr(begin, end - begin));
+}
+
+}  // namespace
 
 bool IsRightToLeftLetter(char32_t c) noexcept {
-  if (c > 0xFFFF) return false;
+  if (c > 0xFFFF || c == 0x200F) return false;  // the right-to-left mark is no letter
   const BidiCharacterType type =
       UnicodeCharacterDataResolver::GetBidiCharacterType(static_cast<char16_t>(c));
   return type == BidiCharacterType::R || type == BidiCharacterType::AL;
@@ -38,7 +50,7 @@ bool HasRightToLeftLetters(std::u16string_view line) noexcept {
 
 std::optional<std::u16string> PlainTextLine(std::u16string_view line, TextKind kind,
                                             const UnconvertOptions& tv) {
-  std::u16string prepared = PrepareTextLine(line);
+  std::u16string prepared = Trimmed(line);
   switch (kind) {
     case TextKind::kTvFull:
     case TextKind::kTvShape:
@@ -60,7 +72,7 @@ void AppendTargetTextLine(std::u16string_view plainLine, const ConvertOptions& o
                           std::u16string& out, bool* exact) {
   if (exact) *exact = true;
   if (options.target == Target::kTv) return AppendConvertedTextLine(plainLine, options, out);
-  const std::u16string prepared = PrepareTextLine(plainLine);
+  const std::u16string prepared = Trimmed(plainLine);
   if (!HasRightToLeftLetters(prepared)) {
     out += prepared;
     return;
@@ -91,11 +103,11 @@ void AppendRetargetedLine(std::u16string_view line, const ConvertOptions& option
     AppendTargetTextLine(*plain, options, out, &exact);
   } else {
     ++counts.kept;
-    out += PrepareTextLine(line);
+    out += Trimmed(line);
     return;
   }
   if (!exact) ++counts.unmarked;
-  if (std::u16string_view(out).substr(start) != PrepareTextLine(line)) ++counts.changed;
+  if (std::u16string_view(out).substr(start) != Trimmed(line)) ++counts.changed;
 }
 
 }  // namespace velorin

@@ -152,7 +152,19 @@ bool IsDash(char16_t c) noexcept {
 
 }  // namespace
 
-std::u16string TraditionalLine(std::u16string_view line, bool* exact) {
+std::u16string WithoutMarks(std::u16string_view line) {
+  std::u16string out;
+  out.reserve(line.size());
+  for (const char16_t c : line) {
+    const bool mark = c == u'\u200E' || c == u'\u200F' || c == u'\u061C' ||
+                      (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069');
+    if (!mark) out += c;
+  }
+  return out;
+}
+
+std::u16string TraditionalLine(std::u16string_view marked, bool* exact) {
+  const std::u16string line = WithoutMarks(marked);
   std::u16string moved = MoveEnds(line);
   bool proven = DrawsAlike(moved, line);
   if (!proven) {
@@ -169,8 +181,12 @@ std::u16string TraditionalLine(std::u16string_view line, bool* exact) {
 std::u16string LineFromTraditional(std::u16string_view line) {
   std::u16string plain = MoveEnds(line);
   if (DrawsAlike(line, plain)) return plain;
-  std::u16string reversed = ReversedUnitsLine(line, false);
-  if (!reversed.empty() && DrawsAlike(line, reversed)) return reversed;
+  // The units reversed again, cut as the plain line's levels cut them (the arrangement's own
+  // inverse), or as the traditional line's.
+  for (const bool rightToLeft : {true, false}) {
+    std::u16string reversed = ReversedUnitsLine(line, rightToLeft);
+    if (!reversed.empty() && DrawsAlike(line, reversed)) return reversed;
+  }
   return plain;
 }
 

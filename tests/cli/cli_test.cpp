@@ -361,5 +361,36 @@ TEST(Cli, ConvertAllGoesOnAfterAFailureAndEndsWithASummary) {
                        "velorin: of 3 files: 1 converted, 1 left alone, 1 failed\n");
 }
 
+TEST(Cli, TargetsForEveryScreenAndBack) {
+  ScratchDir dir;
+  const std::string srt = "1\n00:00:01,000 --> 00:00:02,000\nمن نمی\u200cدانم.\n- نه!\n\n";
+  WriteBytes(dir / "film.srt", srt);
+  // Players: marks around the text, UTF-8 with a mark.
+  Result r = RunVelorin("convert --for player " + Quoted(dir / "film.srt") + " -o " +
+                        Quoted(dir / "player.srt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string player = ReadBytes(dir / "player.srt");
+  EXPECT_EQ(player.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(player.find("\u200F\u202B- نه!\u202C"), std::string::npos);
+  // A file already right for its target is left alone, unless forced.
+  r = RunVelorin("convert --for player " + Quoted(dir / "player.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("is already right for players"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "player.srt"), player);
+  // Traditional, read back to plain text by what it is.
+  r = RunVelorin("convert --for traditional " + Quoted(dir / "player.srt") + " -o -");
+  EXPECT_NE(r.out.find(".من نمی\u200cدانم\r\n!نه -"), std::string::npos) << r.out;
+  WriteBytes(dir / "traditional.srt", r.out);
+  r = RunVelorin("detect " + Quoted(dir / "traditional.srt"));
+  EXPECT_NE(r.out.find("kind: traditional"), std::string::npos) << r.out;
+  r = RunVelorin("convert --for plain " + Quoted(dir / "traditional.srt") + " -o -");
+  EXPECT_NE(r.out.find("من نمی\u200cدانم.\r\n- نه!"), std::string::npos) << r.out;
+  // The text filter and its choice of what the text is.
+  r = RunVelorin("text --for traditional", "سلام.\n");
+  EXPECT_EQ(r.out, ".سلام\n");
+  r = RunVelorin("text --for plain --from traditional", ".سلام\n");
+  EXPECT_EQ(r.out, "سلام.\n");
+}
+
 }  // namespace
 }  // namespace velorin

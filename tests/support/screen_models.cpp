@@ -26,7 +26,16 @@ std::u16string Bidi(std::u16string_view line, FriBidiParType direction) {
   }
   std::u16string out;
   for (std::size_t i = 0; i < logical.size(); ++i) {
-    if (!IsMark(visual[i]) && visual[i] != 0xFEFF) out.push_back(static_cast<char16_t>(visual[i]));
+    const FriBidiChar c = visual[i];
+    if (IsMark(c) || c == 0xFEFF) continue;
+    if (c >= 0xFEF5 && c <= 0xFEFC) {
+      // A lam-alef ligature drawn in visual order: its alef stands left of its lam.
+      const auto letters = UnicodeCharacterDataResolver::GetUnicodeDecompositionMappingView(
+          static_cast<char16_t>(c));
+      out.append(letters.rbegin(), letters.rend());
+      continue;
+    }
+    out.push_back(static_cast<char16_t>(c));
   }
   return out;
 }

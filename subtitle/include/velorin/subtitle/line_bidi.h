@@ -2,8 +2,9 @@
 // The bidirectional algorithm for one line of plain text without explicit direction controls,
 // as a player draws it in a paragraph of a given direction: weak types, neutrals, implicit
 // levels, reordering and mirroring. Explicit embeddings and isolates are ignored (text read as
-// plain holds none), as are bracket pairs. Used to arrange traditional text and to prove the
-// arrangement; the shaping of letters does not change their places and is left out.
+// plain holds none); bracket pairs (the ASCII ones) are paired in lines of up to 1,024 units. Used
+// to arrange traditional text and to prove the arrangement; the shaping of letters does not change
+// their places and is left out.
 #pragma once
 
 #include <cstdint>

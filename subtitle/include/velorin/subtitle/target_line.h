@@ -15,15 +15,16 @@
 
 namespace velorin {
 
-// True for the characters of bidi class R or AL (right-to-left letters of any script).
+// True for the characters of bidi class R or AL (right-to-left letters of any script) but the
+// right-to-left mark.
 bool IsRightToLeftLetter(char32_t c) noexcept;
 
 // True when `line` holds a right-to-left letter outside its tags and override blocks.
 bool HasRightToLeftLetters(std::u16string_view line) noexcept;
 
-// The plain logical text of one prepared text line of `kind`, tags and override blocks where
-// they stand. `tv` are the options that turn a TV kind back (UnconvertOptionsFor); nullopt when
-// a TV line has no proven pre-image.
+// The plain logical text of one text line of `kind` (blanks at its ends removed), tags and override
+// blocks where they stand. `tv` are the options that turn a TV kind back (UnconvertOptionsFor);
+// nullopt when a TV line has no proven pre-image.
 std::optional<std::u16string> PlainTextLine(std::u16string_view line, TextKind kind,
                                             const UnconvertOptions& tv);
 
@@ -32,7 +33,8 @@ std::optional<std::u16string> PlainTextLine(std::u16string_view line, TextKind k
 //   player:      the line's text in the marks that make it right to left (MarkedForPlayers);
 //   traditional: the line arranged for a player that starts it left to right
 //                (TraditionalLine);
-//   plain:       the prepared line.
+//   plain:       the line with the blanks at its ends removed (half-spaces kept, as in every
+//                logical target).
 // Lines without right-to-left letters are written prepared and unchanged for every target but
 // tv. `exact` (when given) is cleared for a traditional line that only the simple move could
 // arrange (TraditionalLine).

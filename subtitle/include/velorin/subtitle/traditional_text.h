@@ -19,8 +19,13 @@
 
 namespace velorin {
 
-// A plain prepared line arranged for players that start it left to right. `exact` (when given)
-// tells whether the arrangement is proven to draw as the plain line does right to left.
+// `line` without direction marks and formatting characters (LRM, RLM, ALM, embeddings,
+// overrides, isolates): the players traditional text is for draw them as boxes.
+std::u16string WithoutMarks(std::u16string_view line);
+
+// A plain prepared line, without its marks, arranged for players that start it left to right.
+// `exact` (when given) tells whether the arrangement is proven to draw as the plain line does right
+// to left.
 std::u16string TraditionalLine(std::u16string_view line, bool* exact = nullptr);
 
 // The plain line behind a traditional one (the simple move, applied back).
