@@ -19,11 +19,15 @@
 #include "failure_text.h"
 #include "json_report.h"
 #include "reporter.h"
+#include "server_command.h"
+#include "server_options.h"
 #include "text_filter.h"
 #include "unconvert_command.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
+#include "velorin/files/beside_file.h"
 #include "velorin/files/convert_file.h"
+#include "velorin/files/language_gate.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/memory_reuse.h"
 #include "velorin/files/paths.h"
@@ -232,6 +236,8 @@ int main(int argc, char** argv) {
                        "Write the result here instead of over SOURCE (- for standard output)")
           ->check(nonEmpty);
   addOptions(convert, true);
+  velorin::cli::ServerChoice server;
+  velorin::cli::AddServerOptions(*convert, server, true);
 
   LibraryChoice library;
   const auto addWalkOptions = [&](CLI::App* command) {
@@ -268,6 +274,8 @@ int main(int argc, char** argv) {
       "Convert every *.srt file in a folder (with --recursive, also below it), each in place");
   addOptions(convertAll, true);
   addBatchOptions(convertAll);
+  velorin::cli::AddServerOptions(*convertAll, server, true);
+  velorin::cli::ServerCommands serverCommands(app, nonEmpty);
 
   std::string restorePath;
   CLI::App* restore = app.add_subcommand(
@@ -293,6 +301,12 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     options = velorin::cli::ToConvertOptions(values);
+    for (const CLI::App* command : {convert, convertAll}) {
+      if (*command) velorin::cli::CheckServerChoice(server, command->count("--name") > 0);
+    }
+    if (*convert && server.beside && output->count() > 0) {
+      throw CLI::ValidationError("--beside", "--beside writes next to SOURCE; leave out -o");
+    }
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     if (status != 0) HintAtDoubleDash(argc, argv);
@@ -306,7 +320,12 @@ int main(int argc, char** argv) {
   try {
     if (*convert) {
       const bool chosen = output->count() > 0;
-      if (chosen && target == "-") {
+      velorin::CheckLanguage(source, server.LanguageCodes());
+      if (server.beside) {
+        const velorin::ConvertResult result =
+            velorin::ConvertBeside(source, options, server.Beside(), reporter.Sink(), files);
+        if (result.converted) reporter.Converted(source, result.report);
+      } else if (chosen && target == "-") {
         ConvertToStandardOutput(source, options, force, reporter);
       } else {
         const velorin::ConvertResult result =
@@ -322,10 +341,14 @@ int main(int argc, char** argv) {
         }
       }
     } else if (*convertAll && library.Chosen()) {
-      RunLibrary(batchPath, library, velorin::ConvertWork(options), false, files, reporter);
+      RunLibrary(batchPath, library, velorin::cli::ServerWork(options, server), false, files,
+                 reporter);
     } else if (*convertAll) {
-      reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),
-                                             reporter.Events(), files));
+      reporter.BatchDone(velorin::RunBatch(
+          velorin::ListSubtitles(velorin::FolderPart(BatchField(batchPath))),
+          velorin::cli::ServerWork(options, server), reporter.Sink(), reporter.Events(), files));
+    } else if (serverCommands.Chosen()) {
+      serverCommands.Run(options, files, reporter);
     } else if (*restore && library.Chosen()) {
       RestoreLibrary(restorePath, library, reporter);
     } else if (*restore) {
@@ -340,7 +363,13 @@ int main(int argc, char** argv) {
       unconvertCommands.Run(reporter);
     }
   } catch (const velorin::ConversionFailure& e) {
-    reporter.Error(velorin::cli::FailureText(e.failure()));
+    // A file in another language is left alone, and that is no failure.
+    const velorin::FailureKind kind = e.failure().kind;
+    if (kind == velorin::FailureKind::kOtherLanguage) {
+      reporter.Note(velorin::cli::SkippedText(e.failure().file, e.failure()));
+    } else {
+      reporter.Error(velorin::cli::FailureText(e.failure()));
+    }
   } catch (const std::bad_alloc&) {
     reporter.Error("Out of memory: the file is too large to convert on this machine.");
   } catch (const std::exception& e) {
