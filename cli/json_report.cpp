@@ -91,7 +91,8 @@ std::string JsonString(const std::string& text) {
   return json + "\"";
 }
 
-void JsonReport::Converted(const std::string& path, const ConvertResult& result) {
+void JsonReport::Converted(const std::string& path, const ConvertResult& result,
+                           const std::string& written) {
   ++converted_;
   const ConversionReport& report = result.report;
   Object(Field("kind", "\"file\"") + Field("path", JsonString(path)) +
@@ -100,7 +101,8 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
          Field("encoding", EncodingId(report.encoding)) + Field("cues", Number(report.cues)) +
          Field("unrecognisedTimingLines", Number(report.skippedTimingLines)) +
          Field("backup", result.backup.empty() ? "null" : JsonString(result.backup)) +
-         (result.turnedBack ? Field("keptLines", Number(result.turnedBack->keptLines)) : ""));
+         (result.turnedBack ? Field("keptLines", Number(result.turnedBack->keptLines)) : "") +
+         (written.empty() ? "" : Field("written", JsonString(written))));
 }
 
 void JsonReport::LeftAlone(const Failure& reason, bool folder) {
@@ -110,7 +112,10 @@ void JsonReport::LeftAlone(const Failure& reason, bool folder) {
          Field("reason", JsonString(std::string(FailureKindName(reason.kind)))) +
          Field("message", JsonString(SkippedText(reason.file, reason))) +
          Field("encoding", "null") + Field("cues", "null") +
-         Field("unrecognisedTimingLines", "null") + Field("backup", "null"));
+         Field("unrecognisedTimingLines", "null") + Field("backup", "null") +
+         (reason.kind == FailureKind::kOtherLanguage
+              ? Field("language", reason.other.empty() ? "null" : JsonString(reason.other))
+              : ""));
 }
 
 void JsonReport::Failed(const std::string& path, const Failure* failure, const std::string& message,

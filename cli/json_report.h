@@ -17,7 +17,7 @@ namespace velorin::cli {
 // The version of the objects' schema, in each of them: the version changes with the meaning of
 // a field, the minor version grows with fields and values added.
 inline constexpr int kReportVersion = 1;
-inline constexpr int kReportMinorVersion = 1;
+inline constexpr int kReportMinorVersion = 2;
 
 // A JSON string literal of `text`: quotes, backslashes and control characters escaped; a byte
 // that is not part of valid UTF-8 becomes U+FFFD.
@@ -31,7 +31,9 @@ class JsonReport {
       : out_(out), dryRun_(dryRun), turnBack_(turnBack) {}
 
   // A file converted or turned back (or, in a dry run, one that would be).
-  void Converted(const std::string& path, const ConvertResult& result);
+  // `written`: the file written beside it (--beside), or empty when it was converted in place.
+  void Converted(const std::string& path, const ConvertResult& result,
+                 const std::string& written = {});
   // A file, or a folder of the library, left alone on purpose.
   void LeftAlone(const Failure& reason, bool folder);
   // A file, or a folder, that failed; `failure` when the reason is known as a value.

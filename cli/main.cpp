@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -52,6 +53,8 @@ struct LibraryChoice {
   velorin::WalkOptions walk;
   bool dryRun = false;
   std::string report;  // "json", or empty
+  // The file written beside a converted source (--beside), for the report; none: in place.
+  std::function<std::string(const std::string&)> resultOf;
   bool Chosen() const {
     return walk.recursive || walk.crossFileSystems || !walk.match.empty() || dryRun ||
            !report.empty();
@@ -103,7 +106,7 @@ void RunLibrary(const std::string& path, const LibraryChoice& choice,
       if (choice.dryRun)
         reporter.Note((turnBack ? "would turn back: " : "would convert: ") + source);
       if (said.converted) said.converted(source, result);
-      if (json) json->Converted(source, result);
+      if (json) json->Converted(source, result, choice.resultOf ? choice.resultOf(source) : "");
     };
     events.skipped = [&](const std::string& source, const velorin::Failure& reason) {
       if (said.skipped) said.skipped(source, reason);
@@ -341,6 +344,11 @@ int main(int argc, char** argv) {
         }
       }
     } else if (*convertAll && library.Chosen()) {
+      if (server.beside) {
+        library.resultOf = [choice = server.Beside()](const std::string& source) {
+          return velorin::BesidePath(source, choice);
+        };
+      }
       RunLibrary(batchPath, library, velorin::cli::ServerWork(options, server), false, files,
                  reporter);
     } else if (*convertAll) {

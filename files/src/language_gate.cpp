@@ -10,19 +10,24 @@
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/subtitle_language.h"
+#include "velorin/subtitle/utf.h"
 
 namespace velorin {
 
 namespace {
 
-// The language of `path`, or nothing when there is no such file to read.
+// The language of `path`, or nothing when there is no such file to read or its text is not one
+// a language can be told from.
 std::optional<std::string> FindLanguage(const std::string& path, const FileOptions& files) {
   std::string language = ReadSidecarName(FileNamePart(path)).language;
   if (!language.empty()) return language;
   const std::optional<SourceFile> input =
       ReadSourceFile(path, files.sourceLinks, files.linksFollowedUpTo);
   if (!input) return std::nullopt;
-  return LanguageOfText(DecodeSubtitleText(input->bytes, path, nullptr));
+  const std::u16string text = DecodeSubtitleText(input->bytes, path, nullptr);
+  // Text after a NUL is no subtitle's: the conversion says so, rather than a guess here.
+  if (FindNul(text) != std::u16string::npos) return std::nullopt;
+  return LanguageOfText(text);
 }
 
 }  // namespace

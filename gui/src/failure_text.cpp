@@ -276,7 +276,7 @@ QString FailureText(const Failure& f) {
                  : FailureWords::tr(
                        "\"%1\" is in another language (%2) than those asked for; it was left "
                        "alone")
-                       .arg(file, QString::fromStdString(f.other));
+                       .arg(file, other);
     case FailureKind::kBesideTaken:
       return FailureWords::tr(
                  "\"%1\" was not converted: \"%2\" beside it is another file, not an earlier "

@@ -25,11 +25,11 @@ constexpr std::array kOwnLanguages{
 
 // Every two-letter language code, two letters each.
 constexpr std::string_view kTwoLetterCodes =
-    "aaabaeafakamanarasavayazbabebgbhbibmbnbobrbscacechcocrcscucvcydadedvdzeeeleneoeset"
-    "eufaffffifjfofrfygagdglgngugvhahehihohrhthuhyhziaidieigiiikioisitiujajvkakgkikjkkklkm"
-    "knkokrkskukvkwkylalblglilnloltlulvmgmhmimkmlmnmrmsmtmynanbndnengnlnnnonrnvnyocojomor"
-    "ospapiplpsptqurmrnrorurwsascsdsesgsiskslsmsnsosqsrssstsusvswtatetgthtitktltntotrtstt"
-    "twtyugukuruzvevivowawoxhyiyozazhzu";
+    "aaabaeafakamanarasavayazbabebgbhbibmbnbobrbscacechcocrcscucvcydadedvdzeeeleneoes"
+    "eteufafffifjfofrfygagdglgngugvhahehihohrhthuhyhziaidieigiiikioisitiujajvkakgkikj"
+    "kkklkmknkokrkskukvkwkylalblglilnloltlulvmgmhmimkmlmnmrmsmtmynanbndnengnlnnnonrnv"
+    "nyocojomorospapiplpsptqurmrnrorurwsascsdsesgsiskslsmsnsosqsrssstsusvswtatetgthti"
+    "tktltntotrtstttwtyugukuruzvevivowawoxhyiyozazhzu";
 
 // Three-letter codes and English names of other languages met in subtitle file names.
 constexpr std::string_view kOtherWords[] = {
