@@ -26,14 +26,16 @@ using Clock = std::chrono::steady_clock;
 std::string Subtitle() {
   std::string text;
   for (int i = 1; i <= 20; ++i) {
-    text += std::to_string(i) + "\n00:00:01,000 --> 00:00:02,000\n\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 " +
+    text += std::to_string(i) +
+            "\n00:00:01,000 --> 00:00:02,000\n\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 " +
             std::to_string(i) + "\n\n";
   }
   return text;
 }
 
 void BM_WatchLatency(benchmark::State& state) {
-  const fs::path dir = fs::temp_directory_path() / ("velorin-watch-bench-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("velorin-watch-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::mutex mutex;
   std::condition_variable done;

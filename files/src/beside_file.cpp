@@ -55,6 +55,9 @@ std::string BesideTemplateProblem(std::string_view nameTemplate) {
   if (nameTemplate.find("{stem}") == std::string_view::npos) {
     return "the name must hold {stem}, the video's name, so that the servers find it";
   }
+  if (nameTemplate.find("{target}") == std::string_view::npos) {
+    return "the name must hold {target}, so that results are told from the downloads";
+  }
   if (nameTemplate.find('/') != std::string_view::npos) {
     return "the name must not hold '/': results are written beside their sources";
   }

@@ -136,9 +136,8 @@ TEST(Recipes, BazarrPostProcessing) {
   WriteBytes(persian, Fixture("persian.srt"));
   WriteBytes(english, Fixture("persian.srt"));
   const auto filled = [](std::string line, const std::string& file, const std::string& code) {
-    for (const auto& [name, value] :
-         {std::pair<std::string, std::string>{"{{subtitles}}", file},
-          {"{{subtitles_language_code2}}", code}}) {
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"{{subtitles}}", file},
+                                      {"{{subtitles_language_code2}}", code}}) {
       line.replace(line.find(name), name.size(), value);
     }
     return line;
@@ -175,16 +174,16 @@ TEST(Recipes, SonarrAndRadarrScripts) {
                                {{"HOME", home}, {std::string(program) + "_eventtype", "Test"}});
     EXPECT_EQ(r.status, 0) << program << r.err;
   }
-  Result r = RunRecipe(Recipes().at("sonarr"), home,
-                       {{"HOME", home},
-                        {"sonarr_eventtype", "Download"},
-                        {"sonarr_episodefile_path", episode}});
+  Result r = RunRecipe(
+      Recipes().at("sonarr"), home,
+      {{"HOME", home}, {"sonarr_eventtype", "Download"}, {"sonarr_episodefile_path", episode}});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(dir / "Show/Season 1/Show - S01E01.tv.fa.srt"),
             Fixture("persian.full.expected"));
   EXPECT_EQ(ReadBytes(dir / "Show/Season 1/Show - S01E01.fa.srt"), Fixture("persian.srt"));
-  r = RunRecipe(Recipes().at("radarr"), home,
-                {{"HOME", home}, {"radarr_eventtype", "Download"}, {"radarr_moviefile_path", film}});
+  r = RunRecipe(
+      Recipes().at("radarr"), home,
+      {{"HOME", home}, {"radarr_eventtype", "Download"}, {"radarr_moviefile_path", film}});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(dir / "Film (2020)/Film (2020).tv.fa.forced.srt"),
             Fixture("persian.full.expected"));

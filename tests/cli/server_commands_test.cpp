@@ -66,20 +66,20 @@ TEST(ServerConfig, LaterFilesOverrideEarlierOnesAndMissingOnesAreFine) {
   ScratchDir dir;
   WriteBytes(dir / "system.conf", "output = beside\nlanguages = fa\n");
   WriteBytes(dir / "user.conf", "languages = ar\n");
-  const cli::ServerConfig config = cli::LoadServerConfig(
-      {dir / "system.conf", dir / "missing.conf", dir / "user.conf"});
+  const cli::ServerConfig config =
+      cli::LoadServerConfig({dir / "system.conf", dir / "missing.conf", dir / "user.conf"});
   EXPECT_TRUE(config.beside);
   EXPECT_EQ(config.languages, "ar");
 }
 
-struct Run {
+struct Outcome {
   int status;
   std::string out, err;
 };
 
 // Runs velorin with `args` and `environment` (added to a small clean one), in `cwd`.
-Run Velorin(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-            const fs::path& cwd) {
+Outcome Velorin(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                const fs::path& cwd) {
   ScratchDir io;
   const std::string out = io / "out", err = io / "err";
   const pid_t child = ::fork();
@@ -126,15 +126,14 @@ TEST(Hooks, SonarrAndRadarrConvertTheSidecarsOfTheImportedVideo) {
   }
   const std::string video = (season / "Show - S01E01.mkv").string();
 
-  Run r = Velorin({"hook", "sonarr"}, {"sonarr_eventtype=Test"}, dir.path());
+  Outcome r = Velorin({"hook", "sonarr"}, {"sonarr_eventtype=Test"}, dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
 
-  r = Velorin({"hook", "sonarr"},
-              {"sonarr_eventtype=Download", "sonarr_episodefile_path=" + video}, dir.path());
+  r = Velorin({"hook", "sonarr"}, {"sonarr_eventtype=Download", "sonarr_episodefile_path=" + video},
+              dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(season / "Show - S01E01.tv.fa.srt"), Fixture("persian.full.expected"));
-  EXPECT_EQ(ReadBytes(season / "Show - S01E01.tv.ar.forced.srt"),
-            Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(season / "Show - S01E01.tv.ar.forced.srt"), Fixture("persian.full.expected"));
   EXPECT_FALSE(fs::exists(season / "Show - S01E01.tv.en.srt"));
   EXPECT_FALSE(fs::exists(season / "Show - S01E02.tv.fa.srt"));  // another episode's
   EXPECT_EQ(ReadBytes(season / "Show - S01E01.fa.srt"), Fixture("persian.srt"));
@@ -142,8 +141,8 @@ TEST(Hooks, SonarrAndRadarrConvertTheSidecarsOfTheImportedVideo) {
   EXPECT_EQ(Count(r.err, "(en)"), 1u) << r.err;
 
   // Radarr's names; its own results are not taken as sidecars.
-  r = Velorin({"hook", "radarr"},
-              {"radarr_eventtype=Download", "radarr_moviefile_path=" + video}, dir.path());
+  r = Velorin({"hook", "radarr"}, {"radarr_eventtype=Download", "radarr_moviefile_path=" + video},
+              dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Count(r.err, "converted: "), 2u) << r.err;
   EXPECT_FALSE(fs::exists(season / "Show - S01E01.tv.tv.fa.srt"));
@@ -164,11 +163,11 @@ TEST(Hooks, BazarrTakesItsLanguageArgument) {
   ScratchDir dir;
   WriteBytes(dir / "Movie.fr.srt", Fixture("persian.srt"));
   WriteBytes(dir / "Movie.fa.srt", Fixture("persian.srt"));
-  Run r = Velorin({"hook", "bazarr", (dir / "Movie.fr.srt").string(), "fr"}, {}, dir.path());
+  Outcome r = Velorin({"hook", "bazarr", dir / "Movie.fr.srt", "fr"}, {}, dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Count(r.err, "\n"), 1u) << r.err;
   EXPECT_EQ(ReadBytes(dir / "Movie.fr.srt"), Fixture("persian.srt"));
-  r = Velorin({"hook", "bazarr", (dir / "Movie.fa.srt").string(), "fa:forced"}, {}, dir.path());
+  r = Velorin({"hook", "bazarr", dir / "Movie.fa.srt", "fa:forced"}, {}, dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(dir / "Movie.fa.srt"), Fixture("persian.full.expected"));  // in place
   EXPECT_TRUE(fs::exists(dir / "Movie.fa.srt.bak"));
@@ -189,14 +188,22 @@ TEST(Watch, TakesEachDroppedFileOnceAndStopsCleanly) {
   fs::create_directories(library);
   WriteBytes(dir / "velorin.conf", "output = beside\n");
   const std::string err = io / "err";
+  WriteBytes(err, "");
   const pid_t child = ::fork();
   if (child == 0) {
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err.c_str(), O_WRONLY | O_APPEND);
     ::dup2(e, 2);
     ::execl(VELORIN_EXE, VELORIN_EXE, "watch", library.c_str(), "--config",
             (dir / "velorin.conf").c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  // Stopped however the test ends.
+  struct Stop {
+    pid_t child;
+    ~Stop() {
+      if (child > 0 && ::kill(child, SIGKILL) == 0) ::waitpid(child, nullptr, 0);
+    }
+  } stop{child};
   ASSERT_TRUE(WaitFor([&] { return ReadBytes(err).find("watching") != std::string::npos; }));
 
   // Whole; written slowly in one go; renamed into place; deleted before it settled; an
@@ -217,6 +224,7 @@ TEST(Watch, TakesEachDroppedFileOnceAndStopsCleanly) {
   WriteBytes(library / "D.fa.srt", Fixture("persian.srt"));
   fs::remove(library / "D.fa.srt");
   WriteBytes(library / "E.en.srt", Fixture("persian.srt"));
+  fs::create_directories(dir / "F");
   WriteBytes(dir / "F/F.he.srt", Fixture("persian.srt"));
   fs::rename(dir / "F", library / "F");
 
@@ -232,6 +240,7 @@ TEST(Watch, TakesEachDroppedFileOnceAndStopsCleanly) {
   ::kill(child, SIGTERM);
   int raw = 0;
   ::waitpid(child, &raw, 0);
+  stop.child = 0;
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
 
   const std::string said = ReadBytes(err);

@@ -155,7 +155,7 @@ TEST(FileSafetyCli, LinksInASharedStickyFolder) {
   EXPECT_EQ(r.err, "velorin: \"" + shared +
                        "/x.srt\" is a symbolic link that another user owns; it is not followed. "
                        "Name the file it points to instead\n");
-  r = Velorin({"convert", dir / "in.srt", "-o", shared + "/x.srt"});
+  r = Velorin({"convert", "--languages", "all", dir / "in.srt", "-o", shared + "/x.srt"});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(Contains(r.err, "it is a symbolic link that another user owns")) << r.err;
   EXPECT_EQ(ReadBytes(outside / "victim.srt"), Fixture("persian.srt"));

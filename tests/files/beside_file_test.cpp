@@ -60,7 +60,9 @@ TEST(BesideName, PutsTheLabelWhereServersShowATitle) {
 
   EXPECT_EQ(BesideTemplateProblem("{stem}.{target}.{lang}"), "");
   EXPECT_NE(BesideTemplateProblem("{lang}.{target}"), "");
-  EXPECT_NE(BesideTemplateProblem("../{stem}"), "");
+  EXPECT_NE(BesideTemplateProblem("../{stem}.{target}"), "");
+  // Without a label its results could not be told from downloads (or be the source's name).
+  EXPECT_NE(BesideTemplateProblem("{stem}.{lang}{flags}"), "");
 }
 
 TEST(LanguageGate, LeavesOtherLanguagesAlone) {
@@ -130,13 +132,6 @@ TEST(ConvertBeside, NeverTakesAnotherFilesName) {
             FailureKind::kBesideTaken);
   EXPECT_TRUE(fs::is_symlink(dir / "Movie.tv.fa.srt"));
   EXPECT_EQ(ReadBytes(dir / "elsewhere.srt"), Fixture("persian.full.expected"));
-  EXPECT_EQ(ReadBytes(source), Fixture("persian.srt"));
-
-  // A name that would be the source's own.
-  EXPECT_EQ(FailureOf([&] {
-              ConvertBeside(source, {}, {"{stem}.{lang}{flags}", "tv"}, nullptr);
-            }).kind,
-            FailureKind::kBesideTaken);
   EXPECT_EQ(ReadBytes(source), Fixture("persian.srt"));
 }
 

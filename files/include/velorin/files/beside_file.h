@@ -30,7 +30,8 @@ struct BesideChoice {
 
 inline constexpr std::string_view kDefaultBesideName = "{stem}.{target}.{lang}{flags}";
 
-// Why a template cannot name results ("" when it can): it must hold {stem} and no '/'.
+// Why a template cannot name results ("" when it can): it must hold {stem} and {target}, and
+// no '/'.
 std::string BesideTemplateProblem(std::string_view nameTemplate);
 
 // The name beside the source named `sourceName` (no folder), whose language is `language`
