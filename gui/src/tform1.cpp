@@ -318,8 +318,7 @@ void TForm1::butConveretAllClick() {
         }
       } else {
         // A file gone since the listing is named in the summary rather than in a box of its own.
-        summary = RunBatch(ListSubtitles(folder.empty() ? "./" : folder), BatchWorkOfWindow(), {},
-                           events, Files());
+        summary = RunBatch(ListSubtitles(folder), BatchWorkOfWindow(), {}, events, Files());
       }
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the summary appears
