@@ -300,7 +300,7 @@ TEST(FileSafetyCli, ContentThatWouldBeLostIsRefusedInPlace) {
   for (const auto& c : cases) {
     ScratchDir dir;
     WriteBytes(dir / c.name, c.bytes);
-    const Outcome r = Velorin({"convert", dir / c.name});
+    const Outcome r = Velorin({"convert", "--languages", "all", dir / c.name});
     EXPECT_EQ(r.status, 1) << c.name;
     EXPECT_EQ(r.err, "velorin: Cannot convert \"" + dir / c.name + c.error);
     EXPECT_EQ(ReadBytes(dir / c.name), c.bytes);
@@ -357,7 +357,8 @@ TEST(FileSafetyCli, SignalDuringTheConversionLeavesNoTemporary) {
   ScratchDir probe;
   WriteBytes(probe / "film.srt", source);
   const auto start = std::chrono::steady_clock::now();
-  const Outcome whole = Velorin({"convert", probe / "film.srt"}, {.limit = 120s});
+  const Outcome whole =
+      Velorin({"convert", "--languages", "all", probe / "film.srt"}, {.limit = 120s});
   const auto duration = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   ASSERT_EQ(whole.status, 0) << whole.err;
@@ -370,7 +371,7 @@ TEST(FileSafetyCli, SignalDuringTheConversionLeavesNoTemporary) {
     WriteBytes(dir / "film.srt", source);
     const int signal = step % 2 == 0 ? SIGINT : SIGTERM;
     const Outcome r =
-        Velorin({"convert", dir / "film.srt"},
+        Velorin({"convert", "--languages", "all", dir / "film.srt"},
                 {.signalAfter = duration * step / 12, .signal = signal, .limit = 120s});
     SCOPED_TRACE("signal " + std::to_string(signal) + " at step " + std::to_string(step));
     interrupted += r.signal == signal;
