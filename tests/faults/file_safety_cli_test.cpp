@@ -312,7 +312,7 @@ TEST(FileSafetyCli, ContentThatWouldBeLostIsRefusedInPlace) {
       u"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n"
       u"cd\r\n");
   WriteBytes(dir / "film.srt", utf16.substr(2));
-  const Outcome r = Velorin({"convert", dir / "film.srt"});
+  const Outcome r = Velorin({"convert", "--languages", "all", dir / "film.srt"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(dir / "film.srt"), utf16 + "\r\0\n\0"s);
 }
