@@ -92,7 +92,8 @@ std::string JsonString(const std::string& text) {
   return json + "\"";
 }
 
-void JsonReport::Converted(const std::string& path, const ConvertResult& result) {
+void JsonReport::Converted(const std::string& path, const ConvertResult& result,
+                           const std::string& written) {
   ++converted_;
   const ConversionReport& report = result.report;
   Object(Field("kind", "\"file\"") + Field("path", JsonString(path)) +
@@ -107,7 +108,8 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result)
               ? Field("keptLines", Number(result.turnedBack->keptLines))
               : Field("found", JsonString(std::string(NameOf(kTextKindNames, report.found.kind)))) +
                     Field("target", JsonString(std::string(NameOf(kTargetNames, report.target)))) +
-                    Field("changedLines", Number(report.changedLines))));
+                    Field("changedLines", Number(report.changedLines))) +
+         (written.empty() ? "" : Field("written", JsonString(written))));
 }
 
 void JsonReport::LeftAlone(const Failure& reason, bool folder) {
@@ -117,7 +119,10 @@ void JsonReport::LeftAlone(const Failure& reason, bool folder) {
          Field("reason", JsonString(std::string(FailureKindName(reason.kind)))) +
          Field("message", JsonString(SkippedText(reason.file, reason))) +
          Field("encoding", "null") + Field("cues", "null") +
-         Field("unrecognisedTimingLines", "null") + Field("backup", "null"));
+         Field("unrecognisedTimingLines", "null") + Field("backup", "null") +
+         (reason.kind == FailureKind::kOtherLanguage
+              ? Field("language", reason.other.empty() ? "null" : JsonString(reason.other))
+              : ""));
 }
 
 void JsonReport::Failed(const std::string& path, const Failure* failure, const std::string& message,

@@ -31,7 +31,9 @@ class JsonReport {
       : out_(out), dryRun_(dryRun), turnBack_(turnBack) {}
 
   // A file converted or turned back (or, in a dry run, one that would be).
-  void Converted(const std::string& path, const ConvertResult& result);
+  // `written`: the file written beside it (--beside), or empty when it was converted in place.
+  void Converted(const std::string& path, const ConvertResult& result,
+                 const std::string& written = {});
   // A file, or a folder of the library, left alone on purpose.
   void LeftAlone(const Failure& reason, bool folder);
   // A file, or a folder, that failed; `failure` when the reason is known as a value.

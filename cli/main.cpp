@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -22,11 +23,15 @@
 #include "json_report.h"
 #include "output_check.h"
 #include "reporter.h"
+#include "server_command.h"
+#include "server_options.h"
 #include "text_filter.h"
 #include "unconvert_command.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
+#include "velorin/files/beside_file.h"
 #include "velorin/files/convert_file.h"
+#include "velorin/files/language_gate.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/memory_reuse.h"
 #include "velorin/files/paths.h"
@@ -52,6 +57,8 @@ struct LibraryChoice {
   velorin::WalkOptions walk;
   bool dryRun = false;
   std::string report;  // "json", or empty
+  // The file written beside a converted source (--beside), for the report; none: in place.
+  std::function<std::string(const std::string&)> resultOf;
   bool Chosen() const {
     return walk.recursive || walk.crossFileSystems || !walk.match.empty() || dryRun ||
            !report.empty();
@@ -104,7 +111,7 @@ void RunLibrary(const std::string& path, const LibraryChoice& choice,
       if (choice.dryRun)
         reporter.Note((turnBack ? "would turn back: " : "would convert: ") + source);
       if (said.converted) said.converted(source, result);
-      if (json) json->Converted(source, result);
+      if (json) json->Converted(source, result, choice.resultOf ? choice.resultOf(source) : "");
     };
     events.skipped = [&](const std::string& source, const velorin::Failure& reason) {
       if (said.skipped) said.skipped(source, reason);
@@ -249,6 +256,8 @@ int main(int argc, char** argv) {
                        "Write the result here instead of over SOURCE (- for standard output)")
           ->check(nonEmpty);
   addOptions(convert, true);
+  velorin::cli::ServerChoice server;
+  velorin::cli::AddServerOptions(*convert, server, true);
 
   LibraryChoice library;
   const auto addWalkOptions = [&](CLI::App* command) {
@@ -286,6 +295,8 @@ int main(int argc, char** argv) {
                          "(with --recursive, also below it), each in place");
   addOptions(convertAll, true);
   addBatchOptions(convertAll);
+  velorin::cli::AddServerOptions(*convertAll, server, true);
+  velorin::cli::ServerCommands serverCommands(app, nonEmpty);
 
   std::string restorePath;
   CLI::App* restore = app.add_subcommand(
@@ -320,6 +331,16 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
     options = velorin::cli::ToConvertOptions(values);
     velorin::cli::ApplyFormatOptions(formats, options);
+    for (const CLI::App* command : {convert, convertAll}) {
+      if (*command) velorin::cli::CheckServerChoice(server, command->count("--name") > 0);
+    }
+    // A result beside its source is labelled with the screen it is made for (--for).
+    for (const auto& target : velorin::kTargetNames) {
+      if (target.choice == options.target) server.target = std::string(target.name);
+    }
+    if (*convert && server.beside && output->count() > 0) {
+      throw CLI::ValidationError("--beside", "--beside writes next to SOURCE; leave out -o");
+    }
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     if (status != 0) HintAtDoubleDash(argc, argv);
@@ -338,7 +359,12 @@ int main(int argc, char** argv) {
         target = options.to ? velorin::PathInFormat(velorin::DefaultTargetPath(source), *options.to)
                             : velorin::DefaultTargetPath(source);
       }
-      if (chosen && target == "-") {
+      velorin::CheckLanguage(source, server.LanguageCodes());
+      if (server.beside) {
+        const velorin::ConvertResult result =
+            velorin::ConvertBeside(source, options, server.Beside(), reporter.Sink(), files);
+        if (result.converted) reporter.Converted(source, result.report);
+      } else if (chosen && target == "-") {
         ConvertToStandardOutput(source, options, force, reporter);
       } else {
         const velorin::ConvertResult result =
@@ -353,10 +379,19 @@ int main(int argc, char** argv) {
         }
       }
     } else if (*convertAll && library.Chosen()) {
-      RunLibrary(batchPath, library, velorin::ConvertWork(options), false, files, reporter);
+      if (server.beside) {
+        library.resultOf = [choice = server.Beside()](const std::string& source) {
+          return velorin::BesidePath(source, choice);
+        };
+      }
+      RunLibrary(batchPath, library, velorin::cli::ServerWork(options, server), false, files,
+                 reporter);
     } else if (*convertAll) {
-      reporter.BatchDone(velorin::ConvertAll(BatchField(batchPath), options, reporter.Sink(),
-                                             reporter.Events(), files));
+      reporter.BatchDone(velorin::RunBatch(
+          velorin::ListSubtitles(velorin::FolderPart(BatchField(batchPath))),
+          velorin::cli::ServerWork(options, server), reporter.Sink(), reporter.Events(), files));
+    } else if (serverCommands.Chosen()) {
+      serverCommands.Run(options, files, reporter);
     } else if (*restore && library.Chosen()) {
       RestoreLibrary(restorePath, library, reporter);
     } else if (*restore) {
@@ -391,7 +426,13 @@ int main(int argc, char** argv) {
       unconvertCommands.Run(reporter);
     }
   } catch (const velorin::ConversionFailure& e) {
-    reporter.Error(velorin::cli::FailureText(e.failure()));
+    // A file in another language is left alone, and that is no failure.
+    const velorin::FailureKind kind = e.failure().kind;
+    if (kind == velorin::FailureKind::kOtherLanguage) {
+      reporter.Note(velorin::cli::SkippedText(e.failure().file, e.failure()));
+    } else {
+      reporter.Error(velorin::cli::FailureText(e.failure()));
+    }
   } catch (const velorin::cli::OutputLost& e) {
     reporter.Error(e.what());
     outputLostSaid = true;

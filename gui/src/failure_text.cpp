@@ -292,6 +292,20 @@ QString FailureText(const Failure& f) {
           .arg(file);
     case FailureKind::kFolderNotEntered:
       return FailureWords::tr("\"%1\" was not entered: %2").arg(file, SystemReason(f.systemError));
+    case FailureKind::kOtherLanguage:
+      return f.other.empty()
+                 ? FailureWords::tr(
+                       "\"%1\" holds no Persian, Arabic or Hebrew letters; it was left alone")
+                       .arg(file)
+                 : FailureWords::tr(
+                       "\"%1\" is in another language (%2) than those asked for; it was left "
+                       "alone")
+                       .arg(file, other);
+    case FailureKind::kBesideTaken:
+      return FailureWords::tr(
+                 "\"%1\" was not converted: \"%2\" beside it is another file, not an earlier "
+                 "result of this program; it was left alone.")
+          .arg(file, other);
   }
   return FailureWords::tr("Cannot convert \"%1\"").arg(file);
 }

@@ -30,6 +30,7 @@
 #include "velorin/bidi/nbidi.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/batch.h"
+#include "velorin/files/language_gate.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/restore_version.h"
@@ -276,6 +277,13 @@ void TForm1::ButConvertClick() {
   });
 }
 
+// What "Convert All Path" does to each file: the subtitles in the languages this program writes
+// for are converted; the others (an English subtitle beside the Persian one) are left alone and
+// named in the summary.
+BatchWork TForm1::BatchWorkOfWindow() const {
+  return GatedWork(ConvertWork(Options()), kDefaultLanguages);
+}
+
 void TForm1::butConveretAllClick() {
   RunCommand([this] {
     if (!HasSource()) return;
@@ -305,14 +313,14 @@ void TForm1::butConveretAllClick() {
         const LibraryFiles library = WalkLibrary(folder, walk);
         FileOptions files = Files();
         files.linksFollowedUpTo = library.root.size();
-        summary = ConvertFiles(library.files, Options(), {}, events, files);
+        summary = RunBatch(library.files, BatchWorkOfWindow(), {}, events, files);
         // The folders left out are named in the summary beside the files.
         for (const Failure& left : library.folders) {
           (left.leftAlone ? summary.leftAlone : summary.failed).push_back({left.file, {}, left});
         }
       } else {
         // A file gone since the listing is named in the summary rather than in a box of its own.
-        summary = ConvertAll(FieldPath(EdtSrt), Options(), {}, events, Files());
+        summary = RunBatch(ListSubtitles(folder), BatchWorkOfWindow(), {}, events, Files());
       }
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the summary appears

@@ -321,6 +321,18 @@
         <source>&quot;%1&quot; already is plain text</source>
         <translation>الملف «%1» نصّ عادي من قبل</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no Persian, Arabic or Hebrew letters; it was left alone</source>
+        <translation>لا يحوي الملف «%1» أي حرف فارسي أو عربي أو عبري، فتُرك دون تغيير.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in another language (%2) than those asked for; it was left alone</source>
+        <translation>الملف «%1» بلغة أخرى (%2) غير اللغات المطلوبة، فتُرك دون تغيير.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
+        <translation>لم يُحوَّل الملف «%1»: «%2» بجانبه ملف آخر، وليس نتيجة سابقة لهذا البرنامج، فتُرك دون تغيير.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

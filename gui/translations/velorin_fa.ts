@@ -321,6 +321,18 @@
         <source>&quot;%1&quot; already is plain text</source>
         <translation>فایل «%1» از پیش متن ساده است</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no Persian, Arabic or Hebrew letters; it was left alone</source>
+        <translation>فایل «%1» هیچ حرف فارسی، عربی یا عبری ندارد و دست‌نخورده ماند.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in another language (%2) than those asked for; it was left alone</source>
+        <translation>فایل «%1» به زبان دیگری (%2) است، نه زبان‌هایی که خواسته شد، و دست‌نخورده ماند.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
+        <translation>فایل «%1» تبدیل نشد: «%2» کنار آن فایل دیگری است، نه نتیجهٔ قبلی همین برنامه، و دست‌نخورده ماند.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

@@ -143,6 +143,10 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "other-file-system";
     case FailureKind::kFolderNotEntered:
       return "folder-not-entered";
+    case FailureKind::kOtherLanguage:
+      return "other-language";
+    case FailureKind::kBesideTaken:
+      return "beside-taken";
   }
   return "failure";
 }
@@ -289,6 +293,15 @@ std::string EnglishText(const Failure& f) {
       return file + " is on another file system (a mount point); it was not entered";
     case FailureKind::kFolderNotEntered:
       return file + " was not entered: " + reason;
+    case FailureKind::kOtherLanguage:
+      return f.other.empty()
+                 ? file + " holds no Persian, Arabic or Hebrew letters; it was left alone"
+                 : file + " is in another language (" + f.other +
+                       ") than those asked for; it was left alone";
+    case FailureKind::kBesideTaken:
+      return file + " was not converted: " + Quoted(f.other) +
+             " beside it is another file, not an earlier result of this program; it was left "
+             "alone. Move it away or choose another name with --name.";
   }
   return "Cannot convert " + file;
 }

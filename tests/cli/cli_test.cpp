@@ -76,7 +76,7 @@ std::string StructureWarning(const std::string& path) {
 TEST(Cli, ConvertInPlaceOrOntoATarget) {
   ScratchDir dir;
   WriteBytes(dir / "film.srt", Fixture("structure.srt"));
-  Result r = RunVelorin("convert --mode reverse " + Quoted(dir / "film.srt"));
+  Result r = RunVelorin("convert --languages all --mode reverse " + Quoted(dir / "film.srt"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out + r.err, StructureWarning(dir / "film.srt") + "velorin: converted \"" +
                                dir / "film.srt" + "\" in place; the original was kept as \"" +
@@ -84,11 +84,12 @@ TEST(Cli, ConvertInPlaceOrOntoATarget) {
   EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("structure.reverse.expected"));
 
   WriteBytes(dir / "film.srt", Fixture("structure.srt"));
-  r = RunVelorin("convert " + Quoted(dir / "film.srt") + " -o " + Quoted(dir / "out.srt"));
+  r = RunVelorin("convert --languages all " + Quoted(dir / "film.srt") + " -o " +
+                 Quoted(dir / "out.srt"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(ReadBytes(dir / "out.srt"), Fixture("structure.full.expected"));  // full by default
   EXPECT_EQ(ReadBytes(dir / "film.srt"), Fixture("structure.srt"));
-  r = RunVelorin("convert --mode shape " + Quoted(dir / "film.srt") + " -o " +
+  r = RunVelorin("convert --languages all --mode shape " + Quoted(dir / "film.srt") + " -o " +
                  Quoted(dir / "out.srt"));
   EXPECT_EQ(ReadBytes(dir / "out.srt"), Fixture("structure.shape.expected"));
 }
@@ -122,7 +123,8 @@ TEST(Cli, FailuresExitWithOneAndNameTheFile) {
   EXPECT_EQ(ReadBytes(dir / "bad.srt"), "\xEF\xBB\xBF\xC3");
 
   WriteBytes(dir / "good.srt", Fixture("structure.srt"));
-  r = RunVelorin("convert " + Quoted(dir / "good.srt") + " -o " + Quoted(dir / "no/such.srt"));
+  r = RunVelorin("convert --languages all " + Quoted(dir / "good.srt") + " -o " +
+                 Quoted(dir / "no/such.srt"));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Cannot create file \"" + dir / "no/such.srt" + "\""), std::string::npos);
 }
@@ -223,8 +225,8 @@ TEST(Cli, EncodingOption) {
       {"--mode reverse --encoding utf8-bom", "\xEF\xBB\xBF" + reversed},
   };
   for (const Case& c : cases) {
-    const Result r = RunVelorin("convert " + c.args + " " + Quoted(dir / "film.srt") + " -o " +
-                                Quoted(dir / "out.srt"));
+    const Result r = RunVelorin("convert --languages all " + c.args + " " +
+                                Quoted(dir / "film.srt") + " -o " + Quoted(dir / "out.srt"));
     EXPECT_EQ(r.status, 0) << c.args << r.err;
     EXPECT_EQ(ReadBytes(dir / "out.srt"), c.expected) << c.args;
   }
@@ -316,7 +318,7 @@ TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   };
   for (const std::string& path : {dir / "a.srt", dir.path().string(), dir / "x.srt/../B.SRT"}) {
     fill();
-    const Result r = RunVelorin("convert-all --mode reverse " + Quoted(path));
+    const Result r = RunVelorin("convert-all --languages all --mode reverse " + Quoted(path));
     EXPECT_EQ(r.status, 0) << path;
     // No progress when not on a terminal.
     const std::string folder = path == dir.path().string() ? path + "/" : velorin::FolderPart(path);

@@ -69,7 +69,7 @@ Result RunRecipe(const std::string& script, const std::string& cwd,
 
 TEST(Recipes, TheReadmeHasEach) {
   const auto recipes = Recipes();
-  for (const char* name : {"hook", "library", "undo"}) {
+  for (const char* name : {"hook", "library", "undo", "bazarr", "sonarr", "radarr"}) {
     EXPECT_TRUE(recipes.count(name)) << name;
   }
 }
@@ -129,6 +129,68 @@ TEST(Recipes, WholeLibraryAndItsUndo) {
     EXPECT_FALSE(fs::exists(file + ".bak")) << file;
   }
   EXPECT_EQ(ReadBytes(english), Fixture("structure.srt"));
+}
+
+// Bazarr's command line, with the placeholders filled in as Bazarr fills them in: the Persian
+// subtitle converted in place, the English one left alone with status 0 and one line.
+TEST(Recipes, BazarrPostProcessing) {
+  ScratchDir dir;
+  const std::string persian = dir / "Film (2020).fa.srt", english = dir / "Film (2020).en.srt";
+  WriteBytes(persian, Fixture("persian.srt"));
+  WriteBytes(english, Fixture("persian.srt"));
+  const auto filled = [](std::string line, const std::string& file, const std::string& code) {
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"{{subtitles}}", file},
+                                      {"{{subtitles_language_code2}}", code}}) {
+      line.replace(line.find(name), name.size(), value);
+    }
+    return line;
+  };
+  Result r = RunRecipe(filled(Recipes().at("bazarr"), persian, "fa"), dir.path().string(),
+                       {{"HOME", dir.path().string()}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(persian), Fixture("persian.full.expected"));
+  r = RunRecipe(filled(Recipes().at("bazarr"), english, "en"), dir.path().string(),
+                {{"HOME", dir.path().string()}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(ReadBytes(english), Fixture("persian.srt"));
+}
+
+// Sonarr's and Radarr's custom scripts, with the variables they set on an import and on the
+// "Test" button, and the settings file of the README asking for results beside the downloads.
+TEST(Recipes, SonarrAndRadarrScripts) {
+  ScratchDir dir;
+  fs::create_directories(dir / ".config/velorin");
+  WriteBytes(dir / ".config/velorin/velorin.conf", "targets = tv\noutput = beside\n");
+  fs::create_directories(dir / "Show/Season 1");
+  fs::create_directories(dir / "Film (2020)");
+  const std::string episode = dir / "Show/Season 1/Show - S01E01.mkv";
+  const std::string film = dir / "Film (2020)/Film (2020).mkv";
+  WriteBytes(episode, "video");
+  WriteBytes(film, "video");
+  WriteBytes(dir / "Show/Season 1/Show - S01E01.fa.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Film (2020)/Film (2020).per.forced.srt", Fixture("persian.srt"));
+  const std::string home = dir.path().string();
+
+  for (const char* program : {"sonarr", "radarr"}) {
+    const Result r = RunRecipe(Recipes().at(program), home,
+                               {{"HOME", home}, {std::string(program) + "_eventtype", "Test"}});
+    EXPECT_EQ(r.status, 0) << program << r.err;
+  }
+  Result r = RunRecipe(
+      Recipes().at("sonarr"), home,
+      {{"HOME", home}, {"sonarr_eventtype", "Download"}, {"sonarr_episodefile_path", episode}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "Show/Season 1/Show - S01E01.tv.fa.srt"),
+            Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(dir / "Show/Season 1/Show - S01E01.fa.srt"), Fixture("persian.srt"));
+  r = RunRecipe(
+      Recipes().at("radarr"), home,
+      {{"HOME", home}, {"radarr_eventtype", "Download"}, {"radarr_moviefile_path", film}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "Film (2020)/Film (2020).tv.fa.forced.srt"),
+            Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(dir / "Film (2020)/Film (2020).per.forced.srt"), Fixture("persian.srt"));
 }
 
 }  // namespace

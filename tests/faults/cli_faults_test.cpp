@@ -304,7 +304,7 @@ TEST(CliFaults, TenMillionBlankLines) {
   WriteBytes(dir / "blank.srt", source);
   // In place, the default: the one cue after the blank lines replaces the file.
   const ChildResult r = RunVelorin("10,000,000 blank lines, in place", source.size(),
-                                   {"convert", dir / "blank.srt"}, dir);
+                                   {"convert", "--languages", "all", dir / "blank.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(WarningsOf(r.err), "");
   EXPECT_EQ(ReadBytes(dir / "blank.srt"),
@@ -336,13 +336,16 @@ TEST(CliFaults, OnlyTimingLines) {
   reversed += "\r\n";
   WriteBytes(dir / "timing.srt", source);
 
-  ChildResult r = RunVelorin("200,000 timing lines, full", source.size(),
-                             {"convert", dir / "timing.srt", "-o", dir / "out.srt"}, dir);
+  ChildResult r =
+      RunVelorin("200,000 timing lines, full", source.size(),
+                 {"convert", "--languages", "all", dir / "timing.srt", "-o", dir / "out.srt"}, dir);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(WarningsOf(r.err), "");
   EXPECT_TRUE(ReadBytes(dir / "out.srt") == "\xFF\xFE" + Utf16Le(Ascii16(unchanged)));
   r = RunVelorin("200,000 timing lines, reverse", source.size(),
-                 {"convert", "--mode", "reverse", dir / "timing.srt", "-o", dir / "out.srt"}, dir);
+                 {"convert", "--languages", "all", "--mode", "reverse", dir / "timing.srt", "-o",
+                  dir / "out.srt"},
+                 dir);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(WarningsOf(r.err), "");
   EXPECT_TRUE(ReadBytes(dir / "out.srt") == reversed);

@@ -155,7 +155,7 @@ TEST(FileSafetyCli, LinksInASharedStickyFolder) {
   EXPECT_EQ(r.err, "velorin: \"" + shared +
                        "/x.srt\" is a symbolic link that another user owns; it is not followed. "
                        "Name the file it points to instead\n");
-  r = Velorin({"convert", dir / "in.srt", "-o", shared + "/x.srt"});
+  r = Velorin({"convert", "--languages", "all", dir / "in.srt", "-o", shared + "/x.srt"});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(Contains(r.err, "it is a symbolic link that another user owns")) << r.err;
   EXPECT_EQ(ReadBytes(outside / "victim.srt"), Fixture("persian.srt"));
@@ -300,7 +300,7 @@ TEST(FileSafetyCli, ContentThatWouldBeLostIsRefusedInPlace) {
   for (const auto& c : cases) {
     ScratchDir dir;
     WriteBytes(dir / c.name, c.bytes);
-    const Outcome r = Velorin({"convert", dir / c.name});
+    const Outcome r = Velorin({"convert", "--languages", "all", dir / c.name});
     EXPECT_EQ(r.status, 1) << c.name;
     EXPECT_EQ(r.err, "velorin: Cannot convert \"" + dir / c.name + c.error);
     EXPECT_EQ(ReadBytes(dir / c.name), c.bytes);
@@ -312,7 +312,7 @@ TEST(FileSafetyCli, ContentThatWouldBeLostIsRefusedInPlace) {
       u"1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n"
       u"cd\r\n");
   WriteBytes(dir / "film.srt", utf16.substr(2));
-  const Outcome r = Velorin({"convert", dir / "film.srt"});
+  const Outcome r = Velorin({"convert", "--languages", "all", dir / "film.srt"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(dir / "film.srt"), utf16 + "\r\0\n\0"s);
 }
@@ -357,7 +357,8 @@ TEST(FileSafetyCli, SignalDuringTheConversionLeavesNoTemporary) {
   ScratchDir probe;
   WriteBytes(probe / "film.srt", source);
   const auto start = std::chrono::steady_clock::now();
-  const Outcome whole = Velorin({"convert", probe / "film.srt"}, {.limit = 120s});
+  const Outcome whole =
+      Velorin({"convert", "--languages", "all", probe / "film.srt"}, {.limit = 120s});
   const auto duration = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   ASSERT_EQ(whole.status, 0) << whole.err;
@@ -370,7 +371,7 @@ TEST(FileSafetyCli, SignalDuringTheConversionLeavesNoTemporary) {
     WriteBytes(dir / "film.srt", source);
     const int signal = step % 2 == 0 ? SIGINT : SIGTERM;
     const Outcome r =
-        Velorin({"convert", dir / "film.srt"},
+        Velorin({"convert", "--languages", "all", dir / "film.srt"},
                 {.signalAfter = duration * step / 12, .signal = signal, .limit = 120s});
     SCOPED_TRACE("signal " + std::to_string(signal) + " at step " + std::to_string(step));
     interrupted += r.signal == signal;

@@ -26,6 +26,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "velorin/files/batch.h"
 #include "velorin/files/convert_file.h"
 #include "velorin/gui/prompter.h"
 
@@ -106,6 +107,7 @@ class TForm1 : public QWidget {
   ConvertOptions Options() const;
   void ShowOptionsSummary();
   FileOptions Files() const;
+  BatchWork BatchWorkOfWindow() const;
   // The warning of a conversion whose source had timing lines that were not recognised.
   void WarnAboutReport(const std::string& source, const ConversionReport& report);
   // Whether EdtSrt names a source; if not, says "Choose a subtitle first".

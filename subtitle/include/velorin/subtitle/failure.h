@@ -62,6 +62,9 @@ enum class FailureKind : std::uint8_t {
   kFolderLinkNotFollowed,  // a link to a folder, not entered
   kOtherFileSystem,        // a folder on another file system (a mount point), not entered
   kFolderNotEntered,       // the user may not enter it; systemError
+  // The choices of a library's user.
+  kOtherLanguage,  // other: the language its name or text gives (empty: no letters to tell)
+  kBesideTaken,    // other: the name beside it, taken by a file that is not this program's
 };
 
 // What the system was asked to do when it refused (kSystem).
