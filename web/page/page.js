@@ -409,6 +409,11 @@
         if (r.alreadyConverted) {
           item.append(element('p', {class: 'warning already-converted'}, t('alreadyConverted')));
         }
+        item.dataset.alreadyRight = String(!!r.alreadyRight);
+        if (r.alreadyRight) {
+          item.append(element('p', {class: 'warning already-right'},
+                              t('alreadyRight')[entry.target]));
+        }
         if (r.invalidBytes > 0) {
           item.append(element('p', {class: 'warning invalid-bytes'},
                               t('invalidBytes')(r.invalidBytes, r.firstInvalidByte)));
@@ -426,10 +431,10 @@
         if (r.canTurnBack && renderTurnBack(item, entry, index)) {
           ++downloads;
         } else {
+          const warned = r.alreadyConverted || r.alreadyRight;
           item.append(element('a', {class: 'download', href: entry.url, download: entry.name},
-                              r.alreadyConverted ? t('downloadAnyway')(entry.name)
-                                                 : t('download')(entry.name)));
-          if (!r.alreadyConverted) ++downloads;
+                              warned ? t('downloadAnyway')(entry.name) : t('download')(entry.name)));
+          if (!warned) ++downloads;
           renderPreview(item, r, index, false, entry.target);
         }
       }
@@ -442,7 +447,8 @@
   // conversions, and the ordinary text of the files turned back.
   function downloadAll() {
     const links = [...document.querySelectorAll(
-        '#results li[data-already-converted="false"] a.download, #results a.ordinary')];
+        '#results li[data-already-converted="false"][data-already-right="false"] a.download, ' +
+        '#results a.ordinary')];
     links.forEach((link, i) => setTimeout(() => link.click(), i * 250));
   }
 
