@@ -39,6 +39,14 @@ SAMPLES = {
 }
 SAMPLES["en"] = SAMPLES["fa"]
 
+PLAYERS = ("Plex", "Jellyfin", "Kodi", "Android TV")
+
+
+def ltr(text):
+    """`text` in a left-to-right isolate, inside right-to-left words."""
+    return "\u2066" + text + "\u2069"
+
+
 WORDS = {
     "fa": {
         "dir": "rtl",
@@ -51,7 +59,8 @@ WORDS = {
         },
         "screens": {
             "tv": "تلویزیون یا گیرنده‌ای که فارسی را نمی‌شناسد",
-            "ltr": "پخش‌کننده‌ای که هر سطر را از چپ شروع می‌کند (Plex، Jellyfin، Kodi، Android TV)",
+            "ltr": "پخش‌کننده‌ای که هر سطر را از چپ شروع می‌کند (" + "، ".join(
+                ltr(name) for name in PLAYERS) + ")",
             "first": "پخش‌کننده‌ای که جهت را از نخستین حرف می‌گیرد",
             "rtl": "ویرایشگر یا نمایشگر راست‌به‌چپ",
         },
@@ -69,7 +78,8 @@ WORDS = {
         },
         "screens": {
             "tv": "تلفزيون أو جهاز استقبال لا يعرف العربية",
-            "ltr": "مشغل يبدأ كل سطر من اليسار (Plex، Jellyfin، Kodi، Android TV)",
+            "ltr": "مشغل يبدأ كل سطر من اليسار (" + " و".join(ltr(name) for name in PLAYERS)
+                   + ")",
             "first": "مشغل يأخذ الاتجاه من أول حرف",
             "rtl": "محرر أو عارض من اليمين إلى اليسار",
         },
@@ -124,10 +134,15 @@ class FriBidi:
         return "".join(chr(c) for c in visual if c not in MARKS)
 
 
+# The letters that the letter options write one for another, drawn alike: yeh with or without
+# dots below (the TV's forms of Persian yeh are those of alef maksura), and keheh and kaf.
+LETTER_VARIANTS = str.maketrans({"\u064A": "\u06CC", "\u0649": "\u06CC", "\u0643": "\u06A9"})
+
+
 def folded(text):
     """Letters as drawn, with their joining forms told apart by shape only: presentation forms
-    become the letters they are forms of."""
-    return unicodedata.normalize("NFKC", text)
+    become the letters they are forms of, and letter variants one letter."""
+    return unicodedata.normalize("NFKC", text).translate(LETTER_VARIANTS)
 
 
 def has_unjoined_letters(text):
@@ -150,9 +165,10 @@ def drawn_right(fribidi, lines, original, screen):
 
 def cell_lines(lines, screen):
     # The TV draws each code point as it comes, left to right, on its own: a zero-width non-joiner
-    # between code points keeps the browser from joining them.
+    # between code points keeps the browser from joining them. It knows no direction marks (they
+    # draw as nothing here), so the browser must not see them either.
     if screen == "tv":
-        return ["\u200C".join(line) for line in lines]
+        return ["\u200C".join(c for c in line if ord(c) not in MARKS) for line in lines]
     return lines
 
 
