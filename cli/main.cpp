@@ -160,7 +160,12 @@ void ConvertToStandardOutput(const std::string& source, const velorin::ConvertOp
   if (!input) return reporter.Sink()("subtitle is not exist", source);
   velorin::ConversionReport report;
   const std::string bytes = velorin::ConvertSubtitleBytes(input->bytes, options, source, &report);
-  if (report.alreadyConverted && !force) velorin::RaiseAlreadyConverted(source);
+  if (options.target == velorin::Target::kTv && report.alreadyConverted && !force) {
+    velorin::RaiseAlreadyConverted(source);
+  }
+  if (options.target != velorin::Target::kTv && report.alreadyRight && !force) {
+    velorin::RaiseAlreadyRight(source, options.target);
+  }
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     throw std::runtime_error("Cannot write standard output");
@@ -203,8 +208,8 @@ int main(int argc, char** argv) {
       "that is taken (a backup is never overwritten); `velorin restore FILE` puts the newest "
       "back. Files that already are converted are refused "
       "(convert) or skipped (convert-all) unless --force is given. convert, convert-all and "
-      "text take --mode, --encoding, --letters, --digits and --lam-alef; see \"velorin convert "
-      "--help\".");
+      "text take --for (the screen: tv, player, traditional or plain), --from, --mode, --encoding, "
+      "--letters, --digits and --lam-alef; see \"velorin convert --help\".");
 
   velorin::cli::OptionValues values;
   bool force = false, noBackup = false;

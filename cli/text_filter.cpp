@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/target_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 
 namespace velorin::cli {
@@ -40,6 +41,12 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
   std::u16string text;
   bool hadBreak = false;
   if (!in.rdbuf()) throw std::runtime_error("Cannot read standard input");
+  // Each line is read on its own: there is no file around it to settle the lines that read
+  // both ways, and they are taken as plain text.
+  const KindReading file;
+  const UnconvertOptions tv = UnconvertOptionsFor(file.tv, UnconvertRequest{});
+  RetargetCounts counts;
+  std::u16string converted;
   for (long number = 1; ReadLine(*in.rdbuf(), line, hadBreak, number); ++number) {
     if (number == 1) out << ByteOrderMark(encoding);
     std::string_view body = line;
@@ -51,7 +58,8 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
       throw std::runtime_error("Cannot read standard input. Line " + std::to_string(number) +
                                " is not valid UTF-8");
     }
-    std::u16string converted = ConvertTextLine(text, options);
+    converted.clear();
+    AppendRetargetedLine(text, options, file, tv, converted, counts);
     if (hadBreak) converted += crlf ? u"\r\n" : u"\n";
     out << EncodeText(converted, encoding);
     // Scripts may talk to the filter line by line through a pipe.

@@ -17,6 +17,7 @@
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/text_kind.h"
 
 namespace velorin {
 
@@ -54,6 +55,12 @@ bool HoldsConvertedText(const TargetFile& target) {
 
 void RaiseAlreadyConverted(const std::string& source) {
   Raise(Fact(FailureKind::kAlreadyConverted, source).LeftAlone());
+}
+
+void RaiseAlreadyRight(const std::string& source, Target target) {
+  Raise(Fact(FailureKind::kAlreadyRight, source)
+            .About(std::string(NameOf(kTargetNames, target)))
+            .LeftAlone());
 }
 
 Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
@@ -122,7 +129,17 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
       [&](std::u16string_view text, const SourceDecoding& decoding) {
         result.report.Take(decoding);
         result.report.alreadyConverted = IsConvertedText(text);
-        if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+        if (options.target == Target::kTv) {
+          if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+          return result.report.alreadyConverted;
+        }
+        // Another target: a file already made for it is left alone; any other is written.
+        const KindReading found = ReadTextKind(text);
+        const bool right =
+            found.rtlLines > 0 && found.certainty == 1.0 && IsRightFor(found.kind, options);
+        if (right && !files.force) RaiseAlreadyRight(source, options.target);
+        // Only text converted for a TV goes without a backup (its original was kept when it
+        // was made); a file for players may be the only copy of what it holds.
         return result.report.alreadyConverted;
       },
       [&](std::u16string_view text) {

@@ -73,6 +73,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "already-converted";
     case FailureKind::kNotConverted:
       return "not-converted";
+    case FailureKind::kAlreadyRight:
+      return "already-right";
     case FailureKind::kCodePageUnavailable:
       return "code-page-unavailable";
     case FailureKind::kSystem:
@@ -163,6 +165,13 @@ std::string EnglishText(const Failure& f) {
       return file + " is already converted; converting it again would garble it";
     case FailureKind::kNotConverted:
       return file + " is not a converted subtitle; nothing was written";
+    case FailureKind::kAlreadyRight:
+      if (f.other == "player") return file + " is already right for players";
+      if (f.other == "traditional") {
+        return file + " is already right for players that show no direction marks (traditional)";
+      }
+      if (f.other == "plain") return file + " already is plain text";
+      return file + " is already right for " + f.other;
     case FailureKind::kCodePageUnavailable:
       return "Cannot convert Windows-1256 text. " + reason;
     case FailureKind::kSystem:

@@ -55,10 +55,12 @@ struct Tally {
 void RoundTrip(const std::string& sourceBytes, const ConvertOptions& options,
                const std::string& name, Tally& tally) {
   const std::u16string text = DecodeSubtitleText(sourceBytes, name);
-  std::u16string prepared;
-  WalkCues(
-      text, [](std::u16string_view line, std::u16string& out) { out += PrepareTextLine(line); },
-      prepared);
+  // The original's lines as plain logical text: a line typed for players (marks around it, or
+  // its punctuation moved) is converted from what it says.
+  ConvertOptions plain;
+  plain.target = Target::kPlain;
+  ConversionReport plainReport;
+  const std::u16string prepared = ConvertSubtitleText(text, plain, name, plainReport);
   const std::string converted = ConvertSubtitleBytes(sourceBytes, options, name);
   UnconversionReport report;
   const std::string back = UnconvertSubtitleBytes(converted, {}, /*force=*/false, name, &report);

@@ -53,15 +53,19 @@ using MessageSink = std::function<void(const std::string& message, const std::st
 
 // Converts `source` onto `target` (which may be the same file; see target_file.h for what a
 // target may be). A missing source (or a folder) is reported through `sink` and nothing is
-// written. A source that already is converted text fails with kAlreadyConverted (left alone)
-// unless `files.force`. Throws ConversionFailure naming the file and the reason when reading,
-// decoding, converting without loss or writing fails, or when a file is left alone on purpose
-// (Failure::leftAlone). On every failure all files are left exactly as they were.
+// written. For the target tv, a source that already is converted text fails with
+// kAlreadyConverted (left alone) unless `files.force`; for the other targets, a source whose
+// every right-to-left line already is what the target writes fails with kAlreadyRight. Throws
+// ConversionFailure naming the file and the reason when reading, decoding, converting without loss
+// or writing fails, or when a file is left alone on purpose (Failure::leftAlone). On every failure
+// all files are left exactly as they were.
 ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
                               const ConvertOptions& options, const MessageSink& sink,
                               const FileOptions& files = {}, const WriteSeams& seams = {});
 
 // The failure of a source that already is converted text.
 [[noreturn]] void RaiseAlreadyConverted(const std::string& source);
+// The failure of a source that already is what `target` writes.
+[[noreturn]] void RaiseAlreadyRight(const std::string& source, Target target);
 
 }  // namespace velorin

@@ -23,6 +23,8 @@ enum class FailureKind : std::uint8_t {
   kNoCue,                // visible text, but no timing line
   kAlreadyConverted,     // converting it again would garble it
   kNotConverted,         // turning it back asks for converted text; it is ordinary text
+  kAlreadyRight,         // other: the target's name (kTargetNames); the file already is what
+                         // that target asks (a tv file is kAlreadyConverted)
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
   // The files around it.
   kSystem,                   // operation on file failed with systemError
