@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "text_filter.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "output_check.h"
 #include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
@@ -36,7 +38,7 @@ bool ReadLine(std::streambuf& in, std::string& line, bool& hadBreak, long number
 }  // namespace
 
 void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options,
-                 OutputEncoding encoding) {
+                 OutputEncoding encoding, const std::function<void(long line)>& nulTurnedToSpace) {
   std::string line;
   std::u16string text;
   bool hadBreak = false;
@@ -60,11 +62,15 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
     }
     converted.clear();
     AppendRetargetedLine(text, options, file, tv, converted, counts);
+    if (nulTurnedToSpace && std::count(converted.begin(), converted.end(), u'\0') <
+                                std::count(text.begin(), text.end(), u'\0')) {
+      nulTurnedToSpace(number);
+    }
     if (hadBreak) converted += crlf ? u"\r\n" : u"\n";
     out << EncodeText(converted, encoding);
     // Scripts may talk to the filter line by line through a pipe.
     out.flush();
-    if (!out) throw std::runtime_error("Cannot write standard output");
+    if (!out) throw OutputLost(StandardOutputLost().value_or("Cannot write standard output"));
   }
 }
 

@@ -2,9 +2,11 @@
 #include "unconvert_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
+#include "output_check.h"
 #include "velorin/files/convert_file.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
@@ -128,7 +130,7 @@ void UnconvertCommands::Unconvert(Reporter& reporter) {
         UnconvertSubtitleBytes(input->bytes, request, force_, source_, &report);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-      throw std::runtime_error("Cannot write standard output");
+      throw OutputLost(StandardOutputLost().value_or("Cannot write standard output"));
     }
     return reporter.TurnedBack(source_, report);
   }
@@ -195,10 +197,19 @@ void UnconvertCommands::ToPlain(TextKind kind, Reporter& reporter) {
 
 void UnconvertCommands::Detect(Reporter& reporter) {
   SourceEncoding encoding = SourceEncoding::Utf8;
-  const std::optional<DetectedConversion> found =
-      DetectSubtitleFile(detectPath_, reporter.Sink(), &encoding);
+  const MessageSink told = reporter.Sink();
+  const std::optional<DetectedConversion> found = DetectSubtitleFile(
+      detectPath_,
+      [&](const std::string& message, const std::string& path) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) return told(message, path);
+        reporter.Error("\"" + path +
+                       "\" is a folder; velorin detect looks at one subtitle file (name a file "
+                       "in it)");
+      },
+      &encoding);
   if (!found) return;
-  std::cout << detectPath_ << ": ";
+  std::cout << Printable(detectPath_) << ": ";
   if (!found->converted) {
     std::cout << "not converted (" << EncodingName(encoding) << ")\n";
     return DetectKind();

@@ -53,6 +53,10 @@ bool HoldsConvertedText(const TargetFile& target) {
 
 }  // namespace
 
+void RaiseNoCue(const std::string& source) {
+  Raise(Fact(FailureKind::kNoCue, source));
+}
+
 void RaiseAlreadyConverted(const std::string& source) {
   Raise(Fact(FailureKind::kAlreadyConverted, source).LeftAlone());
 }
@@ -86,6 +90,7 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
     sourceConverted = check(text, decoding);
     // Every check of the target comes before the work, so that a refusal costs nothing.
     output = ResolveTarget(target, &*input, files.targetChosen);
+    output.backups = files.backups;
     out = transform(text);
   }
   const bool inPlace = output.replaces && output.replaces->SameNode(input->identity);
@@ -96,7 +101,7 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
     // Everything up to the write happens, so that every failure but the write's shows; then
     // nothing is written, not even a backup.
     if (encoding != OutputEncoding::kUtf16Le) static_cast<void>(EncodeText(out, encoding));
-    if (output.replaces && backup) result.backup = PlanBackup(output.entry);
+    if (output.replaces && backup) result.backup = PlanBackup(output.entry, files.backups);
     result.backupNumbered =
         !result.backup.empty() && FileNamePart(result.backup) != BackupName(output.entry.name);
     result.written = true;
@@ -143,7 +148,9 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
         return result.report.alreadyConverted;
       },
       [&](std::u16string_view text) {
-        return ConvertSubtitleText(text, options, source, result.report);
+        std::u16string out = ConvertSubtitleText(text, options, source, result.report);
+        if (result.report.cues == 0) RaiseNoCue(source);
+        return out;
       },
       sink, files, seams, BackupsOf::kOriginalsOnly);
   result.converted = rewrite.written;

@@ -266,6 +266,12 @@ QString FailureText(const Failure& f) {
                  "Cannot restore \"%1\": the file is read-only; nothing was changed. Make it "
                  "writable first.")
           .arg(file);
+    case FailureKind::kOwnerNotKept:
+      return FailureWords::tr(
+                 "Cannot replace \"%1\": it belongs to another user, and the new file would "
+                 "belong to you; nothing was written. Ask its owner to convert it, or choose "
+                 "another target.")
+          .arg(file);
     case FailureKind::kFolderLinkNotFollowed:
       return FailureWords::tr(
                  "\"%1\" is a symbolic link to a folder; links found in a folder are not followed")

@@ -131,6 +131,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "restore-target-not-regular";
     case FailureKind::kRestoreReadOnly:
       return "restore-read-only";
+    case FailureKind::kOwnerNotKept:
+      return "owner-not-kept";
     case FailureKind::kFolderLinkNotFollowed:
       return "folder-link-not-followed";
     case FailureKind::kOtherFileSystem:
@@ -258,6 +260,10 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kRestoreReadOnly:
       return "Cannot restore " + file +
              ": the file is read-only; nothing was changed. Make it writable first.";
+    case FailureKind::kOwnerNotKept:
+      return "Cannot replace " + file +
+             ": it belongs to another user, and the new file would belong to you; nothing was "
+             "written. Ask its owner to convert it, or write the result elsewhere with -o.";
     case FailureKind::kFolderLinkNotFollowed:
       return file + " is a symbolic link to a folder; links found in a folder are not followed";
     case FailureKind::kOtherFileSystem:

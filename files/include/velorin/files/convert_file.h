@@ -9,6 +9,7 @@
 #include <string>
 
 #include "velorin/files/atomic_file.h"
+#include "velorin/files/backup_index.h"
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
@@ -31,6 +32,9 @@ struct FileOptions {
   // target, no temporary file, no backup. ConvertResult::backup names the backup that would be
   // made.
   bool dryRun = false;
+  // Where a batch looks up the backups beside its files, each folder listed once
+  // (backup_index.h); none: a file's folder is listed for its backup.
+  BackupIndex* backups = nullptr;
 };
 
 struct ConvertResult {
@@ -55,13 +59,19 @@ using MessageSink = std::function<void(const std::string& message, const std::st
 // target may be). A missing source (or a folder) is reported through `sink` and nothing is
 // written. For the target tv, a source that already is converted text fails with
 // kAlreadyConverted (left alone) unless `files.force`; for the other targets, a source whose
-// every right-to-left line already is what the target writes fails with kAlreadyRight. Throws
+// every right-to-left line already is what the target writes fails with kAlreadyRight; one in
+// which no cue is found (empty, blank, NUL bytes) with kNoCue. Throws
 // ConversionFailure naming the file and the reason when reading, decoding, converting without loss
 // or writing fails, or when a file is left alone on purpose (Failure::leftAlone). On every failure
 // all files are left exactly as they were.
 ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
                               const ConvertOptions& options, const MessageSink& sink,
                               const FileOptions& files = {}, const WriteSeams& seams = {});
+
+// The failure of a source in which no cue is found: an empty or blank file, one of NUL bytes.
+// Written, it would become a file of no subtitles at all (or only a byte-order mark), which no
+// one asked for, so a file on disk is refused as text without any timing line is.
+[[noreturn]] void RaiseNoCue(const std::string& source);
 
 // The failure of a source that already is converted text.
 [[noreturn]] void RaiseAlreadyConverted(const std::string& source);

@@ -41,6 +41,7 @@ enum class FailureKind : std::uint8_t {
   kDefaultTargetExists,      // other: the default target, another existing file
   kReadOnly,                 // the target has no write permission for the user
   kReadOnlyFileSystem,       // the target is on a read-only file system
+  kOwnerNotKept,             // the replaced file's owner cannot be given to the new contents
   kKeptGrowing,              // the source grew while it was read
   kReplacedWhileOpening,     // the source's node changed between the check and the open
   kChangedWhileConverting,   // the target was edited, replaced or removed meanwhile
