@@ -50,4 +50,43 @@ add_custom_target(velorin_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# libvelorin and its Python module make packages of their own from the same build, each from
+# its install component: libvelorin1 (the shared library), libvelorin-dev (header, pkg-config
+# file, CMake package, the soname link) and python3-velorin; everything else is `velorin`.
+if(TARGET velorin_c AND VELORIN_INSTALL_LIBRARY)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL Unspecified library development)
+  set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME velorin)
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libvelorin1)
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS ON)
+  set(CPACK_DEBIAN_LIBRARY_DESCRIPTION [=[right-to-left subtitles for every screen (shared library)
+libvelorin converts Persian and Arabic subtitle text for each kind of
+screen, turns converted text back into ordinary text and tells how a file
+was converted: the conversions of the velorin command, behind a small C
+interface, for other programs and languages.]=])
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libvelorin-dev)
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libvelorin1 (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION [=[right-to-left subtitles for every screen (development files)
+The header velorin.h, the pkg-config file and the CMake package of
+libvelorin, which converts Persian and Arabic subtitle text for each kind
+of screen and turns converted text back.]=])
+  if(TARGET velorin_python)
+    list(APPEND CPACK_COMPONENTS_ALL python)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-velorin)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+    # The module is built for this Python; its library dependency is libvelorin1 itself, which
+    # dpkg-shlibdeps cannot find before it is installed.
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS OFF)
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+        "libvelorin1 (= ${PROJECT_VERSION}), ${VELORIN_PYTHON_DEPENDS}")
+    set(CPACK_DEBIAN_PYTHON_DESCRIPTION [=[right-to-left subtitles for every screen (Python 3)
+The Python package velorin: convert_line, convert, unconvert and detect,
+giving the same bytes as the velorin command, for download scripts,
+media-server helpers and translation pipelines.]=])
+  endif()
+endif()
+
 include(CPack)
