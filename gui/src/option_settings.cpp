@@ -65,6 +65,23 @@ ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options) {
   return options;
 }
 
+Target LoadTarget(QSettings& settings) {
+  Target target = Target::kTv;
+  Load(settings, "options/target", kTargetNames, target);
+  return target;
+}
+
+void SaveTarget(QSettings& settings, Target target) {
+  Save(settings, "options/target", kTargetNames, target);
+  settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    throw std::runtime_error(
+        QCoreApplication::translate("OptionSettings", "Cannot save the options in \"%1\".")
+            .arg(settings.fileName())
+            .toStdString());
+  }
+}
+
 bool LoadIncludeSubfolders(QSettings& settings) {
   return settings.value(QStringLiteral("options/includeSubfolders"), false).toBool();
 }

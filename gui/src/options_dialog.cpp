@@ -72,7 +72,10 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, boo
   form->addRow(tr("Digits:"), digits_);
   form->addRow(tr("Lam-alef:"), lamAlef_);
   auto* note = new QLabel(
-      tr("Letters, digits and lam-alef apply to every conversion except reverse only."), this);
+      tr("Letters apply to every conversion except reverse only; digits and lam-alef only to "
+         "files for TVs. Files for players and editors are written in UTF-8 (with a byte-order "
+         "mark unless UTF-8 without one is chosen)."),
+      this);
   note->setWordWrap(true);
 
   subfolders_ = new QCheckBox(tr("Convert All Path: include subfolders"), this);
@@ -127,6 +130,9 @@ QString OptionsSummary(const ConvertOptions& options) {
   const QString letters = options.letters == LetterStyle::kPersian
                               ? OptionsDialog::tr("Persian letters")
                               : OptionsDialog::tr("Arabic letters");
+  // Ordinary text for players and editors: only the letters apply.
+  if (options.target != Target::kTv)
+    return OptionsDialog::tr("Writes %1\n%2").arg(encoding, letters);
   QString digits;
   switch (options.digits) {
     case DigitStyle::kArabicIndic:

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -132,7 +133,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(522, 150);
+  setFixedSize(522, 205);
   setWindowTitle(Title());
   setLayoutDirection(Qt::RightToLeft);
   setAcceptDrops(true);
@@ -193,14 +194,16 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
     deviceOptions_ = LoadDeviceOptions(settings, deviceOptions_);
     includeSubfolders_ = LoadIncludeSubfolders(settings);
   }
+  SetUpTargetChoice();
   ShowOptionsSummary();
 
   // Drops anywhere on the window, the fields included, open the file rather than paste its URL.
   EdtSrt->setAcceptDrops(false);
   EdtSave->setAcceptDrops(false);
 
-  QWidget* const tabOrder[] = {ButOpen,    EdtSrt,    EdtSave,        ButConvert,     ButSave,
-                               chkReverse, chkDelSub, butConveretAll, chkJustReverse, butOptions};
+  QWidget* const tabOrder[] = {ButOpen,        EdtSrt,     EdtSave,   ButConvert,
+                               ButSave,        chkReverse, chkDelSub, butConveretAll,
+                               chkJustReverse, butOptions, cmbTarget};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   }
@@ -257,6 +260,11 @@ void TForm1::ButConvertClick() {
     try {
       result = ConvertSubtitle(source, target, Options(), Sink(), files);
     } catch (const ConversionFailure& failure) {
+      // A file already right for the chosen screen is left alone: a word, not an error.
+      if (failure.failure().kind == FailureKind::kAlreadyRight) {
+        prompter_.Message(this, MessageKind::kNotice, FailureText(failure.failure()));
+        return;
+      }
       if (failure.failure().kind != FailureKind::kAlreadyConverted) throw;
       const QString question =
           tr("\"%1\" is already converted. Converting it again would garble it.\n\n"
@@ -271,6 +279,7 @@ void TForm1::ButConvertClick() {
     }
     // A source that is not there was named by the notice; nothing was converted.
     if (!result.converted) return;
+    ShowKindOf(source);
     WarnAboutReport(source, result.report);
     TellAboutReplaced(target, result);
     prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
@@ -425,6 +434,7 @@ void TForm1::OpenSubtitle(const QString& path) {
   ShowPath(EdtSrt, path);
   ShowPath(EdtSave, FromStd(DefaultTargetPath(ToStd(path))));
   RememberFolderOf(path);
+  ShowKindOf(ToStd(path));
   RunCommand([this, source = ToStd(path)] { OfferOrdinaryText(source); });
 }
 
@@ -456,6 +466,7 @@ void TForm1::TurnBack(const std::string& source, const std::string& target,
   const UnconvertResult result = UnconvertSubtitle(source, target, {}, Sink(), files);
   // A source that is not there was named by the notice; nothing was written.
   if (!result.unconverted) return;
+  ShowKindOf(source);
   // The box below names the backup, numbered or not; only other names of the file need a word.
   ConvertResult replaced;
   replaced.otherNames = result.otherNames;
@@ -523,6 +534,12 @@ ConvertOptions TForm1::Options() const {
   ConvertOptions options = deviceOptions_;
   options.chkReverse = chkReverse->isChecked();
   options.chkJustReverse = chkJustReverse->isChecked();
+  options.target = ChosenTarget();
+  // The output encoding chosen in the options is the TV's; a file for players or editors is
+  // UTF-8 with a mark, as on the command line, or without one when that is what was chosen.
+  if (options.target != Target::kTv && options.encoding != UnicodeEncoding::kUtf8) {
+    options.encoding = UnicodeEncoding::kUtf8Bom;
+  }
   return options;
 }
 

@@ -311,15 +311,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is already right for players</source>
-        <translation>الملف «%1» مناسب للمشغّلات من قبل</translation>
+        <translation>الملف «%1» صالح للمشغلات كما هو؛ تُرك كما هو.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already right for players that show no direction marks</source>
-        <translation>الملف «%1» مناسب من قبل للمشغّلات التي لا تُظهر علامات الاتجاه</translation>
+        <translation>الملف «%1» صالح كما هو للمشغلات التي لا تعرف علامات الاتجاه؛ تُرك كما هو.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already is plain text</source>
-        <translation>الملف «%1» نصّ عادي من قبل</translation>
+        <translation>الملف «%1» نص عادي أصلًا؛ تُرك كما هو.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no Persian, Arabic or Hebrew letters; it was left alone</source>
@@ -421,8 +421,8 @@
         <translation>لام ألف:</translation>
     </message>
     <message>
-        <source>Letters, digits and lam-alef apply to every conversion except reverse only.</source>
-        <translation>تنطبق الحروف والأرقام ولام ألف على كل تحويل ما عدا «عكس الترتيب فقط».</translation>
+        <source>Letters apply to every conversion except reverse only; digits and lam-alef only to files for TVs. Files for players and editors are written in UTF-8 (with a byte-order mark unless UTF-8 without one is chosen).</source>
+        <translation>تنطبق الحروف على كل تحويل ما عدا «عكس الترتيب فقط»، والأرقام ولام ألف على ملفات التلفزيون وحدها. تُكتب ملفات المشغلات والمحررات بترميز ⁦UTF-8⁩ (مع علامة الترتيب، إلا إذا اختير ⁦UTF-8⁩ دون علامة).</translation>
     </message>
     <message>
         <source>Writes %1, text reversed only</source>
@@ -475,6 +475,12 @@
 %2, %3, %4</source>
         <translation>يكتب بترميز %1، وصل الحروف فقط
 %2، %3، %4</translation>
+    </message>
+    <message>
+        <source>Writes %1
+%2</source>
+        <translation>يكتب بترميز %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -715,6 +721,73 @@ Which one should be put back?</source>
     <message>
         <source>&quot;%1&quot; is back as it was before the conversion, from &quot;%2&quot;: ordinary text.</source>
         <translation>عاد الملف «%1» كما كان قبل التحويل، من «%2»: نصّ عادي.</translation>
+    </message>
+    <message>
+        <source>Screen:</source>
+        <translation>العرض على:</translation>
+    </message>
+    <message>
+        <source>The screen the subtitle is for</source>
+        <translation>الشاشة التي تُعدّ لها الترجمة</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::TargetText</name>
+    <message>
+        <source>For TVs and set-top boxes</source>
+        <translation>للتلفزيونات وأجهزة الاستقبال</translation>
+    </message>
+    <message>
+        <source>For players (Plex, Jellyfin, Kodi, phones)</source>
+        <translation>للمشغلات (⁦Plex⁩ و⁦Jellyfin⁩ و⁦Kodi⁩ والهواتف)</translation>
+    </message>
+    <message>
+        <source>Traditional (players without direction marks)</source>
+        <translation>تقليدي (للمشغلات التي لا تعرف علامات الاتجاه)</translation>
+    </message>
+    <message>
+        <source>Plain text for editors</source>
+        <translation>نص عادي للمحررات</translation>
+    </message>
+    <message>
+        <source>For old TVs, set-top boxes, car screens and USB or DVD players that show Persian letters apart or backwards. The two check boxes choose the finer form.</source>
+        <translation>للتلفزيونات القديمة وأجهزة الاستقبال وشاشات السيارات ومشغلات ⁦USB⁩ و⁦DVD⁩ التي تعرض الحروف العربية منفصلة أو معكوسة. يحدد مربعا الاختيار شكله الأدق.</translation>
+    </message>
+    <message>
+        <source>For Plex, Jellyfin, Emby, Kodi, VLC, mpv, Android TV, Chromecast, Apple TV, phones and the apps of smart TVs: ordinary text with direction marks, so that full stops and dashes land on the right side.</source>
+        <translation>لـ⁦Plex⁩ و⁦Jellyfin⁩ و⁦Emby⁩ و⁦Kodi⁩ و⁦VLC⁩ و⁦mpv⁩ و⁦Android TV⁩ و⁦Chromecast⁩ و⁦Apple TV⁩ والهواتف وتطبيقات التلفزيونات الذكية: نص عادي مع علامات الاتجاه، لتقع النقطة والشرطة في مكانهما.</translation>
+    </message>
+    <message>
+        <source>For a player that shows direction marks as boxes or drops them: ordinary text with the full stop at the start of the line and the dialogue dash at its end, as many subtitles are written by hand.</source>
+        <translation>للمشغل الذي يعرض علامات الاتجاه مربعات أو يحذفها: نص عادي، النقطة في أول السطر وشرطة الحوار في آخره، كما تُكتب ترجمات كثيرة باليد.</translation>
+    </message>
+    <message>
+        <source>For editing and translating, and for players that write right to left: ordinary text with no marks.</source>
+        <translation>للتحرير والترجمة، وللمشغلات التي تكتب من اليمين إلى اليسار: نص عادي بلا علامات.</translation>
+    </message>
+    <message>
+        <source>This file holds no Persian or Arabic text.</source>
+        <translation>لا يحوي هذا الملف نصًا عربيًا أو فارسيًا.</translation>
+    </message>
+    <message>
+        <source>This file is made for TVs without Persian support.</source>
+        <translation>هذا الملف مُعدّ للتلفزيونات التي لا تدعم العربية.</translation>
+    </message>
+    <message>
+        <source>This file is made for players: its lines carry direction marks.</source>
+        <translation>هذا الملف مُعدّ للمشغلات: في سطوره علامات اتجاه.</translation>
+    </message>
+    <message>
+        <source>This file is written the traditional way, for players without direction marks.</source>
+        <translation>هذا الملف مكتوب بالطريقة التقليدية، للمشغلات التي لا تعرف علامات الاتجاه.</translation>
+    </message>
+    <message>
+        <source>This file holds plain text, as editors write it.</source>
+        <translation>هذا الملف نص عادي، كما تكتبه المحررات.</translation>
+    </message>
+    <message>
+        <source>(%1 of its %2 lines; the others are read one by one.)</source>
+        <translation>(%1 من %2 سطرًا؛ تُقرأ البقية سطرًا سطرًا.)</translation>
     </message>
 </context>
 </TS>

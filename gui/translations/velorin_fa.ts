@@ -311,15 +311,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is already right for players</source>
-        <translation>فایل «%1» از پیش برای پخش‌کننده‌ها درست است</translation>
+        <translation>فایل «%1» همین حالا برای پخش‌کننده‌ها درست است؛ دست‌نخورده ماند.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already right for players that show no direction marks</source>
-        <translation>فایل «%1» از پیش برای پخش‌کننده‌هایی که نشانهٔ جهت را نشان نمی‌دهند درست است</translation>
+        <translation>فایل «%1» همین حالا برای پخش‌کننده‌های بی نشانهٔ جهت درست است؛ دست‌نخورده ماند.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already is plain text</source>
-        <translation>فایل «%1» از پیش متن ساده است</translation>
+        <translation>فایل «%1» همین حالا متن ساده است؛ دست‌نخورده ماند.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no Persian, Arabic or Hebrew letters; it was left alone</source>
@@ -459,8 +459,8 @@
         <translation>همان‌طور که نوشته شده (⁦456⁩)</translation>
     </message>
     <message>
-        <source>Letters, digits and lam-alef apply to every conversion except reverse only.</source>
-        <translation>حروف، ارقام و لام‌الف در همهٔ تبدیل‌ها به کار می‌روند، جز وقتی که «فقط برعکس شود» تیک خورده باشد.</translation>
+        <source>Letters apply to every conversion except reverse only; digits and lam-alef only to files for TVs. Files for players and editors are written in UTF-8 (with a byte-order mark unless UTF-8 without one is chosen).</source>
+        <translation>حروف در همهٔ تبدیل‌ها به کار می‌روند، جز وقتی که «فقط برعکس شود» تیک خورده باشد؛ ارقام و لام‌الف فقط در فایل‌های تلویزیون. فایل‌های پخش‌کننده‌ها و ویرایشگرها با ⁦UTF-8⁩ نوشته می‌شوند (با نشانه، مگر آنکه ⁦UTF-8⁩ بی نشانه انتخاب شده باشد).</translation>
     </message>
     <message>
         <source>Arabic-Indic digits</source>
@@ -475,6 +475,12 @@
 %2, %3, %4</source>
         <translation>خروجی با %1، فقط شکل حروف
 %2، %3، %4</translation>
+    </message>
+    <message>
+        <source>Writes %1
+%2</source>
+        <translation>خروجی با %1
+%2</translation>
     </message>
 </context>
 <context>
@@ -710,6 +716,73 @@ Which one should be put back?</source>
     <message>
         <source>&quot;%1&quot; is back as it was before the conversion, from &quot;%2&quot;: ordinary text.</source>
         <translation>فایل «%1» از روی «%2» به حالت پیش از تبدیل برگشت: متن عادی.</translation>
+    </message>
+    <message>
+        <source>Screen:</source>
+        <translation>نمایش روی:</translation>
+    </message>
+    <message>
+        <source>The screen the subtitle is for</source>
+        <translation>نمایشگری که زیرنویس برای آن است</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::TargetText</name>
+    <message>
+        <source>For TVs and set-top boxes</source>
+        <translation>برای تلویزیون‌ها و گیرنده‌ها</translation>
+    </message>
+    <message>
+        <source>For players (Plex, Jellyfin, Kodi, phones)</source>
+        <translation>برای پخش‌کننده‌ها (⁦Plex⁩، ⁦Jellyfin⁩، ⁦Kodi⁩، گوشی)</translation>
+    </message>
+    <message>
+        <source>Traditional (players without direction marks)</source>
+        <translation>سنتی (پخش‌کننده‌های بی نشانهٔ جهت)</translation>
+    </message>
+    <message>
+        <source>Plain text for editors</source>
+        <translation>متن ساده برای ویرایشگرها</translation>
+    </message>
+    <message>
+        <source>For old TVs, set-top boxes, car screens and USB or DVD players that show Persian letters apart or backwards. The two check boxes choose the finer form.</source>
+        <translation>برای تلویزیون‌های قدیمی، گیرنده‌های دیجیتال، نمایشگر خودرو و پخش‌کننده‌های ⁦USB⁩ و ⁦DVD⁩ که حروف فارسی را جدا یا برعکس نشان می‌دهند. دو گزینهٔ تیک‌دار، شکل دقیق‌ترِ آن را انتخاب می‌کنند.</translation>
+    </message>
+    <message>
+        <source>For Plex, Jellyfin, Emby, Kodi, VLC, mpv, Android TV, Chromecast, Apple TV, phones and the apps of smart TVs: ordinary text with direction marks, so that full stops and dashes land on the right side.</source>
+        <translation>برای ⁦Plex⁩، ⁦Jellyfin⁩، ⁦Emby⁩، ⁦Kodi⁩، ⁦VLC⁩، ⁦mpv⁩، ⁦Android TV⁩، ⁦Chromecast⁩، ⁦Apple TV⁩، گوشی‌ها و برنامه‌های تلویزیون‌های هوشمند: متن عادی با نشانه‌های جهت، تا نقطه و خط تیره سر جای خود بیایند.</translation>
+    </message>
+    <message>
+        <source>For a player that shows direction marks as boxes or drops them: ordinary text with the full stop at the start of the line and the dialogue dash at its end, as many subtitles are written by hand.</source>
+        <translation>برای پخش‌کننده‌ای که نشانه‌های جهت را مربع نشان می‌دهد یا دور می‌ریزد: متن عادی با نقطه در آغاز سطر و خط تیرهٔ گفت‌وگو در پایان آن، همان‌طور که بسیاری از زیرنویس‌ها با دست نوشته می‌شوند.</translation>
+    </message>
+    <message>
+        <source>For editing and translating, and for players that write right to left: ordinary text with no marks.</source>
+        <translation>برای ویرایش و ترجمه، و برای پخش‌کننده‌هایی که راست‌به‌چپ می‌نویسند: متن عادی بی هیچ نشانه‌ای.</translation>
+    </message>
+    <message>
+        <source>This file holds no Persian or Arabic text.</source>
+        <translation>در این فایل متن فارسی یا عربی نیست.</translation>
+    </message>
+    <message>
+        <source>This file is made for TVs without Persian support.</source>
+        <translation>این فایل برای تلویزیون‌هایی ساخته شده است که فارسی را نمی‌شناسند.</translation>
+    </message>
+    <message>
+        <source>This file is made for players: its lines carry direction marks.</source>
+        <translation>این فایل برای پخش‌کننده‌ها ساخته شده است: سطرهایش نشانهٔ جهت دارند.</translation>
+    </message>
+    <message>
+        <source>This file is written the traditional way, for players without direction marks.</source>
+        <translation>این فایل به روش سنتی نوشته شده است، برای پخش‌کننده‌های بی نشانهٔ جهت.</translation>
+    </message>
+    <message>
+        <source>This file holds plain text, as editors write it.</source>
+        <translation>این فایل متن ساده است، همان‌طور که ویرایشگرها می‌نویسند.</translation>
+    </message>
+    <message>
+        <source>(%1 of its %2 lines; the others are read one by one.)</source>
+        <translation>(%1 سطر از %2 سطر؛ بقیه یکی‌یکی خوانده می‌شوند.)</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,12 @@ class FakePrompter final : public velorin::Prompter {
 
 // "سلام دنیا": plain Persian, so that every conversion mode changes it.
 const QString kPersian = QString::fromUtf16(u"\u0633\u0644\u0627\u0645 \u062F\u0646\u06CC\u0627");
+// A dialogue, as most subtitles hold it: leading dashes, a question mark, a full stop, a Latin
+// word; each target writes it differently.
+const QString kDialogue = QString::fromUtf16(
+    u"- \u06A9\u062C\u0627 \u0628\u0648\u062F\u06CC\u061F\r\n"
+    u"- \u062E\u0627\u0646\u0647 \u0628\u0648\u062F\u0645\u060C DVD "
+    u"\u0645\u06CC\u200C\u062F\u06CC\u062F\u0645.");
 
 QByteArray Subtitle(const QString& text) {
   return "\xEF\xBB\xBF"
@@ -219,8 +225,8 @@ class TForm1Test : public QObject {
     QCOMPARE(form_->windowTitle(), "   " + persian + "velorin.example.org --- v1.2   ");
     QVERIFY(prompter_.log.isEmpty());  // the warm-up at creation succeeded quietly
 
-    QCOMPARE(form_->minimumSize(), QSize(522, 150));
-    QCOMPARE(form_->maximumSize(), QSize(522, 150));
+    QCOMPARE(form_->minimumSize(), QSize(522, 205));
+    QCOMPARE(form_->maximumSize(), QSize(522, 205));
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -495,7 +501,8 @@ class TForm1Test : public QObject {
     Click("ButConvert");
     QCOMPARE(prompter_.log.size(), 2);
     QCOMPARE(prompter_.log[1], QString("completion Covert Is Finish"));
-    QVERIFY(ReadFile(film) != converted);
+    // Written again from its ordinary text: never converted twice over.
+    QCOMPARE(ReadFile(film), converted);
     QCOMPARE(ReadFile(film + ".bak"), original);  // the first original is the one kept
   }
 
@@ -1160,6 +1167,80 @@ class TForm1Test : public QObject {
     QVERIFY(dialog->isVisible());
     progress.reset();
     QVERIFY(form_->findChild<QDialog*>("BatchProgress") == nullptr);
+  }
+
+  // Each screen chosen writes what the command line writes for it (--for), the check boxes
+  // being the TV's alone; the choice comes back in the next run of the window.
+  void targetChoiceWritesTheCommandLinesBytes_data() {
+    QTest::addColumn<QString>("target");
+    for (const auto& entry : velorin::kTargetNames) {
+      QTest::newRow(entry.name.data())
+          << QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+    }
+  }
+  void targetChoiceWritesTheCommandLinesBytes() {
+    QFETCH(QString, target);
+    WriteFile(Path("film.srt"), Subtitle(kDialogue));
+    prompter_.openAnswers = {Path("film.srt")};
+    Click("ButOpen");
+    Save()->setText(Path("out.srt"));
+    auto* choice = Control<QComboBox>("cmbTarget");
+    choice->setCurrentIndex(choice->findData(target));
+    Click("ButConvert");
+    if (target == "plain") {  // ordinary text already is plain: said, and nothing written
+      QCOMPARE(prompter_.log.last(), "notice \"" + Path("film.srt") + "\" already is plain text");
+      QVERIFY(!QFile::exists(Path("out.srt")));
+    } else {
+      QCOMPARE(prompter_.log.last(), QString("completion Covert Is Finish"));
+      velorin::OptionNames names;
+      names.target = target.toStdString();
+      const std::string expected = velorin::ConvertSubtitleBytes(
+          Subtitle(kDialogue).toStdString(), velorin::OptionsNamed(names), "film.srt");
+      QCOMPARE(ReadFile(Path("out.srt")), QByteArray::fromStdString(expected));
+    }
+    const bool tv = target == "tv";
+    QCOMPARE(Control<QCheckBox>("chkReverse")->isEnabled(), tv);
+    QCOMPARE(Control<QCheckBox>("chkJustReverse")->isEnabled(), tv);
+    QCOMPARE(Control<QLabel>("lblOptions")->text().startsWith("Writes UTF-16 LE\n"), tv);
+
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    QCOMPARE(Control<QComboBox>("cmbTarget")->currentData().toString(), target);
+    QCOMPARE(Control<QCheckBox>("chkReverse")->isEnabled(), tv);
+  }
+
+  // Opening a file says what it holds, whatever it was made for; each choice says what it fits.
+  void openingSaysWhatTheFileHolds_data() {
+    QTest::addColumn<QString>("madeFor");  // the target the file was written for; empty: English
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("plain") << "plain"
+                           << "This file holds plain text, as editors write it.";
+    QTest::newRow("tv") << "tv"
+                        << "This file is made for TVs without Persian support.";
+    QTest::newRow("player") << "player"
+                            << "This file is made for players: its lines carry direction marks.";
+    QTest::newRow("traditional")
+        << "traditional"
+        << "This file is written the traditional way, for players without direction marks.";
+    QTest::newRow("English") << ""
+                             << "This file holds no Persian or Arabic text.";
+  }
+  void openingSaysWhatTheFileHolds() {
+    QFETCH(QString, madeFor);
+    QFETCH(QString, sentence);
+    QByteArray bytes = Subtitle("- Where were you?\r\n- At home.");
+    if (!madeFor.isEmpty()) {
+      velorin::OptionNames names;
+      names.target = madeFor.toStdString();
+      bytes = QByteArray::fromStdString(velorin::ConvertSubtitleBytes(
+          Subtitle(kDialogue).toStdString(), velorin::OptionsNamed(names), "film.srt"));
+    }
+    WriteFile(Path("film.srt"), bytes);
+    auto* kind = Control<QLabel>("lblKind");
+    QVERIFY(kind->text().isEmpty());
+    prompter_.openAnswers = {Path("film.srt")};
+    Click("ButOpen");
+    QCOMPARE(kind->text(), sentence);
+    QVERIFY(!Control<QComboBox>("cmbTarget")->itemData(0, Qt::ToolTipRole).toString().isEmpty());
   }
 };
 

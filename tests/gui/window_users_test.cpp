@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -270,6 +271,25 @@ class WindowUsersTest : public QObject {
       for (const auto* edit : form.findChildren<QLineEdit*>()) {
         QVERIFY2(Marked(edit->accessibleName()), qPrintable(edit->objectName()));
       }
+      // The screens to choose from, what each fits, and what an opened file holds.
+      QTemporaryDir elsewhere;  // not the folder "Convert All Path" is tried on below
+      auto* screens = form.findChild<QComboBox*>("cmbTarget");
+      QVERIFY(screens != nullptr);
+      QVERIFY(Marked(screens->accessibleName()));
+      QVERIFY(Marked(form.findChild<QLabel*>("lblTarget")->text()));
+      for (int i = 0; i < screens->count(); ++i) {
+        QVERIFY2(Marked(screens->itemText(i)), qPrintable(screens->itemText(i)));
+        const QString help = screens->itemData(i, Qt::ToolTipRole).toString();
+        QVERIFY2(Marked(help), qPrintable(help));
+      }
+      {
+        QFile plain(elsewhere.filePath("plain.srt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("1\r\n00:00:01,000 --> 00:00:02,000\r\n\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85\r\n");
+      }
+      form.OpenSubtitle(elsewhere.filePath("plain.srt"));
+      const QString kind = form.findChild<QLabel*>("lblKind")->text();
+      QVERIFY2(Marked(kind), qPrintable(kind));
       qobject_cast<QPushButton*>(Control(&form, "ButOpen"))->click();
       QVERIFY2(Marked(prompter_.filter), qPrintable(prompter_.filter));
       prompter_.log.clear();

@@ -16,6 +16,7 @@ import base64
 import json
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -757,6 +758,82 @@ class InstallableApp(unittest.TestCase):
             caches.keys().then(k => done(JSON.stringify(k) === '["velorin-next"]'));"""))
         self.visit()
         self.assertTrue(self.page.driver.execute_script(version))
+
+
+def native_for(source, target, flags=()):
+    """What `velorin convert --for TARGET` writes for `source` (--force: the page, too, converts
+    a file already right for the target, after its warning)."""
+    out = work / f"native-for-{target}-{Path(source).name}"
+    run = subprocess.run([str(harness.native_cli()), "convert", str(source), "-o", str(out),
+                          "--for", target, "--force", *flags],
+                         capture_output=True, stdin=subprocess.DEVNULL)
+    if run.returncode != 0 or not out.exists():
+        raise AssertionError(f"the command line did not convert {source} --for {target}: "
+                             + run.stderr.decode("utf-8", "replace"))
+    data = out.read_bytes()
+    out.unlink()
+    return data
+
+
+def set_target(target):
+    radio = page.driver.find_element(By.ID, f"target-{target}")
+    if not radio.is_selected():
+        radio.click()
+    page.wait(lambda d: d.find_element(By.ID, "results").get_attribute("data-target") == target)
+
+
+class Targets(unittest.TestCase):
+    """The screen chosen on the page: the command line's bytes for each, from a file of any
+    kind, and what kind each file opened is."""
+
+    def test_each_target_downloads_the_command_lines_bytes(self):
+        fresh_page()
+        tv_file = work / "made-for-tv.srt"
+        tv_file.write_bytes(native_for(FIXTURES / "persian.srt", "tv"))
+        sources = [FIXTURES / "persian.srt", tv_file]
+        page.choose(sources)
+        modes = page.driver.find_element(By.ID, "modes")
+        for target in ("player", "traditional", "plain", "tv"):
+            set_target(target)
+            self.assertEqual(modes.is_enabled(), target == "tv")
+            for source in sources:
+                with self.subTest(target=target, file=source.name):
+                    self.assertEqual(page.download(source.name), native_for(source, target))
+        page.select("opt-letters", "arabic")
+        set_target("player")
+        self.assertEqual(page.download("persian.srt"),
+                         native_for(FIXTURES / "persian.srt", "player", ["--letters", "arabic"]))
+
+    def test_each_file_says_what_it_holds(self):
+        fresh_page()
+        made = {}
+        for target in ("tv", "player"):
+            made[target] = work / f"made-for-{target}.srt"
+            made[target].write_bytes(native_for(FIXTURES / "persian.srt", target))
+        page.choose([FIXTURES / "persian.srt", made["tv"], made["player"]])
+        cases = [("persian.srt", "plain", "This file holds plain text"),
+                 (made["tv"].name, "full", "made for TVs without Persian support"),
+                 (made["player"].name, "marked", "made for players")]
+        for name, kind, words in cases:
+            with self.subTest(file=name):
+                item = page.item(name)
+                self.assertEqual(item.get_attribute("data-kind"), kind)
+                choose_language("en")
+                self.assertIn(words, item.find_element(By.CSS_SELECTOR, "p.kind").text)
+        choose_language("fa")
+        self.assertIn("تلویزیون", page.item(made["tv"].name).find_element(
+            By.CSS_SELECTOR, "p.kind").text)
+        table = page.driver.find_element(By.ID, "screen-table")
+        self.assertGreaterEqual(len(table.find_elements(By.CSS_SELECTOR, "tbody tr")), 4)
+
+    def test_the_screen_chosen_survives_a_reload(self):
+        fresh_page()
+        page.driver.find_element(By.ID, "target-traditional").click()
+        page.driver.refresh()
+        page.wait_ready()
+        self.assertTrue(page.driver.find_element(By.ID, "target-traditional").is_selected())
+        self.assertFalse(page.driver.find_element(By.ID, "modes").is_enabled())
+        self.assertEqual(page.console_errors(), [])
 
 
 class Corpus(unittest.TestCase):

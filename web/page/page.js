@@ -30,6 +30,7 @@
 
   function selectedOptions() {
     return {
+      target: document.querySelector('input[name="target"]:checked').value,
       mode: document.querySelector('input[name="mode"]:checked').value,
       encoding: $('opt-encoding').value,
       letters: $('opt-letters').value,
@@ -82,9 +83,11 @@
       return;
     }
     if (!stored || typeof stored !== 'object') return;
-    const radio = document.querySelector(
-        'input[name="mode"][value="' + CSS.escape(String(stored.mode)) + '"]');
-    if (radio) radio.checked = true;
+    for (const name of ['target', 'mode']) {
+      const radio = document.querySelector(
+          'input[name="' + name + '"][value="' + CSS.escape(String(stored[name])) + '"]');
+      if (radio) radio.checked = true;
+    }
     const selects = {encoding: 'opt-encoding', letters: 'opt-letters', digits: 'opt-digits',
                      lamAlef: 'opt-lam-alef'};
     for (const [key, id] of Object.entries(selects)) {
@@ -106,6 +109,7 @@
       if (typeof value === 'string') element.textContent = value;
     }
     $('language').value = next;
+    renderScreenTable();
     setStatus(statusKey, statusArgs);
     renderResults();
   }
@@ -184,7 +188,8 @@
     let ok = 0;
     let failed = 0;
     for (const source of sources) {
-      const entry = {name: source.name, skipped: source.skipped, readError: source.readError};
+      const entry = {name: source.name, skipped: source.skipped, readError: source.readError,
+                     target: options.target};
       if (source.bytes) {
         const mark = 'velorin-convert:' + source.name;
         performance.mark(mark + ':start');
@@ -208,6 +213,7 @@
     }
     const list = $('results');
     list.dataset.mode = options.mode;
+    list.dataset.target = options.target;
     list.dataset.generation = String(++generation);
     renderResults();
     setStatus('done', [ok, failed]);
@@ -222,11 +228,46 @@
     if (converter) convertAll();
   }
 
-  // Windows-1256 only for reverse only: the other modes write letter forms it lacks.
+  // Windows-1256 only for reverse only: the other modes write letter forms it lacks, and the
+  // other targets keep every letter. The modes are the finer form of the TV target alone.
   function offerEncodings() {
+    const options = selectedOptions();
+    $('modes').disabled = options.target !== 'tv';
     const windows1256 = document.querySelector('#opt-encoding option[value="cp1256"]');
-    windows1256.disabled = selectedOptions().mode !== 'reverse';
+    windows1256.disabled = options.target !== 'tv' || options.mode !== 'reverse';
     if (windows1256.disabled && windows1256.selected) $('opt-encoding').value = '';
+  }
+
+  // Which choice fits which screen: the table, in the page's language, and beside it the picture
+  // of one subtitle on each screen with each choice (the served page only: the single file
+  // carries no pictures).
+  function renderScreenTable() {
+    const body = document.querySelector('#screen-table tbody');
+    body.replaceChildren();
+    for (const [screen, target] of t('screenRows')) {
+      const row = element('tr');
+      row.append(element('td', {}, screen), element('td', {}, t(target)));
+      body.append(row);
+    }
+    const details = $('which-target');
+    let picture = details.querySelector('img');
+    if ($('velorin-wasm')) return;
+    if (!picture) {
+      picture = element('img', {class: 'screens'});
+      details.append(picture);
+    }
+    picture.src = 'screens-' + language + '.png';
+    picture.alt = t('screenPicture');
+  }
+
+  // What an opened file holds, in a sentence; a file that mixes kinds says how many lines are of
+  // the main one.
+  function kindWords(r) {
+    if (!r.kind) return '';
+    if (r.rtlLines === 0) return t('kinds').none;
+    const sentence = t('kinds')[r.kind] || '';
+    return r.kindCertainty >= 0.95 ? sentence
+                                   : sentence + ' ' + t('kindMixed')(r.kindLines, r.rtlLines);
   }
 
   // --- Results -----------------------------------------------------------------------------
@@ -275,7 +316,9 @@
 
   // The preview of a conversion: the original beside what the TV shows; of a file turned back
   // (`ordinary`): its ordinary text beside the converted file, which is what a TV shows.
-  function renderPreview(item, result, index, ordinary = false) {
+  // For another target than the TV, the second pane draws the result as its screen does: a player
+  // starting each line at the left, or, for plain text, a right-to-left renderer.
+  function renderPreview(item, result, index, ordinary = false, target = 'tv') {
     const details = element('details', {class: 'preview'});
     details.append(element('summary', {}, t('preview')));
     const panes = element('div', {class: 'panes'});
@@ -286,9 +329,11 @@
                                 ordinary ? result.convertedHead : result.originalHead));
     const tv = element('figure', {class: 'pane'});
     const tvId = 'tv-' + index;
-    tv.append(element('figcaption', {id: tvId}, t('tv')));
+    const screen = ordinary || target === 'tv' ? 'tv' : target === 'plain' ? 'original' : 'player';
+    tv.append(element('figcaption', {id: tvId},
+                      t({tv: 'tv', original: 'ordinary', player: 'previewPlayer'}[screen])));
     // The device draws code units left to right with no reordering: so does this pane.
-    tv.append(previewPane('tv', 'ltr', tvId,
+    tv.append(previewPane(screen, screen === 'original' ? 'rtl' : 'ltr', tvId,
                           ordinary ? result.originalHead : result.convertedHead));
     panes.append(original, tv);
     details.append(panes);
@@ -361,8 +406,16 @@
                      element('dt', {}, t('cues')),
                      element('dd', {class: 'cues'}, number(r.cues)));
         item.append(facts);
+        item.dataset.kind = r.kind || '';
+        const kind = kindWords(r);
+        if (kind) item.append(element('p', {class: 'kind'}, kind));
         if (r.alreadyConverted) {
           item.append(element('p', {class: 'warning already-converted'}, t('alreadyConverted')));
+        }
+        item.dataset.alreadyRight = String(!!r.alreadyRight);
+        if (r.alreadyRight) {
+          item.append(element('p', {class: 'warning already-right'},
+                              t('alreadyRight')[entry.target]));
         }
         if (r.invalidBytes > 0) {
           item.append(element('p', {class: 'warning invalid-bytes'},
@@ -381,11 +434,11 @@
         if (r.canTurnBack && renderTurnBack(item, entry, index)) {
           ++downloads;
         } else {
+          const warned = r.alreadyConverted || r.alreadyRight;
           item.append(element('a', {class: 'download', href: entry.url, download: entry.name},
-                              r.alreadyConverted ? t('downloadAnyway')(entry.name)
-                                                 : t('download')(entry.name)));
-          if (!r.alreadyConverted) ++downloads;
-          renderPreview(item, r, index);
+                              warned ? t('downloadAnyway')(entry.name) : t('download')(entry.name)));
+          if (!warned) ++downloads;
+          renderPreview(item, r, index, false, entry.target);
         }
       }
       list.append(item);
@@ -397,7 +450,8 @@
   // conversions, and the ordinary text of the files turned back.
   function downloadAll() {
     const links = [...document.querySelectorAll(
-        '#results li[data-already-converted="false"] a.download, #results a.ordinary')];
+        '#results li[data-already-converted="false"][data-already-right="false"] a.download, ' +
+        '#results a.ordinary')];
     links.forEach((link, i) => setTimeout(() => link.click(), i * 250));
   }
 
@@ -438,7 +492,7 @@
       remember(STORED_LANGUAGE, language);
     });
     $('files').addEventListener('change', (event) => takeFiles([...event.target.files]));
-    for (const radio of document.querySelectorAll('input[name="mode"]')) {
+    for (const radio of document.querySelectorAll('input[name="mode"], input[name="target"]')) {
       radio.addEventListener('change', () => {
         offerEncodings();
         rememberOptions();

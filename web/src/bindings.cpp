@@ -2,10 +2,11 @@
 // The JavaScript face of the page's conversion (embind):
 //   Module.deviceOptions: bool (whether the device options below are applied)
 //   Module.convert(bytes: Uint8Array, name: string,
-//                  options: {mode, encoding, letters, digits, lamAlef}) ->
+//                  options: {target, mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
-//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack, keptLines,
-//      originalHead: string, convertedHead: string}
+//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack,
+//     alreadyRight, keptLines, kind, kindCertainty, kindLines, rtlLines, originalHead: string,
+//     convertedHead: string}
 //   Module.unconvert(bytes: Uint8Array, name: string) -> the same, the bytes and convertedHead
 //     being the ordinary text (UTF-8 with mark)
 #include <emscripten/bind.h>
@@ -36,7 +37,12 @@ val ToJavaScript(const velorin::web::PageResult& r) {
   out.set("firstInvalidByte", r.firstInvalidByte);
   out.set("alreadyConverted", r.alreadyConverted);
   out.set("canTurnBack", r.canTurnBack);
+  out.set("alreadyRight", r.alreadyRight);
   out.set("keptLines", r.keptLines);
+  out.set("kind", r.kind);
+  out.set("kindCertainty", r.kindCertainty);
+  out.set("kindLines", r.kindLines);
+  out.set("rtlLines", r.rtlLines);
   out.set("originalHead", r.originalHead);
   out.set("convertedHead", r.convertedHead);
   return out;
@@ -55,6 +61,7 @@ val Unconvert(const std::string& bytes, const std::string& name) {
 
 EMSCRIPTEN_BINDINGS(velorin) {
   emscripten::value_object<velorin::web::PageOptions>("OptionNames")
+      .field("target", &velorin::web::PageOptions::target)
       .field("mode", &velorin::web::PageOptions::mode)
       .field("encoding", &velorin::web::PageOptions::encoding)
       .field("letters", &velorin::web::PageOptions::letters)

@@ -37,6 +37,14 @@ void ForEachLine(std::u16string_view text, Visit visit) {
   }
 }
 
+// What the source holds, as the conversion read it, into `result`.
+void TakeKind(const KindReading& reading, PageResult& result) {
+  result.kind = std::string(NameOf(kTextKindNames, reading.kind));
+  result.kindCertainty = reading.certainty;
+  result.kindLines = static_cast<double>(reading.Lines(reading.kind));
+  result.rtlLines = static_cast<double>(reading.rtlLines);
+}
+
 std::u16string Head(std::u16string_view text) {
   std::size_t size = 0;
   int lines = 0;
@@ -97,6 +105,8 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.canTurnBack =
         report.alreadyConverted ||
         (source.find(u'\u06CC') == std::u16string::npos && DetectConversion(source).converted);
+    TakeKind(report.found, result);
+    result.alreadyRight = report.alreadyRight;
     result.originalHead = Head(source);
     result.convertedHead = Head(DecodeConverted(result.bytes, convertOptions, name));
   });

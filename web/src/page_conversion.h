@@ -40,7 +40,15 @@ struct PageResult {
   double firstInvalidByte = 0;    // the file offset of the first of them
   bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
   bool canTurnBack = false;       // the source is converted text, in any mode (DetectConversion)
+  bool alreadyRight = false;      // the source already is what the target (not tv) writes
   double keptLines = 0;  // turning back: text lines with no proven original, kept as they were
+  // What the source holds, as the conversion read it (ReadTextKind): the kind's name
+  // (kTextKindNames), how sure the reading is (0 to 1), the lines of that kind and the lines
+  // with right-to-left letters.
+  std::string kind;
+  double kindCertainty = 0;
+  double kindLines = 0;
+  double rtlLines = 0;
   std::u16string originalHead;   // the source's first lines, decoded (for the preview)
   std::u16string convertedHead;  // the result's first lines, decoded
 };

@@ -24,6 +24,11 @@ ConvertOptions LoadDeviceOptions(QSettings& settings, ConvertOptions options);
 // Throws std::runtime_error naming the settings file when it cannot be written.
 void SaveDeviceOptions(QSettings& settings, const ConvertOptions& options);
 
+// The screen chosen last (Target::kTv when never saved or unknown), and remembering it. Throws
+// as SaveDeviceOptions.
+Target LoadTarget(QSettings& settings);
+void SaveTarget(QSettings& settings, Target target);
+
 // Whether "Convert All Path" includes subfolders, as remembered (false when never saved), and
 // remembering it. Throws as SaveDeviceOptions.
 bool LoadIncludeSubfolders(QSettings& settings);

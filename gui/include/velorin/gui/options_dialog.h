@@ -41,7 +41,7 @@ class OptionsDialog final : public QDialog {
 
 // What a conversion with `options` writes, in two short lines for the window ("Writes UTF-16 LE",
 // "Persian letters, Arabic-Indic digits, lam-alef apart"); reverse only names just its
-// encoding.
+// encoding, the targets other than the TV their encoding and letters.
 QString OptionsSummary(const ConvertOptions& options);
 
 }  // namespace velorin

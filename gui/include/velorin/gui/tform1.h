@@ -2,7 +2,7 @@
 // The program's one window: pick a subtitle file and a target, set the options, convert the
 // file or every *.srt file of its folder, or turn a converted file back into ordinary text.
 //
-// Fixed client size 522 x 150, centred on first show, Tahoma 12 px, right-to-left reading order
+// Fixed client size 522 x 205, centred on first show, Tahoma 12 px, right-to-left reading order
 // except where a control says otherwise. Controls carry their object names (ButOpen, EdtSrt,
 // EdtSave, ButConvert, ButSave, chkReverse, chkDelSub, butConveretAll, chkJustReverse), which is
 // how tests and the screenshot find them.
@@ -10,6 +10,11 @@
 // Beyond those, in the window's free space: "Options…" (butOptions) opens the device options
 // dialog, and a status line (lblOptions) says what a conversion will write. The device options
 // are remembered between runs (option_settings.h); the check boxes are not.
+//
+// Below them (tform1_target.cpp): the screen the file is written for (cmbTarget, one item for
+// each Target, each with a tooltip saying which screens it fits; remembered between runs), the
+// check boxes being the finer form of the TV target and so only enabled for it; and a line
+// (lblKind) saying what kind of text the file opened last holds.
 //
 // Every text is passed through tr() (context "velorin::TForm1") when the window is built; the
 // Persian or Arabic translation is installed by velorin::Translation before that. The path
@@ -31,6 +36,7 @@
 #include "velorin/gui/prompter.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -99,6 +105,14 @@ class TForm1 : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The target choice and the line about the opened file (tform1_target.cpp).
+  void SetUpTargetChoice();
+  Target ChosenTarget() const;
+  // A target chosen: the check boxes follow, the summary too, and the choice is remembered.
+  void TargetChosen();
+  // Says in lblKind what `source` holds; a file that cannot be read clears the line (the
+  // command that reads it says why).
+  void ShowKindOf(const std::string& source);
   // Enter presses the focused push button; the path fields get accessible names
   // (tform1_access.cpp).
   void SetUpKeyboardAndAccessibility();
@@ -141,6 +155,9 @@ class TForm1 : public QWidget {
   QCheckBox* chkJustReverse;
   QPushButton* butOptions;
   QLabel* lblOptions;
+  QLabel* lblTarget;
+  QComboBox* cmbTarget;
+  QLabel* lblKind;
 };
 
 }  // namespace velorin
