@@ -19,6 +19,7 @@
 #include "failure_text.h"
 #include "json_report.h"
 #include "reporter.h"
+#include "source_encoding_option.h"
 #include "text_filter.h"
 #include "unconvert_command.h"
 #include "velorin/files/backup.h"
@@ -154,13 +155,14 @@ void RestoreLibrary(const std::string& path, const LibraryChoice& choice,
 
 // `convert SOURCE -o -`: the converted bytes on standard output.
 void ConvertToStandardOutput(const std::string& source, const velorin::ConvertOptions& options,
-                             bool force, velorin::cli::Reporter& reporter) {
+                             const velorin::FileOptions& files, velorin::cli::Reporter& reporter) {
   const std::optional<velorin::SourceFile> input =
       velorin::ReadSourceFile(source, velorin::SourceLinks::FollowOwn);
   if (!input) return reporter.Sink()("subtitle is not exist", source);
   velorin::ConversionReport report;
-  const std::string bytes = velorin::ConvertSubtitleBytes(input->bytes, options, source, &report);
-  if (report.alreadyConverted && !force) velorin::RaiseAlreadyConverted(source);
+  const std::string bytes =
+      velorin::ConvertSubtitleBytes(input->bytes, options, source, &report, files.sourceEncoding);
+  if (report.alreadyConverted && !files.force) velorin::RaiseAlreadyConverted(source);
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
     throw std::runtime_error("Cannot write standard output");
@@ -208,9 +210,11 @@ int main(int argc, char** argv) {
 
   velorin::cli::OptionValues values;
   bool force = false, noBackup = false;
+  std::string sourceEncoding = "auto";
   const auto addOptions = [&](CLI::App* command, bool files) {
     velorin::cli::AddConversionOptions(*command, values, /*textFilter=*/!files);
     if (!files) return;
+    velorin::cli::AddSourceEncodingOption(*command, sourceEncoding);
     command->add_flag("--force", force, "Convert also files that already are converted");
     command->add_flag("--no-backup", noBackup, "Keep no FILE.bak of a file being replaced");
   };
@@ -302,12 +306,13 @@ int main(int argc, char** argv) {
   velorin::FileOptions files;
   files.force = force;
   files.backup = !noBackup;
+  files.sourceEncoding = velorin::cli::SourceEncodingNamed(sourceEncoding);
   velorin::cli::Reporter reporter;
   try {
     if (*convert) {
       const bool chosen = output->count() > 0;
       if (chosen && target == "-") {
-        ConvertToStandardOutput(source, options, force, reporter);
+        ConvertToStandardOutput(source, options, files, reporter);
       } else {
         const velorin::ConvertResult result =
             velorin::ConvertSubtitle(source, chosen ? target : velorin::DefaultTargetPath(source),

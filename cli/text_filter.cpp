@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/utf.h"
 
@@ -39,6 +40,10 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
   std::string line;
   std::u16string text;
   bool hadBreak = false;
+  // The letter style `auto` follows what the stream has shown so far: a stream has no end to
+  // look at first, and a line alone may show too little.
+  ShownLetters shown;
+  ConvertOptions lineOptions = options;
   if (!in.rdbuf()) throw std::runtime_error("Cannot read standard input");
   for (long number = 1; ReadLine(*in.rdbuf(), line, hadBreak, number); ++number) {
     if (number == 1) out << ByteOrderMark(encoding);
@@ -51,7 +56,11 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
       throw std::runtime_error("Cannot read standard input. Line " + std::to_string(number) +
                                " is not valid UTF-8");
     }
-    std::u16string converted = ConvertTextLine(text, options);
+    if (options.letters == LetterStyle::kAuto) {
+      shown += CountShownLetters(text);
+      lineOptions.letters = LettersShownBy(shown);
+    }
+    std::u16string converted = ConvertTextLine(text, lineOptions);
     if (hadBreak) converted += crlf ? u"\r\n" : u"\n";
     out << EncodeText(converted, encoding);
     // Scripts may talk to the filter line by line through a pipe.

@@ -150,6 +150,12 @@ QString FailureText(const Failure& f) {
     case FailureKind::kCodePageUnavailable:
       return FailureWords::tr("Cannot convert Windows-1256 text. %1")
           .arg(SystemReason(f.systemError));
+    case FailureKind::kUnknownEncoding:
+      return FailureWords::tr(
+                 "Cannot read file \"%1\": its encoding was not recognised. Read as Arabic, "
+                 "Persian or Hebrew text it makes no sense, so nothing was written. Open it in a "
+                 "text editor, save it as UTF-8 and convert it again.")
+          .arg(file);
     case FailureKind::kSystem:
       return Operation(f);
     case FailureKind::kNoFileName:

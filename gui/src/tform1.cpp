@@ -270,7 +270,8 @@ void TForm1::ButConvertClick() {
     if (!result.converted) return;
     WarnAboutReport(source, result.report);
     TellAboutReplaced(target, result);
-    prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
+    prompter_.Message(this, MessageKind::kCompletion,
+                      tr("Covert Is Finish") + LettersTakenNote(Options(), result.report));
   });
 }
 

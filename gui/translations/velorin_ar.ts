@@ -305,6 +305,10 @@
         <source>&quot;%1&quot; was not entered: %2</source>
         <translation>لم يُدخَل إلى «%1»: %2</translation>
     </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
+        <translation>تعذّرت قراءة الملف «%1»: لم يُتعرَّف على ترميزه. إذا قُرئ نصًّا عربيًّا أو فارسيًّا أو عبريًّا فلا معنى له، لذا لم يُكتب شيء. افتحه في محرر نصوص واحفظه بترميز ⁦UTF-8⁩ ثم حوّله من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -441,6 +445,22 @@
     <message>
         <source>Also converts the subtitles in every folder below, at any depth. Linked folders and other drives mounted below are left alone.</source>
         <translation>يحوّل أيضًا الترجمات في كل مجلد داخله، مهما كان عمقه. وتُترك المجلدات المرتبطة والأقراص الأخرى الموصولة داخله كما هي.</translation>
+    </message>
+    <message>
+        <source>As the file shows (Persian or Arabic)</source>
+        <translation>كما يظهر في الملف (فارسية أو عربية)</translation>
+    </message>
+    <message>
+        <source>The file is Persian: Persian letters were written.</source>
+        <translation>الملف فارسي: كُتبت الحروف الفارسية.</translation>
+    </message>
+    <message>
+        <source>The file is not Persian: its letters were written as typed.</source>
+        <translation>الملف ليس فارسيًّا: بقيت حروفه كما كُتبت.</translation>
+    </message>
+    <message>
+        <source>letters as the file shows</source>
+        <translation>الحروف كما يظهر في الملف</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/utf.h"
 
@@ -34,9 +35,11 @@ bool HasVisibleText(std::u16string_view text) noexcept {
 
 }  // namespace
 
-std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
+std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& chosen,
                                    std::string_view name, ConversionReport& report) {
   CheckNoTextAfterNul(text, name);
+  const ConvertOptions options = WithLettersOf(text, chosen);  // one letter style for the file
+  report.letters = options.letters;
   std::u16string out;
   out.reserve(text.size() + text.size() / 4 + 64);
   const CueWalkStats stats = WalkCues(
@@ -53,10 +56,11 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
 }
 
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
-                                 std::string_view name, ConversionReport* report) {
+                                 std::string_view name, ConversionReport* report,
+                                 SourceEncodingChoice sourceEncoding) {
   ConversionReport found;
   SourceDecoding decoding;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding, sourceEncoding);
   found.Take(decoding);
   found.alreadyConverted = IsConvertedText(text);
   const std::u16string out = ConvertSubtitleText(text, options, name, found);

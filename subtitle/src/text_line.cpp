@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/script_letters.h"
 
 namespace velorin {
 namespace {
@@ -65,9 +66,10 @@ void WalkOverrideBlocks(std::u16string_view s, const PieceConverter& convert, st
   WalkTags(s, convert, out);
 }
 
-void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
+void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& chosen,
                              std::u16string& out) {
   const std::u16string prepared = PrepareTextLine(line);
+  const ConvertOptions options = WithLettersOf(prepared, chosen);
   WalkOverrideBlocks(
       prepared, [&options](std::u16string_view piece) { return ConvertText(piece, options); }, out);
 }

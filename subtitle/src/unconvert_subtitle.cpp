@@ -129,10 +129,11 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
 }
 
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
-                                   bool force, std::string_view name, UnconversionReport* report) {
+                                   bool force, std::string_view name, UnconversionReport* report,
+                                   SourceEncodingChoice sourceEncoding) {
   UnconversionReport found;
   SourceDecoding decoding;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding, sourceEncoding);
   found.encoding = decoding.encoding;
   found.invalidBytes = decoding.invalidBytes;
   found.firstInvalidByte = decoding.firstInvalidByte;

@@ -4,7 +4,8 @@
 //   Module.convert(bytes: Uint8Array, name: string,
 //                  options: {mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
-//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack, keptLines,
+//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack, letters,
+//     keptLines,
 //      originalHead: string, convertedHead: string}
 //   Module.unconvert(bytes: Uint8Array, name: string) -> the same, the bytes and convertedHead
 //     being the ordinary text (UTF-8 with mark)
@@ -36,6 +37,7 @@ val ToJavaScript(const velorin::web::PageResult& r) {
   out.set("firstInvalidByte", r.firstInvalidByte);
   out.set("alreadyConverted", r.alreadyConverted);
   out.set("canTurnBack", r.canTurnBack);
+  out.set("letters", r.letters);
   out.set("keptLines", r.keptLines);
   out.set("originalHead", r.originalHead);
   out.set("convertedHead", r.convertedHead);

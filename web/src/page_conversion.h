@@ -40,6 +40,8 @@ struct PageResult {
   double firstInvalidByte = 0;    // the file offset of the first of them
   bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
   bool canTurnBack = false;       // the source is converted text, in any mode (DetectConversion)
+  std::string letters;   // the letter style written ("persian", "arabic"): with "auto", the one
+                         // the file showed
   double keptLines = 0;  // turning back: text lines with no proven original, kept as they were
   std::u16string originalHead;   // the source's first lines, decoded (for the preview)
   std::u16string convertedHead;  // the result's first lines, decoded

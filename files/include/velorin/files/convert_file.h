@@ -31,6 +31,8 @@ struct FileOptions {
   // target, no temporary file, no backup. ConvertResult::backup names the backup that would be
   // made.
   bool dryRun = false;
+  // What the source's bytes are written in; by default the bytes tell (DecodeSubtitleText).
+  SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect;
 };
 
 struct ConvertResult {

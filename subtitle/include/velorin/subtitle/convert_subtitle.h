@@ -25,6 +25,8 @@ struct ConversionReport {
                                        // cues were left out
   std::size_t skippedTextLines = 0;    // lines of text in no cue (CueWalkStats): left out
   bool alreadyConverted = false;       // the source already is converted text
+  LetterStyle letters = LetterStyle::kPersian;  // the letter style written: the options' own,
+                                                // or the one the text showed for `auto`
 
   // Takes the encoding and the invalid bytes of a decoding.
   void Take(const SourceDecoding& decoding) noexcept {
@@ -41,11 +43,15 @@ struct ConversionReport {
 // NUL padding at the very end is cut), or text of which no cue is found (kNoCue; an empty or
 // blank source gives the empty result), or bytes that cannot be decoded. Fills `report` when
 // given.
-std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
-                                 std::string_view name, ConversionReport* report = nullptr);
+// `sourceEncoding` says what the source is written in (DecodeSubtitleText).
+std::string ConvertSubtitleBytes(
+    std::string_view sourceBytes, const ConvertOptions& options, std::string_view name,
+    ConversionReport* report = nullptr,
+    SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect);
 
 // The decoded form: the converted text of a decoded source, every line followed by CR LF, with
-// the same refusals. Fills the counts of the cue walk in `report`.
+// the same refusals. The letter style `auto` is decided once for the whole text
+// (LettersShownBy). Fills the counts of the cue walk in `report`.
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
                                    std::string_view name, ConversionReport& report);
 

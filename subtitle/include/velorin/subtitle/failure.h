@@ -24,6 +24,7 @@ enum class FailureKind : std::uint8_t {
   kAlreadyConverted,     // converting it again would garble it
   kNotConverted,         // turning it back asks for converted text; it is ordinary text
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
+  kUnknownEncoding,      // neither UTF-8/16 nor a code page that reads as plausible text
   // The files around it.
   kSystem,                   // operation on file failed with systemError
   kNoFileName,               // a path ending in '/', ".", ".."

@@ -59,8 +59,10 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
 
 // The bytes form: detects (unless request.from), refuses text that is not converted with
 // kNotConverted unless `force`, turns it back and writes it in request.encoding with its mark.
-std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
-                                   bool force, std::string_view name,
-                                   UnconversionReport* report = nullptr);
+// `sourceEncoding` says what the source is written in (DecodeSubtitleText).
+std::string UnconvertSubtitleBytes(
+    std::string_view sourceBytes, const UnconvertRequest& request, bool force,
+    std::string_view name, UnconversionReport* report = nullptr,
+    SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect);
 
 }  // namespace velorin
