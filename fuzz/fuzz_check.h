@@ -32,4 +32,15 @@ inline std::u16string CodeUnits(const unsigned char* data, std::size_t size) {
   return units;
 }
 
+// The code units of `text` in hexadecimal, for a failure's message.
+inline std::string Units(std::u16string_view text) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (char16_t c : text) {
+    if (!out.empty()) out += ' ';
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
+  }
+  return out;
+}
+
 }  // namespace velorin::fuzz

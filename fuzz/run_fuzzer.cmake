@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Runs one fuzz target for SECONDS from a scratch copy of its seeds (WORK/corpus), so that the
-# inputs it adds never land in the source tree; a finding is kept in WORK/artifacts and fails
-# the test.
-#   cmake -DFUZZER=<exe> -DWORK=<dir> -DSEEDS=<glob>|<glob>... -DSECONDS=<n> -P run_fuzzer.cmake
-foreach(var FUZZER WORK SEEDS SECONDS)
+# Runs one fuzz target for SECONDS from a scratch copy of its kept corpus and extra seeds
+# (WORK/corpus), so that the inputs it adds never land in the source tree; a finding is kept in
+# WORK/artifacts and fails the test. scripts/fuzz-long grows the kept corpus.
+#   cmake -DFUZZER=<exe> -DWORK=<dir> -DKEPT=<dir> [-DSEEDS=<glob>|<glob>...]
+#         -DOPTIONS=<option>|<option>... -DSECONDS=<n> -P run_fuzzer.cmake
+foreach(var FUZZER WORK KEPT SECONDS OPTIONS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_fuzzer.cmake needs -D${var}=...")
   endif()
@@ -11,16 +12,21 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/artifacts)
-string(REPLACE "|" ";" globs "${SEEDS}")
+set(globs ${KEPT}/*)
+if(SEEDS)
+  string(REPLACE "|" ";" seed_globs "${SEEDS}")
+  list(APPEND globs ${seed_globs})
+endif()
 file(GLOB seed_files LIST_DIRECTORIES false ${globs})
 if(NOT seed_files)
-  message(FATAL_ERROR "No seed files match ${SEEDS}")
+  message(FATAL_ERROR "No kept corpus in ${KEPT} and no seed file matches ${SEEDS}")
 endif()
 file(COPY ${seed_files} DESTINATION ${WORK}/corpus)
+string(REPLACE "|" ";" options "${OPTIONS}")
 
 execute_process(
-  COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=1 -rss_limit_mb=2048
-          -print_final_stats=1 -artifact_prefix=${WORK}/artifacts/ ${WORK}/corpus
+  COMMAND ${FUZZER} -max_total_time=${SECONDS} ${options} -print_final_stats=1
+          -artifact_prefix=${WORK}/artifacts/ ${WORK}/corpus
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   file(GLOB findings ${WORK}/artifacts/*)

@@ -207,7 +207,13 @@ bool NameMatches(std::string_view name, std::string_view pattern) {
   const std::size_t dot = pattern.rfind('.');
   const std::string_view extension =
       dot == std::string_view::npos ? std::string_view() : pattern.substr(dot);
-  if (extension.size() < 2 || std::any_of(extension.begin(), extension.end(), IsGlobCharacter)) {
+  // A dot after an odd run of backslashes is escaped: the pattern is matched as a whole.
+  std::size_t escapes = 0;
+  while (dot != std::string_view::npos && escapes < dot && pattern[dot - 1 - escapes] == '\\') {
+    ++escapes;
+  }
+  if (extension.size() < 2 || escapes % 2 == 1 ||
+      std::any_of(extension.begin(), extension.end(), IsGlobCharacter)) {
     return Glob(std::string(pattern), std::string(name));
   }
   // A plain extension: compared without case; the rest of the name as a pattern.

@@ -51,6 +51,10 @@ TEST(NameMatches, PlainExtensionsInAnyCaseTheRestAsWritten) {
       {"Show.SRT", "*.s?t", false},
       {"notes", "notes", true},
       {"sub/a.srt", "*.srt", true},  // names only ever come without '/'
+      {"a.srt", "*\\.srt", true},     // an escaped dot: the pattern as a whole
+      {"a.SRT", "*\\.srt", false},
+      {"a\\.srt", "*\\\\.srt", true},  // an escaped backslash before a plain extension
+      {"a\\.SRT", "*\\\\.srt", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NameMatches(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
