@@ -136,7 +136,7 @@ QString OptionsSummary(const ConvertOptions& options) {
   if (options.chkJustReverse)
     return OptionsDialog::tr("Writes %1, text reversed only").arg(encoding);
   const QString letters =
-      options.letters == LetterStyle::kAuto      ? OptionsDialog::tr("letters as the file shows")
+      options.letters == LetterStyle::kAuto      ? OptionsDialog::tr("file's letters")
       : options.letters == LetterStyle::kPersian ? OptionsDialog::tr("Persian letters")
                                                  : OptionsDialog::tr("Arabic letters");
   QString digits;

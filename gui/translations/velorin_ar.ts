@@ -459,8 +459,8 @@
         <translation>الملف ليس فارسيًّا: بقيت حروفه كما كُتبت.</translation>
     </message>
     <message>
-        <source>letters as the file shows</source>
-        <translation>الحروف كما يظهر في الملف</translation>
+        <source>file&apos;s letters</source>
+        <translation>الحروف بحسب الملف</translation>
     </message>
 </context>
 <context>

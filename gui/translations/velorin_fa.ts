@@ -459,8 +459,8 @@
         <translation>فایل فارسی نیست: حروفش همان‌طور که نوشته شده بود ماند.</translation>
     </message>
     <message>
-        <source>letters as the file shows</source>
-        <translation>حروف همان که فایل نشان می‌دهد</translation>
+        <source>file&apos;s letters</source>
+        <translation>حروف مطابق فایل</translation>
     </message>
 </context>
 <context>

@@ -425,7 +425,7 @@
         <translation>כותב %1, היפוך בלבד</translation>
     </message>
     <message>
-        <source>letters as the file shows</source>
+        <source>file&apos;s letters</source>
         <translation>אותיות לפי הקובץ</translation>
     </message>
     <message>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>حذف زیرنویس اصلی</source>
-        <translation>מחיקת הכתוביות המקוריות</translation>
+        <translation>מחיקת המקור</translation>
     </message>
     <message>
         <source>Ticked: the original subtitle is not kept. Unticked: the file being replaced is kept beside it with .bak added to its name (%1).</source>

@@ -500,7 +500,8 @@ class TForm1Test : public QObject {
     Save()->setText(film);
     Click("ButConvert");
     QCOMPARE(prompter_.log.size(), 2);
-    QCOMPARE(prompter_.log[1], kFinishedPersian);
+    // Its only Persian letter, Farsi yeh, was written in the forms it shares with Arabic yeh.
+    QCOMPARE(prompter_.log[1], kFinishedOther);
     QVERIFY(ReadFile(film) != converted);
     QCOMPARE(ReadFile(film + ".bak"), original);  // the first original is the one kept
   }
@@ -908,7 +909,7 @@ class TForm1Test : public QObject {
   void summaryFollowsTheMode() {
     auto* summary = Control<QLabel>("lblOptions");
     const QString full = QString::fromUtf16(
-        u"Writes UTF-16 LE\nletters as the file shows, Arabic-Indic digits, lam-alef apart");
+        u"Writes UTF-16 LE\nfile's letters, Arabic-Indic digits, lam-alef apart");
     QCOMPARE(summary->text(), full);
     Control<QCheckBox>("chkJustReverse")->setChecked(true);
     QCOMPARE(summary->text(), QString("Writes Windows-1256, text reversed only"));
@@ -1006,7 +1007,7 @@ class TForm1Test : public QObject {
     QVERIFY(prompter_.log[0].startsWith("options "));
     QVERIFY(Control<QLabel>("lblOptions")
                 ->text()
-                .startsWith("Writes UTF-16 LE\nletters as the file shows"));
+                .startsWith("Writes UTF-16 LE\nfile's letters"));
     QVERIFY(velorin::OptionSettings().allKeys().isEmpty());
   }
 
@@ -1034,7 +1035,7 @@ class TForm1Test : public QObject {
     form_ = std::make_unique<velorin::TForm1>(prompter_);
     QCOMPARE(
         Control<QLabel>("lblOptions")->text(),
-        QString("Writes UTF-16 LE\nletters as the file shows, digits as typed, lam-alef apart"));
+        QString("Writes UTF-16 LE\nfile's letters, digits as typed, lam-alef apart"));
   }
 
   // The real options dialog shows the given choices, gives back the chosen ones with the mode

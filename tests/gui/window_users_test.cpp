@@ -343,8 +343,8 @@ class WindowUsersTest : public QObject {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("Hebrew (right to left, no translation)")
-        << QLocale(QLocale::Hebrew, QLocale::Israel);
+    QTest::newRow("Urdu (right to left, no translation)")
+        << QLocale(QLocale::Urdu, QLocale::Pakistan);
     QTest::newRow("C") << QLocale::c();
   }
 
@@ -526,7 +526,9 @@ class WindowUsersTest : public QObject {
     }
     // The window converts the file the field shows.
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
-    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8("completion تبدیل تمام شد")});
+    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8(
+                                "completion تبدیل تمام شد\n\nفایل فارسی نیست: حروفش همان‌طور که "
+                                "نوشته شده بود ماند.")});
   }
 
   // The real file dialogs open in the remembered folder, in the locale's language and direction.
