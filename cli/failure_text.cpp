@@ -7,6 +7,9 @@ std::string FailureText(const Failure& failure) {
   if (failure.kind == FailureKind::kAlreadyConverted) {
     return EnglishText(failure) + ". Nothing was written; to convert it anyway, use --force.";
   }
+  if (failure.kind == FailureKind::kAlreadyRight) {
+    return EnglishText(failure) + ". Nothing was written; to write it again anyway, use --force.";
+  }
   if (failure.kind == FailureKind::kNotConverted) {
     return EnglishText(failure) + ". To turn it back anyway, use --force (and --from).";
   }
@@ -16,6 +19,9 @@ std::string FailureText(const Failure& failure) {
 std::string SkippedText(const std::string& source, const Failure& reason) {
   if (reason.kind == FailureKind::kAlreadyConverted) {
     return "skipped \"" + source + "\": it is already converted (use --force to convert it again)";
+  }
+  if (reason.kind == FailureKind::kAlreadyRight) {
+    return "skipped: " + EnglishText(reason) + " (use --force to write it again)";
   }
   if (reason.kind == FailureKind::kNotConverted) {
     return "skipped: " + EnglishText(reason) + " (use --force to turn it back anyway)";

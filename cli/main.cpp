@@ -18,6 +18,7 @@
 #include "conversion_options.h"
 #include "failure_text.h"
 #include "json_report.h"
+#include "output_check.h"
 #include "reporter.h"
 #include "source_encoding_option.h"
 #include "text_filter.h"
@@ -116,10 +117,8 @@ void RunLibrary(const std::string& path, const LibraryChoice& choice,
       if (json) json->Failed(file, nullptr, message + ": " + file, false);
     };
     velorin::BatchSummary summary = velorin::RunBatch(library.files, work, sink, events, files);
-    // The folders left out are told with the files, in the batch's closing lines and counts.
-    for (const velorin::Failure& folder : library.folders) {
-      (folder.leftAlone ? summary.leftAlone : summary.failed).push_back({folder.file, {}, folder});
-    }
+    // The folders left out are told with the files, in the batch's closing lines.
+    summary.folders = library.folders;
     reporter.BatchDone(summary, turnBack ? "turned back" : "converted");
   } catch (const velorin::ConversionFailure& e) {
     if (json) {
@@ -144,11 +143,16 @@ void RestoreLibrary(const std::string& path, const LibraryChoice& choice,
       reporter.Error(velorin::cli::FailureText(folder));
     }
   }
+  velorin::BackupIndex backups;
   for (const std::string& file : library.files) {
     try {
-      velorin::RestoreIfBackedUp(file, library.root.size());
+      velorin::RestoreIfBackedUp(file, library.root.size(), &backups);
     } catch (const velorin::ConversionFailure& e) {
-      reporter.Error(velorin::cli::FailureText(e.failure()));
+      if (e.failure().leftAlone) {
+        reporter.Note(velorin::cli::SkippedText(file, e.failure()));
+      } else {
+        reporter.Error(velorin::cli::FailureText(e.failure()));
+      }
     }
   }
 }
@@ -162,10 +166,16 @@ void ConvertToStandardOutput(const std::string& source, const velorin::ConvertOp
   velorin::ConversionReport report;
   const std::string bytes =
       velorin::ConvertSubtitleBytes(input->bytes, options, source, &report, files.sourceEncoding);
-  if (report.alreadyConverted && !files.force) velorin::RaiseAlreadyConverted(source);
+  if (options.target == velorin::Target::kTv && report.alreadyConverted && !files.force) {
+    velorin::RaiseAlreadyConverted(source);
+  }
+  if (options.target != velorin::Target::kTv && report.alreadyRight && !files.force) {
+    velorin::RaiseAlreadyRight(source, options.target);
+  }
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
       std::fflush(stdout) != 0) {
-    throw std::runtime_error("Cannot write standard output");
+    throw velorin::cli::OutputLost(
+        velorin::cli::StandardOutputLost().value_or("Cannot write standard output"));
   }
   reporter.Converted(source, report);
 }
@@ -205,8 +215,8 @@ int main(int argc, char** argv) {
       "that is taken (a backup is never overwritten); `velorin restore FILE` puts the newest "
       "back. Files that already are converted are refused "
       "(convert) or skipped (convert-all) unless --force is given. convert, convert-all and "
-      "text take --mode, --encoding, --letters, --digits and --lam-alef; see \"velorin convert "
-      "--help\".");
+      "text take --for (the screen: tv, player, traditional or plain), --from, --mode, --encoding, "
+      "--letters, --digits and --lam-alef; see \"velorin convert --help\".");
 
   velorin::cli::OptionValues values;
   bool force = false, noBackup = false;
@@ -308,6 +318,7 @@ int main(int argc, char** argv) {
   files.backup = !noBackup;
   files.sourceEncoding = velorin::cli::SourceEncodingNamed(sourceEncoding);
   velorin::cli::Reporter reporter;
+  bool outputLostSaid = false;
   try {
     if (*convert) {
       const bool chosen = output->count() > 0;
@@ -339,17 +350,37 @@ int main(int argc, char** argv) {
       RunLibrary(batchPath, library, velorin::UnconvertWork(unconvertCommands.Request()), true,
                  unconvertCommands.Files(), reporter);
     } else if (*text) {
+      long nulLines = 0;
       velorin::cli::FilterLines(std::cin, std::cout, options,
-                                velorin::cli::TextOutputEncoding(values, options));
+                                velorin::cli::TextOutputEncoding(values, options), [&](long line) {
+                                  if (nulLines++ == 0) {
+                                    reporter.Warning("line " + std::to_string(line) +
+                                                     " of standard input holds a NUL character, "
+                                                     "which was turned into a space");
+                                  }
+                                });
+      if (nulLines > 1) {
+        reporter.Warning(std::to_string(nulLines) +
+                         " lines held NUL characters, each turned into a space");
+      }
     } else {
       unconvertCommands.Run(reporter);
     }
   } catch (const velorin::ConversionFailure& e) {
     reporter.Error(velorin::cli::FailureText(e.failure()));
+  } catch (const velorin::cli::OutputLost& e) {
+    reporter.Error(e.what());
+    outputLostSaid = true;
   } catch (const std::bad_alloc&) {
     reporter.Error("Out of memory: the file is too large to convert on this machine.");
   } catch (const std::exception& e) {
     reporter.Error(e.what());
+  }
+  // What was asked for on standard output (a report, what detect found) is part of the
+  // result: when it could not all be written, the run failed.
+  if (const std::optional<std::string> lost = velorin::cli::StandardOutputLost();
+      lost && !outputLostSaid) {
+    reporter.Error(*lost);
   }
   return reporter.failed() ? kFailure : 0;
 }

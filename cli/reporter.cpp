@@ -11,7 +11,6 @@
 namespace velorin::cli {
 
 std::string Printable(const std::string& text) {
-  if (::isatty(STDERR_FILENO) != 1) return text;
   std::string shown;
   for (const unsigned char c : text) {
     if (c >= 0x20 && c != 0x7F) {
@@ -110,6 +109,11 @@ void Reporter::BatchDone(const velorin::BatchSummary& summary, const std::string
     ShowProgress(batchTotal_, batchTotal_, "done");
     EndProgressLine();
   }
+  std::size_t foldersFailed = 0;
+  for (const velorin::Failure& folder : summary.folders) {
+    Line(folder.leftAlone ? SkippedText(folder.file, folder) : FailureText(folder));
+    if (!folder.leftAlone) ++foldersFailed;
+  }
   for (const velorin::BatchFile& file : summary.leftAlone)
     Line(SkippedText(file.source, file.reason));
   for (const velorin::BatchFile& file : summary.failed) Line(FailureText(file.reason));
@@ -124,7 +128,10 @@ void Reporter::BatchDone(const velorin::BatchSummary& summary, const std::string
     }
   }
   const std::size_t failed = summary.failed.size() + summary.vanished.size();
-  if (summary.leftAlone.empty() && failed == 0 && withLostCues == 0 && withKeptLines == 0) return;
+  if (summary.leftAlone.empty() && failed == 0 && withLostCues == 0 && withKeptLines == 0 &&
+      summary.folders.empty()) {
+    return;
+  }
   std::string counts = "of " + std::to_string(summary.listed) +
                        (summary.listed == 1 ? " file: " : " files: ") +
                        std::to_string(summary.converted.size()) + " " + done;
@@ -136,8 +143,12 @@ void Reporter::BatchDone(const velorin::BatchSummary& summary, const std::string
   }
   counts += ", " + std::to_string(summary.leftAlone.size()) + " left alone, " +
             std::to_string(failed) + " failed";
+  if (!summary.folders.empty()) {
+    counts += "; " + std::to_string(summary.folders.size()) +
+              (summary.folders.size() == 1 ? " folder" : " folders") + " left out";
+  }
   Line(counts);
-  if (failed > 0) failed_ = true;
+  if (failed > 0 || foldersFailed > 0) failed_ = true;
 }
 
 void Reporter::Error(const std::string& message) {

@@ -11,8 +11,9 @@
 
 namespace velorin::cli {
 
-// `text` with control characters escaped (\n, \t, \xNN) when standard error is a terminal, so
-// that a file name cannot move the cursor or change the terminal; unchanged otherwise.
+// `text` with control characters escaped (\n, \t, \xNN), so that a file name cannot move the
+// cursor, change the terminal or forge a line of its own, on a terminal or in a log read later.
+// Every line meant for a person goes through it; the JSON report escapes names its own way.
 std::string Printable(const std::string& text);
 
 class Reporter {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "text_filter.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "output_check.h"
 #include "velorin/subtitle/script_letters.h"
-#include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/target_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 
 namespace velorin::cli {
@@ -36,7 +39,7 @@ bool ReadLine(std::streambuf& in, std::string& line, bool& hadBreak, long number
 }  // namespace
 
 void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options,
-                 OutputEncoding encoding) {
+                 OutputEncoding encoding, const std::function<void(long line)>& nulTurnedToSpace) {
   std::string line;
   std::u16string text;
   bool hadBreak = false;
@@ -45,6 +48,12 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
   ShownLetters shown;
   ConvertOptions lineOptions = options;
   if (!in.rdbuf()) throw std::runtime_error("Cannot read standard input");
+  // Each line is read on its own: there is no file around it to settle the lines that read
+  // both ways, and they are taken as plain text.
+  const KindReading file;
+  const UnconvertOptions tv = UnconvertOptionsFor(file.tv, UnconvertRequest{});
+  RetargetCounts counts;
+  std::u16string converted;
   for (long number = 1; ReadLine(*in.rdbuf(), line, hadBreak, number); ++number) {
     if (number == 1) out << ByteOrderMark(encoding);
     std::string_view body = line;
@@ -60,12 +69,17 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
       shown += CountShownLetters(text);
       lineOptions.letters = LettersShownBy(shown);
     }
-    std::u16string converted = ConvertTextLine(text, lineOptions);
+    converted.clear();
+    AppendRetargetedLine(text, lineOptions, file, tv, converted, counts);
+    if (nulTurnedToSpace && std::count(converted.begin(), converted.end(), u'\0') <
+                                std::count(text.begin(), text.end(), u'\0')) {
+      nulTurnedToSpace(number);
+    }
     if (hadBreak) converted += crlf ? u"\r\n" : u"\n";
     out << EncodeText(converted, encoding);
     // Scripts may talk to the filter line by line through a pipe.
     out.flush();
-    if (!out) throw std::runtime_error("Cannot write standard output");
+    if (!out) throw OutputLost(StandardOutputLost().value_or("Cannot write standard output"));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <ostream>
 
@@ -19,7 +20,10 @@ namespace velorin::cli {
 // std::runtime_error naming the line when the input is not valid UTF-8, or when a line is longer
 // than kMaxLineBytes (endless input without a line break stops there).
 inline constexpr std::size_t kMaxLineBytes = std::size_t{64} << 20;
+// `nulTurnedToSpace` is called with the number of each line in which the conversion turned a
+// NUL character into a space (the text after it is kept, but the NUL is gone).
 void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& options,
-                 OutputEncoding encoding = OutputEncoding::kUtf8);
+                 OutputEncoding encoding = OutputEncoding::kUtf8,
+                 const std::function<void(long line)>& nulTurnedToSpace = {});
 
 }  // namespace velorin::cli

@@ -2,14 +2,18 @@
 #include "unconvert_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
+#include "output_check.h"
 #include "source_encoding_option.h"
+#include "velorin/files/convert_file.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
 #include "velorin/files/unconvert_file.h"
 #include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/text_kind.h"
 
 namespace velorin::cli {
 namespace {
@@ -39,9 +43,9 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
   const auto addOptions = [this](CLI::App* command) {
     command
         ->add_option("--from", from_,
-                     "How the file was converted (full, shape or reverse) instead of what "
-                     "`velorin detect` finds")
-        ->check(CLI::IsMember(NameList(kModeNames)));
+                     "What the file is (full, shape or reverse: converted for a TV; marked, "
+                     "traditional, plain) instead of what `velorin detect` finds")
+        ->check(CLI::IsMember(NameList(kTextKindNames)));
     command
         ->add_option("--encoding", encoding_,
                      "utf8-bom: UTF-8 with mark (default); utf8: UTF-8 without mark; utf16: "
@@ -116,6 +120,8 @@ FileOptions UnconvertCommands::Files() const {
 }
 
 void UnconvertCommands::Unconvert(Reporter& reporter) {
+  const std::optional<TextKind> kind = ChoiceNamed(kTextKindNames, from_);
+  if (kind && !ChoiceNamed(kModeNames, from_)) return ToPlain(*kind, reporter);
   // Opened before anything is written: a missing dictionary stops here.
   const std::unique_ptr<HunspellWordList> words = OpenDictionary();
   UnconvertRequest request = Request();
@@ -129,7 +135,7 @@ void UnconvertCommands::Unconvert(Reporter& reporter) {
                                                      &report, SourceEncodingNamed(sourceEncoding_));
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-      throw std::runtime_error("Cannot write standard output");
+      throw OutputLost(StandardOutputLost().value_or("Cannot write standard output"));
     }
     return reporter.TurnedBack(source_, report);
   }
@@ -146,15 +152,72 @@ void UnconvertCommands::Unconvert(Reporter& reporter) {
   reporter.Replaced(chosen ? target_ : DefaultTargetPath(source_), replaced);
 }
 
+namespace {
+
+// What a kind of text is made for, in a user's words.
+const char* KindMeaning(TextKind kind) {
+  switch (kind) {
+    case TextKind::kTvFull:
+    case TextKind::kTvShape:
+    case TextKind::kTvReverse:
+      return "made for TVs without right-to-left support";
+    case TextKind::kMarked:
+      return "made for players (direction marks)";
+    case TextKind::kTraditional:
+      return "made for players without direction marks (traditional)";
+    case TextKind::kPlain:
+      break;
+  }
+  return "ordinary text";
+}
+
+}  // namespace
+
+// `unconvert --from marked|traditional|plain`: the file written for the target plain.
+void UnconvertCommands::ToPlain(TextKind kind, Reporter& reporter) {
+  ConvertOptions options;
+  options.target = Target::kPlain;
+  options.from = kind;
+  options.encoding = ChoiceNamed(kEncodingNames, encoding_).value_or(UnicodeEncoding::kUtf8Bom);
+  const bool chosen = output_->count() > 0;
+  if (chosen && target_ == "-") {
+    const std::optional<SourceFile> input = ReadSourceFile(source_, SourceLinks::FollowOwn);
+    if (!input) return reporter.Sink()("subtitle is not exist", source_);
+    ConversionReport report;
+    const std::string bytes = ConvertSubtitleBytes(input->bytes, options, source_, &report);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+      throw std::runtime_error("Cannot write standard output");
+    }
+    return reporter.Converted(source_, report);
+  }
+  FileOptions files = Files();
+  files.targetChosen = chosen;
+  const std::string target = chosen ? target_ : DefaultTargetPath(source_);
+  const ConvertResult result = ConvertSubtitle(source_, target, options, reporter.Sink(), files);
+  if (!result.converted) return;
+  reporter.Converted(source_, result.report);
+  reporter.Replaced(target, result);
+}
+
 void UnconvertCommands::Detect(Reporter& reporter) {
   SourceEncoding encoding = SourceEncoding::Utf8;
+  const MessageSink told = reporter.Sink();
   const std::optional<DetectedConversion> found = DetectSubtitleFile(
-      detectPath_, reporter.Sink(), &encoding, SourceEncodingNamed(sourceEncoding_));
+      detectPath_,
+      [&](const std::string& message, const std::string& path) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) return told(message, path);
+        reporter.Error("\"" + path +
+                       "\" is a folder; velorin detect looks at one subtitle file (name a file "
+                       "in it)");
+      },
+      &encoding, SourceEncodingNamed(sourceEncoding_));
   if (!found) return;
-  std::cout << detectPath_ << ": ";
+  std::cout << Printable(detectPath_) << ": ";
   if (!found->converted) {
     std::cout << "not converted (" << EncodingName(encoding) << ")\n";
-    return;
+    return DetectKind();
   }
   const ConvertOptions& o = found->options;
   std::cout << "converted, " << NameOf(kModeNames, ModeOf(o));
@@ -164,6 +227,24 @@ void UnconvertCommands::Detect(Reporter& reporter) {
               << ")";
   }
   std::cout << ", " << EncodingName(encoding) << "\n";
+  DetectKind();
+}
+
+void UnconvertCommands::DetectKind() const {
+  const std::optional<SourceFile> input = ReadSourceFile(detectPath_, SourceLinks::FollowOwn);
+  if (!input) return;
+  const KindReading found = ReadTextKind(DecodeSubtitleText(input->bytes, detectPath_, nullptr));
+  std::cout << "  kind: " << NameOf(kTextKindNames, found.kind) << ", " << KindMeaning(found.kind)
+            << "; sure: " << static_cast<int>(found.certainty * 100.0 + 0.5) << "% (";
+  std::cout << found.rtlLines << " right-to-left lines";
+  const char* separator = ": ";
+  for (const auto& entry : kTextKindNames) {
+    if (const std::size_t n = found.Lines(entry.choice)) {
+      std::cout << separator << n << " " << entry.name;
+      separator = ", ";
+    }
+  }
+  std::cout << ")\n";
 }
 
 }  // namespace velorin::cli

@@ -34,6 +34,9 @@ class UnconvertCommands {
  private:
   void Unconvert(Reporter& reporter);
   void Detect(Reporter& reporter);
+  // The kind of text the file holds, line by line (a second line of `detect`).
+  void DetectKind() const;
+  void ToPlain(TextKind kind, Reporter& reporter);
   // The dictionary --dictionary asks for: the one named, or the installed one of the file's
   // language; none when not asked for or when there is no such file to tell the language.
   std::unique_ptr<HunspellWordList> OpenDictionary() const;

@@ -60,7 +60,7 @@ NAMES = {
 
 # Never touched: not sources, sources with a licence line of their own, or formats without
 # comments. Folders end with "/"; the rest are file names or endings.
-SKIPPED_FOLDERS = ("tests/fixtures/",)
+SKIPPED_FOLDERS = ("tests/fixtures/", "fuzz/corpus/")  # inputs, not sources
 SKIPPED_ENDINGS = (
     ".srt", ".expected", ".bin", ".png", ".jpg", ".jpeg", ".gif", ".ico", ".svg", ".webp",
     ".json", ".webmanifest", ".ts", ".qm", ".gz", ".zip", ".wasm", ".ttf", ".otf", ".woff2",

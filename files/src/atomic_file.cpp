@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "raise.h"
+#include "temporary_name.h"
 #include "termination_held.h"
 #include "velorin/files/backup.h"
 #include "velorin/files/target_file.h"
@@ -30,7 +31,7 @@ std::string RandomName() {
   std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   // Short, so that a target whose path is close to the system's limit still gets one.
-  std::string name = ".velorin-";
+  std::string name(kTemporaryPrefix);
   for (int i = 0; i < 8; ++i) name.push_back(kDigits[random() % 36]);
   return name;
 }
@@ -51,6 +52,9 @@ void SetMode(int fd, mode_t mode, const std::string& shown) {
     RaiseSystem(FileOperation::kWrite, shown, errno);
   }
 }
+
+// What TemporaryFile::ReplaceName returns when the target was replaced after the last look.
+constexpr int kReplacedMeanwhile = -1;
 
 // The new contents before they take the target's name: an unnamed file of the folder where the
 // file system can make one (nothing is left behind whatever ends the program), otherwise a
@@ -113,8 +117,9 @@ class TemporaryFile {
     return 0;
   }
 
-  // Takes `name` in place of the file there: returns 0 or the errno.
-  int ReplaceName(const std::string& name) {
+  // Takes `name` in place of the file there, which must be `expected`: returns 0, the errno, or
+  // kReplacedMeanwhile when another file stood there, which then stands there again.
+  int ReplaceName(const std::string& name, const FileIdentity& expected) {
     std::optional<TerminationHeld> held;
     if (name_.empty()) {
       held.emplace();  // the unnamed file is named only for the instant before the rename
@@ -128,19 +133,54 @@ class TemporaryFile {
       if (error != 0) return error;
       name_ = named;
     }
-    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) {
-      const int error = errno;
-      if (held) {  // gone again before the signals are let through
+    const int error = Exchange(name, expected);
+    if (error != 0 && held && !name_.empty()) {  // gone again before the signals are let through
+      ::unlinkat(folder_, name_.c_str(), 0);
+      name_.clear();
+    }
+    return error;
+  }
+
+ private:
+  // The last step by name closed: the new contents and the file at `name` swap names in one
+  // step, and what came out must be the file that was read. Whatever another program put there
+  // since the last look (a file it wrote and renamed in place) is swapped back and kept.
+  // Where the system cannot swap (an old kernel, a file system without it), a plain rename.
+  int Exchange(const std::string& name, const FileIdentity& expected) {
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_EXCHANGE) == 0) {
+      struct stat out {};
+      if (::fstatat(folder_, name_.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(out.st_mode) && expected.Unchanged(FileIdentity::Of(out))) {
+        // The old contents, now under the temporary name: kept by the backup, if one was made.
         ::unlinkat(folder_, name_.c_str(), 0);
         name_.clear();
+        return 0;
       }
-      return error;
+      if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_EXCHANGE) != 0) {
+        // Cannot swap back: the other file stays under the temporary name, not removed.
+        name_.clear();
+        return kReplacedMeanwhile;
+      }
+      // The temporary name holds the new contents again unless yet another swap came between;
+      // only this conversion's own file is removed.
+      struct stat back {
+      }, ours{};
+      if (::fstatat(folder_, name_.c_str(), &back, AT_SYMLINK_NOFOLLOW) != 0 ||
+          ::fstat(fd_.get(), &ours) != 0 || back.st_dev != ours.st_dev ||
+          back.st_ino != ours.st_ino) {
+        name_.clear();
+      }
+      return kReplacedMeanwhile;
     }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+#endif
+    static_cast<void>(expected);
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
     name_.clear();
     return 0;
   }
 
- private:
   int LinkUnnamed(const std::string& name) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
     if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
@@ -238,8 +278,16 @@ std::string WriteFileAtomically(const TargetFile& target, std::span<const std::s
     if (::fstatat(folder, target.entry.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
       // The new file takes the old one's place, so it takes its owner where the process may
       // (before the mode: changing the owner clears a setgid bit), its attributes and its mode.
-      if (::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
-        // keep the process's owner
+      if (::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0 &&
+          ::fchown(temporary.fd(), static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // keep the process's group
+      }
+      // Another user's file (world- or group-writable) would silently become this user's:
+      // where its owner cannot be kept (only root may give a file away), it is not replaced.
+      // A file system that keeps no owners gives both files the same one.
+      struct stat made {};
+      if (::fstat(temporary.fd(), &made) == 0 && made.st_uid != old.st_uid) {
+        Raise(Fact(FailureKind::kOwnerNotKept, shown));
       }
       CopyExtendedAttributes(replaced, temporary.fd());
       SetMode(temporary.fd(), old.st_mode & 07777, shown);
@@ -266,12 +314,21 @@ std::string WriteFileAtomically(const TargetFile& target, std::span<const std::s
     // beside an unconverted file, nor a temporary name.
     const TerminationHeld held;
     CheckTargetUnchanged(target);
-    if (target.replaces && backup) kept = MakeBackup(target.entry, *target.replaces);
-    const int error = target.replaces ? temporary.ReplaceName(target.entry.name)
+    if (target.replaces && backup) {
+      kept = MakeBackup(target.entry, *target.replaces, target.backups);
+    }
+    const int error = target.replaces ? temporary.ReplaceName(target.entry.name, *target.replaces)
                                       : temporary.TakeFreeName(target.entry.name);
     if (error != 0) {
-      if (!kept.name.empty()) DropBackup(target.entry, kept);
-      if (error == EEXIST) CheckTargetUnchanged(target);  // says that a file appeared meanwhile
+      // The backup holds the file that was read; when another program replaced that meanwhile,
+      // its file stands, as it would have without this conversion.
+      if (!kept.name.empty()) DropBackup(target.entry, kept, target.backups);
+      if (error == kReplacedMeanwhile) {
+        Raise(Fact(FailureKind::kChangedWhileConverting, shown));
+      }
+      if (error == EEXIST || error == ENOENT) {
+        CheckTargetUnchanged(target);  // says that a file appeared, or went, meanwhile
+      }
       RaiseSystem(FileOperation::kWrite, shown, error);
     }
   }

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -15,14 +14,16 @@
 
 #include "link_chain.h"
 #include "raise.h"
+#include "temporary_name.h"
 #include "velorin/files/atomic_file.h"
 #include "velorin/files/paths.h"
+#include "velorin/files/source_file.h"
 
 namespace velorin {
 namespace {
 
-// Higher numbers are not taken for backups (a folder full of them is no longer a backup).
-constexpr unsigned kMaxBackupNumber = 999'999;
+void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks links,
+             BackupIndex* index);
 
 // The path of the backup `name` for messages: beside the file, where links led to it.
 std::string ShownBackup(const FolderEntry& entry, const std::string& name) {
@@ -34,26 +35,10 @@ std::string ShownBackup(const FolderEntry& entry, const std::string& name) {
   Raise(Fact(kind, entry.shown).About(ShownBackup(entry, backup)).Finding(node).Because(error));
 }
 
-// The number of the backup `candidate` of `name` ("film.srt.bak": 0, "film.srt.3.bak": 3), or
-// none when it is no backup name of `name`.
-std::optional<unsigned> BackupNumber(std::string_view candidate, std::string_view name) {
-  if (!candidate.starts_with(name) || !candidate.ends_with(".bak")) return std::nullopt;
-  candidate.remove_prefix(name.size());
-  candidate.remove_suffix(4);
-  if (candidate.empty()) return 0u;
-  if (candidate.size() < 2 || candidate[0] != '.' || candidate[1] == '0') return std::nullopt;
-  candidate.remove_prefix(1);
-  unsigned number = 0;
-  const auto [end, error] =
-      std::from_chars(candidate.data(), candidate.data() + candidate.size(), number);
-  if (error != std::errc() || end != candidate.data() + candidate.size()) return std::nullopt;
-  if (number > kMaxBackupNumber) return std::nullopt;
-  return number;
-}
-
 // The highest number among the backups of `name` in `folder`; none when it has none.
-std::optional<unsigned> NewestBackup(int folder, const std::string& name,
-                                     const std::string& shown) {
+std::optional<unsigned> NewestBackup(int folder, const std::string& name, const std::string& shown,
+                                     BackupIndex* index) {
+  if (index) return index->Newest(folder, name, FolderPart(shown));
   const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
   if (!listing) {
@@ -103,7 +88,7 @@ void CopyBackup(const FolderEntry& entry, const FileIdentity& expected, const st
 
 // The number of the next free backup name of `entry`. A folder or link where the first backup
 // belongs is something to look at, not to pass by: that refuses.
-unsigned NextBackupNumber(const FolderEntry& entry) {
+unsigned NextBackupNumber(const FolderEntry& entry, BackupIndex* index) {
   const int folder = entry.folder.get();
   struct stat st {};
   if (::fstatat(folder, BackupName(entry.name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -114,27 +99,35 @@ unsigned NextBackupNumber(const FolderEntry& entry) {
   } else if (errno != ENOENT) {
     CannotKeep(entry, BackupName(entry.name), FailureKind::kBackupFailed, errno);
   }
-  const std::optional<unsigned> newest = NewestBackup(folder, entry.name, entry.shown);
+  const std::optional<unsigned> newest = NewestBackup(folder, entry.name, entry.shown, index);
   return newest ? *newest + 1 : 0;
 }
 
 }  // namespace
 
+bool IsOwnFileName(std::string_view name) noexcept {
+  return name.ends_with(".bak") || name.starts_with(kTemporaryPrefix);
+}
+
 std::string BackupName(const std::string& name, unsigned number) {
   return number == 0 ? name + ".bak" : name + "." + std::to_string(number) + ".bak";
 }
 
-Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
+Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected, BackupIndex* index) {
   const int folder = entry.folder.get();
   struct stat st {};
-  unsigned number = NextBackupNumber(entry);
+  unsigned number = NextBackupNumber(entry, index);
+  const auto made = [&](unsigned taken, Backup backup) {
+    if (index) index->Made(folder, entry.name, taken);
+    return backup;
+  };
   for (int attempt = 0; attempt < 3; ++attempt, ++number) {
     const std::string name = BackupName(entry.name, number);
     if (number > kMaxBackupNumber) CannotKeep(entry, name, FailureKind::kBackupNameUnstable);
-    const Backup made{name, ShownBackup(entry, name)};
+    const Backup backup{name, ShownBackup(entry, name), number};
     if (expected.links > 1) {
       CopyBackup(entry, expected, name);
-      return made;
+      return made(number, backup);
     }
     if (::linkat(folder, entry.name.c_str(), folder, name.c_str(), 0) == 0) {
       if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -142,7 +135,7 @@ Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
         ::unlinkat(folder, name.c_str(), 0);
         CannotKeep(entry, name, FailureKind::kBackupSourceChanged);
       }
-      return made;
+      return made(number, backup);
     }
     switch (errno) {
       case EEXIST:
@@ -152,7 +145,7 @@ Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
       case EOPNOTSUPP:
       case ENOSYS:
         CopyBackup(entry, expected, name);  // no hard links here
-        return made;
+        return made(number, backup);
       default:
         CannotKeep(entry, name, FailureKind::kBackupFailed, errno);
     }
@@ -160,17 +153,22 @@ Backup MakeBackup(const FolderEntry& entry, const FileIdentity& expected) {
   CannotKeep(entry, BackupName(entry.name, number), FailureKind::kBackupNameUnstable);
 }
 
-std::string PlanBackup(const FolderEntry& entry) {
-  return ShownBackup(entry, BackupName(entry.name, NextBackupNumber(entry)));
+std::string PlanBackup(const FolderEntry& entry, BackupIndex* index) {
+  return ShownBackup(entry, BackupName(entry.name, NextBackupNumber(entry, index)));
 }
 
-void DropBackup(const FolderEntry& entry, const Backup& backup) noexcept {
-  ::unlinkat(entry.folder.get(), backup.name.c_str(), 0);
-}
-
-bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo) {
+void DropBackup(const FolderEntry& entry, const Backup& backup, BackupIndex* index) noexcept {
+  if (::unlinkat(entry.folder.get(), backup.name.c_str(), 0) != 0 || !index) return;
   try {
-    RestoreBackup(path, linksFollowedUpTo);
+    index->PutBack(entry.folder.get(), entry.name, backup.number);
+  } catch (...) {
+    // the index only saves listings; a backup number skipped is no loss
+  }
+}
+
+bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo, BackupIndex* index) {
+  try {
+    Restore(path, linksFollowedUpTo, SourceLinks::Refuse, index);
     return true;
   } catch (const ConversionFailure& failure) {
     if (failure.failure().kind == FailureKind::kNoBackup) return false;
@@ -179,10 +177,20 @@ bool RestoreIfBackedUp(const std::string& path, std::size_t linksFollowedUpTo) {
 }
 
 void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
+  Restore(path, linksFollowedUpTo, SourceLinks::FollowOwn, nullptr);
+}
+
+namespace {
+
+void Restore(const std::string& path, std::size_t linksFollowedUpTo, SourceLinks links,
+             BackupIndex* index) {
   FolderEntry entry = OpenFolderOf(path, linksFollowedUpTo);
   struct stat st {};
   bool exists = ::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) RaiseSystem(FileOperation::kRestore, path, errno);
+  if (exists && S_ISLNK(st.st_mode) && links == SourceLinks::Refuse) {
+    Raise(Fact(FailureKind::kSourceLinkNotFollowed, path).LeftAlone());
+  }
   if (exists && S_ISLNK(st.st_mode)) {
     // The backup was kept beside the file the link leads to.
     LinkEnd end = FollowTargetLinkChain(entry, st, path, FileOperation::kRestore);
@@ -199,7 +207,7 @@ void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
                  ::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, AT_EACCESS) != 0)) {
     Raise(Fact(FailureKind::kRestoreReadOnly, path));
   }
-  const std::optional<unsigned> newest = NewestBackup(entry.folder.get(), entry.name, path);
+  const std::optional<unsigned> newest = NewestBackup(entry.folder.get(), entry.name, path, index);
   const std::string backup = BackupName(entry.name, newest.value_or(0));
   const std::string shownBackup = ShownBackup(entry, backup);
   struct stat kept {};
@@ -215,7 +223,10 @@ void RestoreBackup(const std::string& path, std::size_t linksFollowedUpTo) {
   if (::renameat(entry.folder.get(), backup.c_str(), entry.folder.get(), entry.name.c_str()) != 0) {
     RaiseSystem(FileOperation::kRestore, path, errno);
   }
+  if (index) index->PutBack(entry.folder.get(), entry.name, newest.value_or(0));
   ::fsync(entry.folder.get());
 }
+
+}  // namespace
 
 }  // namespace velorin

@@ -108,6 +108,8 @@ BatchSummary ConvertAll(std::string_view sourceField, const ConvertOptions& opti
     }
   } sync{
       UniqueFd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))};
+  BackupIndex backups;
+  if (!batch.backups) batch.backups = &backups;
   const BatchWork work = ConvertWork(options);
   return RunParallelBatch(listed, work, batch, std::min(threads, listed.size()), sink, events);
 }
@@ -143,6 +145,9 @@ BatchSummary RunBatch(const std::vector<std::string>& sources, const BatchWork& 
       }
     }
   } sync{sources, batch.linksFollowedUpTo, batch.dryRun};
+  // Each folder's backups are learnt once, not once a file.
+  BackupIndex backups;
+  if (!batch.backups) batch.backups = &backups;
   return RunParallelBatch(sources, work, batch, std::min(threads, sources.size()), sink, events);
 }
 

@@ -17,6 +17,7 @@
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/text_kind.h"
 
 namespace velorin {
 
@@ -52,8 +53,18 @@ bool HoldsConvertedText(const TargetFile& target) {
 
 }  // namespace
 
+void RaiseNoCue(const std::string& source) {
+  Raise(Fact(FailureKind::kNoCue, source));
+}
+
 void RaiseAlreadyConverted(const std::string& source) {
   Raise(Fact(FailureKind::kAlreadyConverted, source).LeftAlone());
+}
+
+void RaiseAlreadyRight(const std::string& source, Target target) {
+  Raise(Fact(FailureKind::kAlreadyRight, source)
+            .About(std::string(NameOf(kTargetNames, target)))
+            .LeftAlone());
 }
 
 Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target,
@@ -79,6 +90,7 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
     sourceConverted = check(text, decoding);
     // Every check of the target comes before the work, so that a refusal costs nothing.
     output = ResolveTarget(target, &*input, files.targetChosen);
+    output.backups = files.backups;
     out = transform(text);
   }
   const bool inPlace = output.replaces && output.replaces->SameNode(input->identity);
@@ -89,7 +101,7 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
     // Everything up to the write happens, so that every failure but the write's shows; then
     // nothing is written, not even a backup.
     if (encoding != OutputEncoding::kUtf16Le) static_cast<void>(EncodeText(out, encoding));
-    if (output.replaces && backup) result.backup = PlanBackup(output.entry);
+    if (output.replaces && backup) result.backup = PlanBackup(output.entry, files.backups);
     result.backupNumbered =
         !result.backup.empty() && FileNamePart(result.backup) != BackupName(output.entry.name);
     result.written = true;
@@ -122,11 +134,23 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
       [&](std::u16string_view text, const SourceDecoding& decoding) {
         result.report.Take(decoding);
         result.report.alreadyConverted = IsConvertedText(text);
-        if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+        if (options.target == Target::kTv) {
+          if (result.report.alreadyConverted && !files.force) RaiseAlreadyConverted(source);
+          return result.report.alreadyConverted;
+        }
+        // Another target: a file already made for it is left alone; any other is written.
+        const KindReading found = ReadTextKind(text);
+        const bool right =
+            found.rtlLines > 0 && found.certainty == 1.0 && IsRightFor(found.kind, options);
+        if (right && !files.force) RaiseAlreadyRight(source, options.target);
+        // Only text converted for a TV goes without a backup (its original was kept when it
+        // was made); a file for players may be the only copy of what it holds.
         return result.report.alreadyConverted;
       },
       [&](std::u16string_view text) {
-        return ConvertSubtitleText(text, options, source, result.report);
+        std::u16string out = ConvertSubtitleText(text, options, source, result.report);
+        if (result.report.cues == 0) RaiseNoCue(source);
+        return out;
       },
       sink, files, seams, BackupsOf::kOriginalsOnly);
   result.converted = rewrite.written;

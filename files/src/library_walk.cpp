@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "raise.h"
+#include "velorin/files/backup.h"
 #include "velorin/files/folder_entry.h"
 
 namespace velorin {
@@ -36,6 +37,25 @@ struct PendingFolder {
   dev_t device = 0;
   ino_t inode = 0;
 };
+
+// Whether the folder `name` in `folder` is where something is mounted. A bind mount of a folder
+// from elsewhere on the same file system has the same device as its parent: only the mount
+// tells it apart. Where the system cannot tell (statx without mount roots), the device alone
+// decides.
+bool IsMountRoot(int folder, const std::string& name) noexcept {
+#if defined(STATX_ATTR_MOUNT_ROOT)
+  struct statx st {};
+  if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &st) != 0) {
+    return false;
+  }
+  return (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+         (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+  static_cast<void>(folder);
+  static_cast<void>(name);
+  return false;
+#endif
+}
 
 class Walk {
  public:
@@ -65,6 +85,7 @@ class Walk {
 
  private:
   bool Matches(const std::string& name) const {
+    if (IsOwnFileName(name)) return false;  // a backup or temporary file of this program
     return std::any_of(options_.match.begin(), options_.match.end(),
                        [&](const std::string& pattern) { return NameMatches(name, pattern); });
   }
@@ -183,7 +204,7 @@ class Walk {
     const std::size_t firstNew = pending.size();
     for (const auto& [name, st] : subfolders) {
       const std::string path = relative + name + "/";
-      if (st.st_dev != rootDevice_ && !options_.crossFileSystems) {
+      if (!options_.crossFileSystems && (st.st_dev != rootDevice_ || IsMountRoot(folder, name))) {
         notes.push_back(Fact(FailureKind::kOtherFileSystem, Shown(path)).LeftAlone());
       } else {
         pending.push_back({path, st.st_dev, st.st_ino});

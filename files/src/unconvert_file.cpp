@@ -25,7 +25,9 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
         return result.report.detected.converted;
       },
       [&](std::u16string_view text) {
-        return UnconvertSubtitleText(text, options, source, result.report);
+        std::u16string out = UnconvertSubtitleText(text, options, source, result.report);
+        if (result.report.cues == 0) RaiseNoCue(source);
+        return out;
       },
       sink, files, seams);
   result.unconverted = rewrite.written;

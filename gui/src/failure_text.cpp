@@ -147,6 +147,14 @@ QString FailureText(const Failure& f) {
     case FailureKind::kAlreadyConverted:
       return FailureWords::tr("\"%1\" is already converted; converting it again would garble it")
           .arg(file);
+    case FailureKind::kAlreadyRight:
+      if (f.other == "player")
+        return FailureWords::tr("\"%1\" is already right for players").arg(file);
+      if (f.other == "traditional") {
+        return FailureWords::tr("\"%1\" is already right for players that show no direction marks")
+            .arg(file);
+      }
+      return FailureWords::tr("\"%1\" already is plain text").arg(file);
     case FailureKind::kCodePageUnavailable:
       return FailureWords::tr("Cannot convert Windows-1256 text. %1")
           .arg(SystemReason(f.systemError));
@@ -263,6 +271,12 @@ QString FailureText(const Failure& f) {
       return FailureWords::tr(
                  "Cannot restore \"%1\": the file is read-only; nothing was changed. Make it "
                  "writable first.")
+          .arg(file);
+    case FailureKind::kOwnerNotKept:
+      return FailureWords::tr(
+                 "Cannot replace \"%1\": it belongs to another user, and the new file would "
+                 "belong to you; nothing was written. Ask its owner to convert it, or choose "
+                 "another target.")
           .arg(file);
     case FailureKind::kFolderLinkNotFollowed:
       return FailureWords::tr(

@@ -290,6 +290,10 @@
         <translation>تعذّرت استعادة «%1»: الملف للقراءة فقط؛ لم يتغيّر شيء. اجعله قابلًا للكتابة أولًا.</translation>
     </message>
     <message>
+        <source>Cannot replace &quot;%1&quot;: it belongs to another user, and the new file would belong to you; nothing was written. Ask its owner to convert it, or choose another target.</source>
+        <translation>تعذّر استبدال «%1»: الملف يخص مستخدمًا آخر، والملف الجديد كان سيصبح ملكك؛ لم يُكتب شيء. اطلب من مالكه أن يحوّله، أو اختر مكانًا آخر للحفظ.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a converted subtitle; nothing was written</source>
         <translation>«%1» ليس ملف ترجمة محوَّلًا؛ لم يُكتب شيء.</translation>
     </message>

@@ -290,6 +290,10 @@
         <translation>فایل «%1» بازگردانده نشد: فایل فقط‌خواندنی است؛ چیزی تغییر نکرد. اول آن را نوشتنی کنید.</translation>
     </message>
     <message>
+        <source>Cannot replace &quot;%1&quot;: it belongs to another user, and the new file would belong to you; nothing was written. Ask its owner to convert it, or choose another target.</source>
+        <translation>فایل «%1» جایگزین نشد: این فایل مال کاربر دیگری است و فایل تازه مال شما می‌شد؛ چیزی نوشته نشد. از صاحبش بخواهید آن را تبدیل کند، یا جای دیگری برای ذخیره انتخاب کنید.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a converted subtitle; nothing was written</source>
         <translation>«%1» زیرنویس تبدیل‌شده نیست؛ چیزی نوشته نشد.</translation>
     </message>

@@ -5,9 +5,12 @@
 
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/script_letters.h"
+#include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 
 namespace velorin {
@@ -33,6 +36,29 @@ bool HasVisibleText(std::u16string_view text) noexcept {
   return false;
 }
 
+// What the source holds: as the user said, or as its lines read.
+KindReading ReadSource(std::u16string_view text, const ConvertOptions& options) {
+  if (!options.from) return ReadTextKind(text);
+  KindReading reading;
+  reading.tv = DetectConversion(text);
+  reading.kind = *options.from;
+  reading.leansTraditional = *options.from == TextKind::kTraditional;
+  switch (*options.from) {
+    case TextKind::kTvFull:
+      SetMode(reading.tv.options, ConvertMode::FullReversal);
+      break;
+    case TextKind::kTvShape:
+      SetMode(reading.tv.options, ConvertMode::ShapingOnly);
+      break;
+    case TextKind::kTvReverse:
+      SetMode(reading.tv.options, ConvertMode::ReverseOnly);
+      break;
+    default:
+      break;
+  }
+  return reading;
+}
+
 }  // namespace
 
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& chosen,
@@ -40,14 +66,30 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
   CheckNoTextAfterNul(text, name);
   const ConvertOptions options = WithLettersOf(text, chosen);  // one letter style for the file
   report.letters = options.letters;
+  report.found = ReadSource(text, options);
+  report.target = options.target;
+  // A TV file is judged as a whole (DetectConversion: a line without letter forms, such as a
+  // Hebrew one, is still part of it); every other kind line by line, without exception.
+  report.alreadyRight = options.target == Target::kTv
+                            ? report.found.tv.converted && IsRightFor(report.found.kind, options)
+                            : report.found.rtlLines > 0 && report.found.certainty == 1.0 &&
+                                  IsRightFor(report.found.kind, options);
+  const UnconvertOptions tv = UnconvertOptionsFor(report.found.tv, UnconvertRequest{});
+  RetargetCounts counts;
   std::u16string out;
   out.reserve(text.size() + text.size() / 4 + 64);
   const CueWalkStats stats = WalkCues(
       text,
-      [&options](std::u16string_view line, std::u16string& sink) {
-        AppendConvertedTextLine(line, options, sink);
+      [&](std::u16string_view line, std::u16string& sink) {
+        if (options.target == Target::kTv && !options.from) {
+          return AppendConvertedTextLine(line, options, sink);
+        }
+        AppendRetargetedLine(line, options, report.found, tv, sink, counts);
       },
       out);
+  report.changedLines = counts.changed;
+  report.keptLines = counts.kept;
+  report.unmarkedLines = counts.unmarked;
   report.cues = stats.cues;
   report.skippedTimingLines = stats.skippedTimingLines;
   report.skippedTextLines = stats.skippedTextLines;

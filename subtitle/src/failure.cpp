@@ -73,6 +73,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "already-converted";
     case FailureKind::kNotConverted:
       return "not-converted";
+    case FailureKind::kAlreadyRight:
+      return "already-right";
     case FailureKind::kCodePageUnavailable:
       return "code-page-unavailable";
     case FailureKind::kUnknownEncoding:
@@ -131,6 +133,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "restore-target-not-regular";
     case FailureKind::kRestoreReadOnly:
       return "restore-read-only";
+    case FailureKind::kOwnerNotKept:
+      return "owner-not-kept";
     case FailureKind::kFolderLinkNotFollowed:
       return "folder-link-not-followed";
     case FailureKind::kOtherFileSystem:
@@ -165,6 +169,13 @@ std::string EnglishText(const Failure& f) {
       return file + " is already converted; converting it again would garble it";
     case FailureKind::kNotConverted:
       return file + " is not a converted subtitle; nothing was written";
+    case FailureKind::kAlreadyRight:
+      if (f.other == "player") return file + " is already right for players";
+      if (f.other == "traditional") {
+        return file + " is already right for players that show no direction marks (traditional)";
+      }
+      if (f.other == "plain") return file + " already is plain text";
+      return file + " is already right for " + f.other;
     case FailureKind::kCodePageUnavailable:
       return "Cannot convert Windows-1256 text. " + reason;
     case FailureKind::kUnknownEncoding:
@@ -257,6 +268,10 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kRestoreReadOnly:
       return "Cannot restore " + file +
              ": the file is read-only; nothing was changed. Make it writable first.";
+    case FailureKind::kOwnerNotKept:
+      return "Cannot replace " + file +
+             ": it belongs to another user, and the new file would belong to you; nothing was "
+             "written. Ask its owner to convert it, or write the result elsewhere with -o.";
     case FailureKind::kFolderLinkNotFollowed:
       return file + " is a symbolic link to a folder; links found in a folder are not followed";
     case FailureKind::kOtherFileSystem:

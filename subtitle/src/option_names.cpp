@@ -21,6 +21,11 @@ std::string EnglishText(OptionNameProblem problem, const std::string& name) {
     case OptionNameProblem::kWindows1256NeedsReverse:
       return "Windows-1256 output is only for the reverse-only mode: the other modes write letter "
              "forms that Windows-1256 lacks";
+    case OptionNameProblem::kUnknownTarget:
+      return "Unknown target \"" + name + "\" (expected tv, player, traditional or plain)";
+    case OptionNameProblem::kUnknownKind:
+      return "Unknown kind of text \"" + name +
+             "\" (expected full, shape, reverse, marked, traditional or plain)";
   }
   return "Unknown option \"" + name + "\"";
 }
@@ -46,9 +51,14 @@ void SetMode(ConvertOptions& options, ConvertMode mode) noexcept {
 
 ConvertOptions OptionsNamed(const OptionNames& names) {
   ConvertOptions options;
+  options.target = Named(kTargetNames, names.target, OptionNameProblem::kUnknownTarget);
+  if (!names.from.empty()) {
+    options.from = Named(kTextKindNames, names.from, OptionNameProblem::kUnknownKind);
+  }
+  if (options.target != Target::kTv) options.encoding = UnicodeEncoding::kUtf8Bom;
   SetMode(options, Named(kModeNames, names.mode, OptionNameProblem::kUnknownMode));
   if (names.encoding == kWindows1256Name) {
-    if (!options.chkJustReverse) {
+    if (!options.chkJustReverse || options.target != Target::kTv) {
       throw OptionNameError(OptionNameProblem::kWindows1256NeedsReverse, names.encoding);
     }
     options.reverseOnlyWindows1256 = true;

@@ -20,7 +20,8 @@ std::string Utf16LeBytes(std::u16string_view text) {
 }  // namespace
 
 OutputEncoding OutputEncodingOf(const ConvertOptions& options) noexcept {
-  if (ModeOf(options) == ConvertMode::ReverseOnly && options.reverseOnlyWindows1256) {
+  if (options.target == Target::kTv && ModeOf(options) == ConvertMode::ReverseOnly &&
+      options.reverseOnlyWindows1256) {
     return OutputEncoding::kWindows1256;
   }
   switch (options.encoding) {

@@ -132,7 +132,8 @@ TEST(Cli, DetectAndUnconvert) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, dir / "film.srt" +
                        ": converted, full (letters persian, digits arabic-indic, lam-alef "
-                       "separate), UTF-16 LE with mark\n");
+                       "separate), UTF-16 LE with mark\n  kind: full, made for TVs without "
+                       "right-to-left support; sure: 100% (3 right-to-left lines: 3 full)\n");
   r = RunVelorin("unconvert " + Quoted(dir / "film.srt") + " -o -");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.substr(0, 3), "\xEF\xBB\xBF");
@@ -143,7 +144,9 @@ TEST(Cli, DetectAndUnconvert) {
 
   WriteBytes(dir / "plain.srt", Fixture("persian.srt"));
   r = RunVelorin("detect " + Quoted(dir / "plain.srt"));
-  EXPECT_EQ(r.out, dir / "plain.srt" + ": not converted (UTF-8)\n");
+  EXPECT_EQ(r.out, dir / "plain.srt" +
+                       ": not converted (UTF-8)\n  kind: plain, ordinary text; sure: 100% (3 "
+                       "right-to-left lines: 3 plain)\n");
   r = RunVelorin("unconvert " + Quoted(dir / "plain.srt"));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "velorin: \"" + dir / "plain.srt" +

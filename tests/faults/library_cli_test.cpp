@@ -367,7 +367,9 @@ TEST(LibraryCli, UnconvertAllTurnsBackTheConvertedFilesOfALibrary) {
                        "\"converted\":4,\"leftAlone\":1,\"failed\":1,"
                        "\"foldersLeftAlone\":1"))
       << last;
-  EXPECT_TRUE(Contains(r.err, "of 6 files: 4 turned back, 2 left alone, 1 failed")) << r.err;
+  EXPECT_TRUE(
+      Contains(r.err, "of 6 files: 4 turned back, 1 left alone, 1 failed; 1 folder left out"))
+      << r.err;
   EXPECT_TRUE(Contains(r.err, "warning: \"" + root +
                                   "/Films/header.fa.srt\": 1 line of text belongs to no cue and "
                                   "was left out"))

@@ -3,7 +3,10 @@
 // system cannot make one, a hidden) temporary file in the same folder, reach the disk, and take
 // the target's name by a rename inside the folder held open; the folder is then synced. A
 // failure, or a signal that ends the program, leaves the old file as it was; the rename replaces
-// only the directory entry, so no link can carry the write elsewhere.
+// only the directory entry, so no link can carry the write elsewhere. A file being replaced is
+// swapped with the new contents in one step, and what came out must be the file that was read:
+// a file another program put there after the last look is swapped back and stands, and the
+// conversion fails (where the system cannot swap, a plain rename follows the last look).
 #pragma once
 
 #include <sys/types.h>
@@ -18,6 +21,8 @@
 #include "velorin/files/folder_entry.h"
 
 namespace velorin {
+
+class BackupIndex;
 
 // Writes like POSIX write(2): returns the number of bytes written, or -1 with errno set.
 // Tests pass one that fails midway; empty means ::write.
@@ -50,6 +55,9 @@ struct TargetFile {
   std::optional<mode_t> mode;
   // Owner and group of a new file, where the process may set them; none: the process's.
   std::optional<FileOwner> owner;
+  // Where a batch looks up the backups beside its files (backup_index.h); none: the folder is
+  // listed.
+  BackupIndex* backups = nullptr;
 };
 
 // Writes the concatenation of `chunks` as the new contents of `target`. A replaced file's owner

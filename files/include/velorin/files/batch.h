@@ -3,6 +3,7 @@
 // each onto its default target path: converting each, or turning each back into ordinary text.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -55,8 +56,15 @@ struct BatchSummary {
   std::vector<BatchFile> failed;
   // Gone between the listing and their turn; the sink was told ("subtitle is not exist").
   std::vector<std::string> vanished;
+  // The folders of a library that were not entered or listed (LibraryFiles::folders): told
+  // with the files, but no file of the count.
+  std::vector<Failure> folders;
 
-  bool AnyFailed() const noexcept { return !failed.empty() || !vanished.empty(); }
+  bool AnyFailed() const noexcept {
+    return !failed.empty() || !vanished.empty() ||
+           std::any_of(folders.begin(), folders.end(),
+                       [](const Failure& folder) { return !folder.leftAlone; });
+  }
 };
 
 // What a batch does to each file: the whole of one file, `source` onto `target`, with the

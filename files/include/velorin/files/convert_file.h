@@ -9,6 +9,7 @@
 #include <string>
 
 #include "velorin/files/atomic_file.h"
+#include "velorin/files/backup_index.h"
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
@@ -33,6 +34,9 @@ struct FileOptions {
   bool dryRun = false;
   // What the source's bytes are written in; by default the bytes tell (DecodeSubtitleText).
   SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect;
+  // Where a batch looks up the backups beside its files, each folder listed once
+  // (backup_index.h); none: a file's folder is listed for its backup.
+  BackupIndex* backups = nullptr;
 };
 
 struct ConvertResult {
@@ -55,15 +59,25 @@ using MessageSink = std::function<void(const std::string& message, const std::st
 
 // Converts `source` onto `target` (which may be the same file; see target_file.h for what a
 // target may be). A missing source (or a folder) is reported through `sink` and nothing is
-// written. A source that already is converted text fails with kAlreadyConverted (left alone)
-// unless `files.force`. Throws ConversionFailure naming the file and the reason when reading,
-// decoding, converting without loss or writing fails, or when a file is left alone on purpose
-// (Failure::leftAlone). On every failure all files are left exactly as they were.
+// written. For the target tv, a source that already is converted text fails with
+// kAlreadyConverted (left alone) unless `files.force`; for the other targets, a source whose
+// every right-to-left line already is what the target writes fails with kAlreadyRight; one in
+// which no cue is found (empty, blank, NUL bytes) with kNoCue. Throws
+// ConversionFailure naming the file and the reason when reading, decoding, converting without loss
+// or writing fails, or when a file is left alone on purpose (Failure::leftAlone). On every failure
+// all files are left exactly as they were.
 ConvertResult ConvertSubtitle(const std::string& source, const std::string& target,
                               const ConvertOptions& options, const MessageSink& sink,
                               const FileOptions& files = {}, const WriteSeams& seams = {});
 
+// The failure of a source in which no cue is found: an empty or blank file, one of NUL bytes.
+// Written, it would become a file of no subtitles at all (or only a byte-order mark), which no
+// one asked for, so a file on disk is refused as text without any timing line is.
+[[noreturn]] void RaiseNoCue(const std::string& source);
+
 // The failure of a source that already is converted text.
 [[noreturn]] void RaiseAlreadyConverted(const std::string& source);
+// The failure of a source that already is what `target` writes.
+[[noreturn]] void RaiseAlreadyRight(const std::string& source, Target target);
 
 }  // namespace velorin

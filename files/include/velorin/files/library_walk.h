@@ -20,10 +20,13 @@ namespace velorin {
 struct WalkOptions {
   // Name patterns of the files wanted (shell globs: *, ?, [...]); a file matching any is taken.
   // None: "*.srt". A pattern ending in a plain extension ("*.fa.srt") takes that extension in
-  // any case ("Film.fa.SRT"), the rest of the name as written.
+  // any case ("Film.fa.SRT"), the rest of the name as written. This program's own backups and
+  // temporary files are never taken, whatever the patterns (IsOwnFileName, backup.h).
   std::vector<std::string> match;
-  bool recursive = false;         // also every folder below, at any depth
-  bool crossFileSystems = false;  // also folders on other file systems mounted below
+  bool recursive = false;  // also every folder below, at any depth
+  // Also folders where something is mounted below: another file system, or a folder from
+  // elsewhere bound there (a bind mount, on the same file system).
+  bool crossFileSystems = false;
 };
 
 // What a walk found.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -49,6 +50,28 @@ enum class SourceEncodingChoice {
   kUtf16,  // with a mark, in its order; without one, as the bytes show, little-endian on doubt
 };
 
+// The kind of screen a conversion writes for.
+enum class Target {
+  kTv,           // no bidi, no shaping: presentation forms in visual order (the mode's own)
+  kPlayer,       // logical text with the direction marks that make each right-to-left line
+                 // right on players that start lines left to right, choose the direction from
+                 // the first letter, or render right to left
+  kTraditional,  // logical text with no marks, arranged to draw right on players that start
+                 // lines left to right (final punctuation and leading dash at the other end)
+  kPlain,        // ordinary logical text with no marks (editors, right-to-left renderers)
+};
+
+// The kind of text a subtitle (or one of its lines) holds.
+enum class TextKind {
+  kTvFull,       // converted for a TV: shaped, in visual order
+  kTvShape,      // converted for a TV: shaped, logical order
+  kTvReverse,    // converted for a TV: reversed only
+  kMarked,       // logical text with direction marks around its lines (player)
+  kTraditional,  // logical text with its final punctuation and leading dash moved
+  kPlain,        // ordinary logical text
+};
+inline constexpr std::size_t kTextKindCount = 6;
+
 struct ConvertOptions {
   bool chkReverse = true;       // full reversal (shaping + visual order)
   bool chkJustReverse = false;  // reverse only; wins over chkReverse
@@ -66,6 +89,12 @@ struct ConvertOptions {
   LetterStyle letters = LetterStyle::kAuto;
   DigitStyle digits = DigitStyle::kArabicIndic;
   LamAlefStyle lamAlef = LamAlefStyle::kSeparate;
+
+  // The screen written for. kTv uses the mode above; the others write logical text (their
+  // files' encoding is UTF-8 with a mark unless one is chosen: OptionsNamed).
+  Target target = Target::kTv;
+  // What the source holds, when the user says so; nullopt: read from the text, line by line.
+  std::optional<TextKind> from = std::nullopt;
 };
 
 // The names the command line and the stored window settings use for each choice, in the order
@@ -102,6 +131,22 @@ inline constexpr std::array<ChoiceName<DigitStyle>, 3> kDigitNames{{
 inline constexpr std::array<ChoiceName<LamAlefStyle>, 2> kLamAlefNames{{
     {LamAlefStyle::kSeparate, "separate"},
     {LamAlefStyle::kLigature, "ligature"},
+}};
+
+inline constexpr std::array<ChoiceName<Target>, 4> kTargetNames{{
+    {Target::kTv, "tv"},
+    {Target::kPlayer, "player"},
+    {Target::kTraditional, "traditional"},
+    {Target::kPlain, "plain"},
+}};
+// The names of the kinds, as `--from` takes them and `detect` prints them.
+inline constexpr std::array<ChoiceName<TextKind>, kTextKindCount> kTextKindNames{{
+    {TextKind::kTvFull, "full"},
+    {TextKind::kTvShape, "shape"},
+    {TextKind::kTvReverse, "reverse"},
+    {TextKind::kMarked, "marked"},
+    {TextKind::kTraditional, "traditional"},
+    {TextKind::kPlain, "plain"},
 }};
 
 // The choice called `name` in `names`, or nullopt.

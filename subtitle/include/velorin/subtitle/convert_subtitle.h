@@ -11,6 +11,7 @@
 #include "velorin/subtitle/convert_options.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/failure.h"
+#include "velorin/subtitle/text_kind.h"
 
 namespace velorin {
 
@@ -24,9 +25,17 @@ struct ConversionReport {
   std::size_t skippedTimingLines = 0;  // lines with "-->" not recognised as timing lines: their
                                        // cues were left out
   std::size_t skippedTextLines = 0;    // lines of text in no cue (CueWalkStats): left out
-  bool alreadyConverted = false;       // the source already is converted text
+  bool alreadyConverted = false;       // the source already is converted text (IsConvertedText)
   LetterStyle letters = LetterStyle::kPersian;  // the letter style written: the options' own,
                                                 // or the one the text showed for `auto`
+  // What the source's text lines hold (ReadTextKind), or what options.from said (then with
+  // certainty 1), and the target written.
+  KindReading found;
+  Target target = Target::kTv;
+  bool alreadyRight = false;      // the source already is what the target asks (IsRightFor)
+  std::size_t changedLines = 0;   // text lines written other than they were read
+  std::size_t keptLines = 0;      // TV-converted lines with no proven pre-image, kept as read
+  std::size_t unmarkedLines = 0;  // traditional lines that only the simple move could arrange
 
   // Takes the encoding and the invalid bytes of a decoding.
   void Take(const SourceDecoding& decoding) noexcept {
@@ -36,6 +45,12 @@ struct ConversionReport {
   }
 };
 
+// Any kind in, any target out: every text line is read as its kind (options.from, or
+// ReadTextKind and ReadLineKind), taken to plain logical text (PlainTextLine) and written for
+// options.target (AppendTargetTextLine). Plain lines for tv give exactly the conversion of the
+// mode. The caller decides on report.alreadyRight (the faces leave such a file alone unless
+// forced); converting it anyway writes the target again from the plain text, never twice over.
+//
 // The bytes-to-bytes form: source file bytes in, target file bytes out. `name` is used in
 // failures. Output in the encoding the options choose (output_encoding.h; by default FF FE
 // and UTF-16 LE, or Windows-1256 without a mark in reverse-only mode); CR LF after every line.

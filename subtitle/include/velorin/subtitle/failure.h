@@ -23,6 +23,8 @@ enum class FailureKind : std::uint8_t {
   kNoCue,                // visible text, but no timing line
   kAlreadyConverted,     // converting it again would garble it
   kNotConverted,         // turning it back asks for converted text; it is ordinary text
+  kAlreadyRight,         // other: the target's name (kTargetNames); the file already is what
+                         // that target asks (a tv file is kAlreadyConverted)
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
   kUnknownEncoding,      // neither UTF-8/16 nor a code page that reads as plausible text
   // The files around it.
@@ -40,6 +42,7 @@ enum class FailureKind : std::uint8_t {
   kDefaultTargetExists,      // other: the default target, another existing file
   kReadOnly,                 // the target has no write permission for the user
   kReadOnlyFileSystem,       // the target is on a read-only file system
+  kOwnerNotKept,             // the replaced file's owner cannot be given to the new contents
   kKeptGrowing,              // the source grew while it was read
   kReplacedWhileOpening,     // the source's node changed between the check and the open
   kChangedWhileConverting,   // the target was edited, replaced or removed meanwhile

@@ -32,6 +32,9 @@ struct OptionNames {
   std::string letters = "auto";
   std::string digits = "arabic-indic";
   std::string lamAlef = "separate";
+  std::string target = "tv";  // kTargetNames; player, traditional and plain: UTF-8 with a mark
+                              // unless an encoding is named
+  std::string from{};         // kTextKindNames; empty: read from the text
 };
 
 // Why a set of names makes no options value.
@@ -42,6 +45,8 @@ enum class OptionNameProblem {
   kUnknownDigits,
   kUnknownLamAlef,
   kWindows1256NeedsReverse,  // full and shape write letter forms that Windows-1256 lacks
+  kUnknownTarget,
+  kUnknownKind,
 };
 
 class OptionNameError : public std::invalid_argument {

@@ -12,8 +12,8 @@ namespace velorin {
 // The encoding a conversion writes, resolved for its mode.
 enum class OutputEncoding { kUtf16Le, kUtf8Bom, kUtf8, kWindows1256 };
 
-// Reverse only with reverseOnlyWindows1256 gives kWindows1256; everything else the Unicode
-// encoding of the options.
+// Reverse only (target tv) with reverseOnlyWindows1256 gives kWindows1256; everything else the
+// Unicode encoding of the options.
 OutputEncoding OutputEncodingOf(const ConvertOptions& options) noexcept;
 
 // What a file in `encoding` starts with: FF FE, EF BB BF, or nothing.

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// Every target drawn on the screens it is written for: each must show what the plain line shows
+// on a right-to-left renderer. Over a table of lines written for the purpose and over the real
+// subtitles of the shared corpus, whose figures are printed (the README's table).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "corpus_dir.h"
+#include "screen_models.h"
+#include "velorin/subtitle/convert_subtitle.h"
+#include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/line_bidi.h"
+#include "velorin/subtitle/target_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
+#include "velorin/subtitle/utf.h"
+
+namespace velorin {
+namespace {
+
+using testing::Drawn;
+using testing::DrawnAlike;
+using testing::Screen;
+
+ConvertOptions For(Target target) {
+  ConvertOptions options;
+  options.target = target;
+  return options;
+}
+
+// The screens each target is written for.
+std::vector<Screen> ScreensOf(Target target) {
+  switch (target) {
+    case Target::kTv:
+      return {Screen::kNoBidi};
+    case Target::kPlayer:
+      return {Screen::kForcedLtr, Screen::kFirstStrong, Screen::kRightToLeft};
+    case Target::kTraditional:
+      return {Screen::kForcedLtr};
+    case Target::kPlain:
+      return {Screen::kRightToLeft};
+  }
+  return {};
+}
+
+std::u16string U(std::string_view utf8) {
+  std::u16string out;
+  DecodeUtf8(utf8, out);
+  return out;
+}
+
+std::u16string LineFor(std::u16string_view plain, Target target, bool* exact = nullptr) {
+  std::u16string out;
+  AppendTargetTextLine(plain, For(target), out, exact);
+  return out;
+}
+
+// Lines of the kinds that matter: final punctuation, dialogue dashes, quotes, numbers and Latin
+// words inside and at the ends, tags and override blocks.
+const char* const kLines[] = {
+    "من نمی‌دانم.",
+    "- کجا رفتی؟",
+    "- نه!",
+    "...و بعد رفت",
+    "صبر کن...",
+    "«بیا اینجا»",
+    "<i>او گفت: سلام!</i>",
+    "{\\an8}- بله، قربان.",
+    "من ۲۵ سال دارم.",
+    "ساعت 10:30 است.",
+    "فیلم Matrix را دیدی؟",
+    "به Velorin خوش آمدید!",
+    "(با خنده) باشه.",
+    "قيمته 50% فقط.",
+    "هذا هو الحل.",
+};
+
+TEST(Screens, EveryTargetDrawsAsThePlainLineOnItsScreens) {
+  for (const char* utf8 : kLines) {
+    const std::u16string plain = U(utf8);
+    const std::u16string wanted = Drawn(plain, Screen::kRightToLeft);
+    for (const auto& [target, name] : kTargetNames) {
+      bool exact = true;
+      const std::u16string written = LineFor(plain, target, &exact);
+      if (!exact) continue;  // counted in the corpus figures, not drawn right by design
+      for (const Screen screen : ScreensOf(target)) {
+        EXPECT_TRUE(DrawnAlike(Drawn(written, screen), wanted))
+            << utf8 << " for " << name << " on " << testing::kScreens[int(screen)].name;
+      }
+    }
+  }
+}
+
+TEST(Screens, PlainTextAndTvOutputAreWrongOnPlayersThatStartLeftToRight) {
+  // What the targets are for: the ordinary line misplaces its full stop, the TV's visual order
+  // is mirrored a second time.
+  const std::u16string plain = U("من نمی‌دانم.");
+  const std::u16string wanted = Drawn(plain, Screen::kRightToLeft);
+  EXPECT_FALSE(DrawnAlike(Drawn(plain, Screen::kForcedLtr), wanted));
+  EXPECT_FALSE(DrawnAlike(Drawn(LineFor(plain, Target::kTv), Screen::kForcedLtr), wanted));
+  EXPECT_TRUE(DrawnAlike(Drawn(LineFor(plain, Target::kPlayer), Screen::kForcedLtr), wanted));
+}
+
+TEST(Screens, TheLineResolverAgreesWithFriBidiOnLinesWithoutMarks) {
+  for (const char* utf8 : kLines) {
+    const std::u16string text = testing::WithoutMarkup(U(utf8));
+    for (const bool rtl : {false, true}) {
+      EXPECT_TRUE(DrawnAlike(VisualLine(text, rtl),
+                             Drawn(text, rtl ? Screen::kRightToLeft : Screen::kForcedLtr)))
+          << utf8 << (rtl ? " right to left" : " left to right");
+    }
+  }
+}
+
+// --- The corpus --------------------------------------------------------------------------
+
+struct CorpusFile {
+  std::string name;
+  std::u16string text;
+};
+
+std::vector<CorpusFile> CorpusFiles() {
+  std::vector<CorpusFile> files;
+  const auto dir = testing::CorpusDir();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (entry.path().extension() != ".srt") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    SourceDecoding decoding;
+    files.push_back({entry.path().filename().string(),
+                     DecodeSubtitleText(bytes, entry.path().string(), decoding)});
+  }
+  std::sort(files.begin(), files.end(),
+            [](const CorpusFile& a, const CorpusFile& b) { return a.name < b.name; });
+  return files;
+}
+
+std::vector<std::u16string> TextLines(std::u16string_view text) {
+  std::vector<std::u16string> lines;
+  std::u16string sink;
+  WalkCues(
+      text, [&](std::u16string_view line, std::u16string&) { lines.emplace_back(line); }, sink);
+  return lines;
+}
+
+TEST(Screens, CorpusFiguresPerTargetAndScreen) {
+  const std::vector<CorpusFile> files = CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no corpus at " << testing::CorpusDir();
+  // [target][screen]: lines drawn as the plain line on a right-to-left renderer; and the
+  // original lines as they are.
+  std::array<std::array<std::size_t, 4>, 4> right{};
+  std::array<std::size_t, 4> originalRight{};
+  std::size_t lines = 0, inexact = 0;
+  for (const CorpusFile& file : files) {
+    const KindReading reading = ReadTextKind(file.text);
+    const UnconvertOptions tv = UnconvertOptionsFor(reading.tv, UnconvertRequest{});
+    for (const std::u16string& line : TextLines(file.text)) {
+      if (!HasRightToLeftLetters(line)) continue;
+      ++lines;
+      std::array<std::u16string, 4> written;
+      RetargetCounts counts;
+      for (const auto& [target, name] : kTargetNames) {
+        AppendRetargetedLine(line, For(target), reading, tv, written[int(target)], counts);
+      }
+      inexact += counts.unmarked;
+      const std::u16string wanted = Drawn(written[int(Target::kPlain)], Screen::kRightToLeft);
+      for (const auto& [screen, screenName] : testing::kScreens) {
+        originalRight[int(screen)] += DrawnAlike(Drawn(line, screen), wanted);
+        for (const auto& [target, name] : kTargetNames) {
+          right[int(target)][int(screen)] +=
+              DrawnAlike(Drawn(written[int(target)], screen), wanted);
+        }
+      }
+    }
+  }
+  ASSERT_GT(lines, 0u);
+  const auto share = [&](std::size_t n) { return 100.0 * double(n) / double(lines); };
+  std::printf("%zu right-to-left lines; traditional lines not proven: %zu\n", lines, inexact);
+  std::printf("%-12s", "");
+  for (const auto& [screen, name] : testing::kScreens) std::printf(" | %-26s", name.data());
+  std::printf("\n%-12s", "original");
+  for (const auto& [screen, name] : testing::kScreens) {
+    std::printf(" | %25.1f%%", share(originalRight[int(screen)]));
+  }
+  for (const auto& [target, name] : kTargetNames) {
+    std::printf("\n%-12s", name.data());
+    for (const auto& [screen, screenName] : testing::kScreens) {
+      std::printf(" | %25.1f%%", share(right[int(target)][int(screen)]));
+    }
+  }
+  std::printf("\n");
+  // Players: right on every screen with the algorithm.
+  for (const Screen screen : ScreensOf(Target::kPlayer)) {
+    EXPECT_EQ(right[int(Target::kPlayer)][int(screen)], lines);
+  }
+  EXPECT_EQ(right[int(Target::kPlain)][int(Screen::kRightToLeft)], lines);
+  EXPECT_EQ(right[int(Target::kTraditional)][int(Screen::kForcedLtr)] + inexact >= lines, true);
+}
+
+}  // namespace
+}  // namespace velorin
