@@ -70,7 +70,7 @@ std::u16string ConvertText(std::u16string_view text, const ConvertOptions& optio
       return result;
     }
     case ConvertMode::FullReversal: {
-      if (!HasRightToLeftLetters(text)) return std::u16string(text);
+      if (!HasRightToLeftScript(text)) return std::u16string(text);
       std::u16string visual = NBidi::LogicalToVisual(
           text, /*ArabicShaping=*/true, /*ForceMode=*/true, /*LTRmode=*/false, /*Kamel=*/false,
           /*FixMirror=*/true, StyleOf(options));

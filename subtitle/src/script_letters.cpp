@@ -62,7 +62,7 @@ bool HasHebrew(std::u16string_view text) noexcept {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return IsHebrew(c); });
 }
 
-bool HasRightToLeftLetters(std::u16string_view text) noexcept {
+bool HasRightToLeftScript(std::u16string_view text) noexcept {
   return NBidi::HasArabic(text) || HasHebrew(text);
 }
 

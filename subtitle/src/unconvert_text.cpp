@@ -259,7 +259,7 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
   const ConvertMode mode = ModeOf(options.convertedWith);
   if (mode == ConvertMode::ReverseOnly) return UnconvertReverse(piece, options);
   // Full reversal leaves a piece without right-to-left letters as it was.
-  if (mode == ConvertMode::FullReversal && !HasRightToLeftLetters(piece)) {
+  if (mode == ConvertMode::FullReversal && !HasRightToLeftScript(piece)) {
     if (ConvertsBackTo(piece, piece, options.convertedWith)) return std::u16string(piece);
     return std::nullopt;
   }

@@ -29,7 +29,7 @@ bool IsDirectionalFormatting(char16_t c) noexcept;
 // Then:
 //   ReverseOnly:  U+06CC becomes U+064A, the code units are reversed (surrogate pairs are not
 //                 kept together) and one U+0020 is appended.
-//   FullReversal: when the text holds Arabic script or Hebrew (HasRightToLeftLetters), the
+//   FullReversal: when the text holds Arabic script or Hebrew (HasRightToLeftScript), the
 //                 engine's visual order with shaping (ForceMode, FixMirror, right-to-left) in
 //                 StyleOf(options); otherwise the text unchanged.
 //   ShapingOnly:  NBidi::PerformArabicShaping in StyleOf(options) (shaped, logical order).

@@ -21,7 +21,7 @@ constexpr bool IsHebrewLetter(char16_t c) noexcept {
 }
 bool HasHebrew(std::u16string_view text) noexcept;
 // Arabic script (NBidi::HasArabic) or Hebrew: the text the conversion puts in visual order.
-bool HasRightToLeftLetters(std::u16string_view text) noexcept;
+bool HasRightToLeftScript(std::u16string_view text) noexcept;
 
 // The letters a text shows, counted over Arabic-script letters (presentation forms counted as
 // the letters they stand for).
