@@ -52,8 +52,9 @@ void AddConversionOptions(CLI::App& command, OptionValues& values, bool textFilt
       ->check(CLI::IsMember(encodings));
   command
       .add_option("--letters", values.letters,
-                  "persian: the Persian letter forms (yeh, kaf, ...); arabic: letters as typed "
-                  "(full and shape)")
+                  "auto: Persian letter forms when the file is Persian, letters as typed "
+                  "otherwise; persian: the Persian letter forms (yeh, kaf, ...); arabic: letters "
+                  "as typed (full and shape)")
       ->check(CLI::IsMember(NameList(kLetterNames)))
       ->capture_default_str();
   command

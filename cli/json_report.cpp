@@ -57,6 +57,10 @@ const char* EncodingId(SourceEncoding encoding) {
       return "\"utf-16be\"";
     case SourceEncoding::Windows1256:
       return "\"windows-1256\"";
+    case SourceEncoding::Windows1255:
+      return "\"windows-1255\"";
+    case SourceEncoding::Iso8859_8:
+      return "\"iso-8859-8\"";
   }
   return "null";
 }

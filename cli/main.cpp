@@ -25,6 +25,7 @@
 #include "reporter.h"
 #include "server_command.h"
 #include "server_options.h"
+#include "source_encoding_option.h"
 #include "text_filter.h"
 #include "unconvert_command.h"
 #include "velorin/files/backup.h"
@@ -169,16 +170,17 @@ void RestoreLibrary(const std::string& path, const LibraryChoice& choice,
 
 // `convert SOURCE -o -`: the converted bytes on standard output.
 void ConvertToStandardOutput(const std::string& source, const velorin::ConvertOptions& options,
-                             bool force, velorin::cli::Reporter& reporter) {
+                             const velorin::FileOptions& files, velorin::cli::Reporter& reporter) {
   const std::optional<velorin::SourceFile> input =
       velorin::ReadSourceFile(source, velorin::SourceLinks::FollowOwn);
   if (!input) return reporter.Sink()("subtitle is not exist", source);
   velorin::ConversionReport report;
-  const std::string bytes = velorin::ConvertSubtitleBytes(input->bytes, options, source, &report);
-  if (options.target == velorin::Target::kTv && report.alreadyConverted && !force) {
+  const std::string bytes =
+      velorin::ConvertSubtitleBytes(input->bytes, options, source, &report, files.sourceEncoding);
+  if (options.target == velorin::Target::kTv && report.alreadyConverted && !files.force) {
     velorin::RaiseAlreadyConverted(source);
   }
-  if (options.target != velorin::Target::kTv && report.alreadyRight && !force) {
+  if (options.target != velorin::Target::kTv && report.alreadyRight && !files.force) {
     velorin::RaiseAlreadyRight(source, options.target);
   }
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
@@ -231,10 +233,12 @@ int main(int argc, char** argv) {
   velorin::cli::OptionValues values;
   velorin::cli::FormatValues formats;
   bool force = false, noBackup = false;
+  std::string sourceEncoding = "auto";
   const auto addOptions = [&](CLI::App* command, bool files) {
     velorin::cli::AddConversionOptions(*command, values, /*textFilter=*/!files);
     if (!files) return;
     velorin::cli::AddFormatOptions(*command, formats);
+    velorin::cli::AddSourceEncodingOption(*command, sourceEncoding);
     command->add_flag("--force", force, "Convert also files that already are converted");
     command->add_flag("--no-backup", noBackup, "Keep no FILE.bak of a file being replaced");
   };
@@ -350,6 +354,7 @@ int main(int argc, char** argv) {
   velorin::FileOptions files;
   files.force = force;
   files.backup = !noBackup;
+  files.sourceEncoding = velorin::cli::SourceEncodingNamed(sourceEncoding);
   velorin::cli::Reporter reporter;
   bool outputLostSaid = false;
   try {
@@ -365,7 +370,7 @@ int main(int argc, char** argv) {
             velorin::ConvertBeside(source, options, server.Beside(), reporter.Sink(), files);
         if (result.converted) reporter.Converted(source, result.report);
       } else if (chosen && target == "-") {
-        ConvertToStandardOutput(source, options, force, reporter);
+        ConvertToStandardOutput(source, options, files, reporter);
       } else {
         const velorin::ConvertResult result =
             velorin::ConvertSubtitle(source, target, options, reporter.Sink(), [&] {

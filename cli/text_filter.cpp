@@ -6,6 +6,7 @@
 #include <string>
 
 #include "output_check.h"
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
@@ -42,6 +43,10 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
   std::string line;
   std::u16string text;
   bool hadBreak = false;
+  // The letter style `auto` follows what the stream has shown so far: a stream has no end to
+  // look at first, and a line alone may show too little.
+  ShownLetters shown;
+  ConvertOptions lineOptions = options;
   if (!in.rdbuf()) throw std::runtime_error("Cannot read standard input");
   // Each line is read on its own: there is no file around it to settle the lines that read
   // both ways, and they are taken as plain text.
@@ -60,8 +65,12 @@ void FilterLines(std::istream& in, std::ostream& out, const ConvertOptions& opti
       throw std::runtime_error("Cannot read standard input. Line " + std::to_string(number) +
                                " is not valid UTF-8");
     }
+    if (options.letters == LetterStyle::kAuto) {
+      shown += CountShownLetters(text);
+      lineOptions.letters = LettersShownBy(shown);
+    }
     converted.clear();
-    AppendRetargetedLine(text, options, file, tv, converted, counts);
+    AppendRetargetedLine(text, lineOptions, file, tv, converted, counts);
     if (nulTurnedToSpace && std::count(converted.begin(), converted.end(), u'\0') <
                                 std::count(text.begin(), text.end(), u'\0')) {
       nulTurnedToSpace(number);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "output_check.h"
+#include "source_encoding_option.h"
 #include "velorin/files/convert_file.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
@@ -55,6 +56,7 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
                       "Keep Arabic-Indic and Persian digits instead of writing ASCII digits");
     command->add_flag("--force", force_, "Turn back also a file that does not look converted");
     command->add_flag("--no-backup", noBackup_, "Keep no FILE.bak of a file being replaced");
+    AddSourceEncodingOption(*command, sourceEncoding_);
   };
   addOptions(unconvert_);
   unconvert_->add_flag("--dictionary", dictionary_,
@@ -75,6 +77,7 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
 
   detect_ = app.add_subcommand("detect", "Tell whether and how a subtitle file was converted");
   detect_->add_option("FILE", detectPath_, "The subtitle file")->required()->check(nonEmpty);
+  AddSourceEncodingOption(*detect_, sourceEncoding_);
 }
 
 bool UnconvertCommands::Run(Reporter& reporter) {
@@ -94,7 +97,8 @@ std::unique_ptr<HunspellWordList> UnconvertCommands::OpenDictionary() const {
     return std::make_unique<HunspellWordList>(DictionaryAt(dictionaryPath_));
   }
   if (!dictionary_) return nullptr;
-  const std::optional<DetectedConversion> found = DetectSubtitleFile(source_, {});
+  const std::optional<DetectedConversion> found =
+      DetectSubtitleFile(source_, {}, nullptr, SourceEncodingNamed(sourceEncoding_));
   if (!found) return nullptr;
   return std::make_unique<HunspellWordList>(InstalledDictionary(found->persian));
 }
@@ -111,6 +115,7 @@ FileOptions UnconvertCommands::Files() const {
   FileOptions files;
   files.force = force_;
   files.backup = !noBackup_;
+  files.sourceEncoding = SourceEncodingNamed(sourceEncoding_);
   return files;
 }
 
@@ -126,8 +131,8 @@ void UnconvertCommands::Unconvert(Reporter& reporter) {
     const std::optional<SourceFile> input = ReadSourceFile(source_, SourceLinks::FollowOwn);
     if (!input) return reporter.Sink()("subtitle is not exist", source_);
     UnconversionReport report;
-    const std::string bytes =
-        UnconvertSubtitleBytes(input->bytes, request, force_, source_, &report);
+    const std::string bytes = UnconvertSubtitleBytes(input->bytes, request, force_, source_,
+                                                     &report, SourceEncodingNamed(sourceEncoding_));
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
       throw OutputLost(StandardOutputLost().value_or("Cannot write standard output"));
@@ -207,7 +212,7 @@ void UnconvertCommands::Detect(Reporter& reporter) {
                        "\" is a folder; velorin detect looks at one subtitle file (name a file "
                        "in it)");
       },
-      &encoding);
+      &encoding, SourceEncodingNamed(sourceEncoding_));
   if (!found) return;
   std::cout << Printable(detectPath_) << ": ";
   if (!found->converted) {

@@ -46,6 +46,7 @@ class UnconvertCommands {
   CLI::App* detect_ = nullptr;
   const CLI::Option* output_ = nullptr;
   std::string source_, target_, from_, encoding_ = "utf8-bom", detectPath_, dictionaryPath_;
+  std::string sourceEncoding_ = "auto";
   bool force_ = false, noBackup_ = false, keepDigits_ = false, dictionary_ = false;
 };
 

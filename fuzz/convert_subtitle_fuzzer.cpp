@@ -20,7 +20,9 @@
 #include "velorin/subtitle/cp1256.h"
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/utf.h"
 
 namespace {
 
@@ -66,6 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               message);
       return 0;
     }
+    if (message.starts_with("Cannot read file \"fuzz.srt\": its encoding was not recognised")) {
+      std::u16string ignored;
+      Require(velorin::DecodeUtf8(source, ignored) != std::string_view::npos,
+              "valid UTF-8 refused as of no encoding", message);
+      return 0;
+    }
     const std::u16string text = velorin::DecodeSubtitleText(source, kName);
     const std::size_t nul = text.find(u'\0');
     if (message.starts_with("Cannot convert \"fuzz.srt\": it holds a NUL character")) {
@@ -95,12 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "invalid bytes counted outside the source");
     Require(text.find(u'\uFFFD') != std::u16string::npos, "invalid bytes without U+FFFD");
   }
+  // The letter style is the file's, decided once for the whole text.
+  const velorin::ConvertOptions options = velorin::WithLettersOf(text, kOptions);
   std::u16string out;
   velorin::WalkCues(
       text,
-      [](std::u16string_view line, std::u16string& sink) {
+      [&options](std::u16string_view line, std::u16string& sink) {
         try {
-          velorin::AppendConvertedTextLine(line, kOptions, sink);
+          velorin::AppendConvertedTextLine(line, options, sink);
         } catch (const std::exception& e) {
           Fail("a subtitle text line failed to convert", e.what());
         }

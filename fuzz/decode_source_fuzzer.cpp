@@ -2,7 +2,8 @@
 // Fuzz target: decoding a subtitle's bytes on its own (the mark, the UTF-16 sniff, UTF-8 with its
 // repair of a few invalid bytes, the code page).
 //
-// Whatever the bytes, decoding either refuses with a content failure or gives text, and text that
+// Whatever the bytes, decoding either refuses with a content failure (bytes that read as no
+// plausible text in any code page among them) or gives text, and text that
 // was read without a replaced byte is the bytes themselves: written back in the encoding found,
 // it gives exactly the bytes behind the mark. Replaced bytes are counted inside the source, each
 // as one U+FFFD.
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a UTF-8 refusal of bytes without a UTF-8 mark", e.what());
     Require(kind == velorin::FailureKind::kInvalidUtf8 ||
                 kind == velorin::FailureKind::kOddUtf16Length ||
-                kind == velorin::FailureKind::kCodePageUnavailable,
+                kind == velorin::FailureKind::kCodePageUnavailable ||
+                kind == velorin::FailureKind::kUnknownEncoding,
             "a decoding refusal of an unexpected kind", e.what());
     return 0;
   } catch (const std::exception& e) {

@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u16string respelt = velorin::RestoreWords(line, words, respelling);
   if (respelt == line) return 0;
   velorin::ConvertOptions options;  // full reversal, Persian letters: what the rule undoes
+  options.letters = velorin::LetterStyle::kPersian;
   Require(velorin::ConvertTextLine(respelt, options) == velorin::ConvertTextLine(line, options),
           "a respelt line that converts differently from the line");
   return 0;

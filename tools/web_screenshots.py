@@ -3,7 +3,7 @@
 """Screenshots of the web page in headless Chromium, at a desktop and a phone width, with the
 bundled sample converted and its preview open: docs/web-desktop.png and docs/web-phone.png.
 Needs the built page (cmake --workflow --preset web) and Debian's chromium, chromium-driver and
-python3-selenium. Usage: tools/web_screenshots.py [--lang fa|ar|en]"""
+python3-selenium. Usage: tools/web_screenshots.py [--lang fa|ar|he|en]"""
 
 import argparse
 import base64
@@ -22,7 +22,7 @@ SIZES = {"desktop": (1280, False), "phone": (390, True)}
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--lang", choices=("fa", "ar", "en"), default="fa")
+    parser.add_argument("--lang", choices=("fa", "ar", "he", "en"), default="fa")
     parser.add_argument("--out", default=str(harness.REPO / "docs"))
     args = parser.parse_args()
     sample = harness.REPO / "docs/sample/sample.srt"

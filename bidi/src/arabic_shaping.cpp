@@ -84,12 +84,17 @@ void Shape(const char16_t* text, char16_t* shaped, std::size_t n, TypeOf typeOf)
   unsigned lastJoinsForward = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t c = text[i];
-    const Joining t = typeOf(i, c);
     const std::uint16_t* deltas = Deltas<kDigits>(c);
+    Joining t = typeOf(i, c);
     if (t == Joining::Transparent) {
       shaped[i] = static_cast<char16_t>(c + deltas[kIsolated]);
       continue;
     }
+    // A joining letter without presentation forms (Kurdish ڵ ڕ ێ ە, letters of the Arabic
+    // supplement, ...) stays whole, drawn alone: no neighbour may be drawn joining it.
+    const bool formless = static_cast<unsigned>(t) <= static_cast<unsigned>(Joining::DualJoining) &&
+                          (deltas[0] | deltas[1] | deltas[2]) == 0;
+    t = formless ? Joining::NonJoining : t;
     // Bitwise on purpose: both tests are cheap, and a branch here mispredicts on real text.
     const unsigned joins = unsigned{In(kJoinsBackward, t)} & lastJoinsForward;
     shaped[lastPos] = static_cast<char16_t>(lastChar + lastDeltas[(lastForms >> (2 * joins)) & 3U]);

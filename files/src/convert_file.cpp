@@ -86,7 +86,7 @@ Rewrite RewriteSubtitleFile(const std::string& source, const std::string& target
   {
     SourceDecoding decoding;
     const std::u16string text =
-        DecodeSubtitleText(std::exchange(input->bytes, {}), source, decoding);
+        DecodeSubtitleText(std::exchange(input->bytes, {}), source, decoding, files.sourceEncoding);
     sourceConverted = check(text, decoding);
     // Every check of the target comes before the work, so that a refusal costs nothing.
     output = ResolveTarget(target, &*input, files.targetChosen);

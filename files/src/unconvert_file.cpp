@@ -40,13 +40,17 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
 
 std::optional<DetectedConversion> DetectSubtitleFile(const std::string& source,
                                                      const MessageSink& sink,
-                                                     SourceEncoding* encoding) {
+                                                     SourceEncoding* encoding,
+                                                     SourceEncodingChoice choice) {
   const std::optional<SourceFile> input = ReadSourceFile(source, SourceLinks::FollowOwn);
   if (!input) {
     if (sink) sink("subtitle is not exist", source);
     return std::nullopt;
   }
-  return DetectConversion(DecodeSubtitleText(input->bytes, source, encoding));
+  SourceDecoding decoding;
+  std::u16string text = DecodeSubtitleText(input->bytes, source, decoding, choice);
+  if (encoding) *encoding = decoding.encoding;
+  return DetectConversion(text);
 }
 
 }  // namespace velorin

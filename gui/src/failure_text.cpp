@@ -163,6 +163,12 @@ QString FailureText(const Failure& f) {
                  "Cannot convert \"%1\": line %2 should be %3, and is not; nothing "
                  "was written.")
           .arg(file, IsolatedNumber(f.position), Isolated(QString::fromStdString(f.other)));
+    case FailureKind::kUnknownEncoding:
+      return FailureWords::tr(
+                 "Cannot read file \"%1\": its encoding was not recognised. Read as Arabic, "
+                 "Persian or Hebrew text it makes no sense, so nothing was written. Open it in a "
+                 "text editor, save it as UTF-8 and convert it again.")
+          .arg(file);
     case FailureKind::kSystem:
       return Operation(f);
     case FailureKind::kNoFileName:

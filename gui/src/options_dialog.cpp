@@ -59,7 +59,9 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, boo
   reverseOnly1256_ = new QCheckBox(tr("Reverse only writes Windows-1256"), this);
   reverseOnly1256_->setObjectName(QStringLiteral("chkReverseOnly1256"));
   reverseOnly1256_->setToolTip(tr("Otherwise reverse only writes the output encoding above."));
-  letters_ = Choices(this, "cmbLetters", {tr("Persian (ی ک)"), tr("Arabic, as typed (ي ك ة)")});
+  letters_ = Choices(this, "cmbLetters",
+                     {tr("As the file shows (Persian or Arabic)"), tr("Persian (ی ک)"),
+                      tr("Arabic, as typed (ي ك ة)")});
   // 4, 5 and 6 are the digits drawn differently in the two sets.
   digits_ = Choices(this, "cmbDigits",
                     {tr("Arabic-Indic (٤٥٦)"), tr("Persian (۴۵۶)"), tr("As typed (456)")});
@@ -123,13 +125,23 @@ bool OptionsDialog::IncludeSubfolders() const {
   return subfolders_->isChecked();
 }
 
+QString LettersTakenNote(const ConvertOptions& options, const ConversionReport& report) {
+  if (options.letters != LetterStyle::kAuto || options.chkJustReverse) return {};
+  return QStringLiteral("\n\n") + (report.letters == LetterStyle::kPersian
+                                       ? OptionsDialog::tr("The file is Persian: Persian letters "
+                                                           "were written.")
+                                       : OptionsDialog::tr("The file is not Persian: its letters "
+                                                           "were written as typed."));
+}
+
 QString OptionsSummary(const ConvertOptions& options) {
   const QString encoding = EncodingName(OutputEncodingOf(options));
   if (options.chkJustReverse)
     return OptionsDialog::tr("Writes %1, text reversed only").arg(encoding);
-  const QString letters = options.letters == LetterStyle::kPersian
-                              ? OptionsDialog::tr("Persian letters")
-                              : OptionsDialog::tr("Arabic letters");
+  const QString letters =
+      options.letters == LetterStyle::kAuto      ? OptionsDialog::tr("file's letters")
+      : options.letters == LetterStyle::kPersian ? OptionsDialog::tr("Persian letters")
+                                                 : OptionsDialog::tr("Arabic letters");
   // Ordinary text for players and editors: only the letters apply.
   if (options.target != Target::kTv)
     return OptionsDialog::tr("Writes %1\n%2").arg(encoding, letters);

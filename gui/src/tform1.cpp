@@ -282,7 +282,8 @@ void TForm1::ButConvertClick() {
     ShowKindOf(source);
     WarnAboutReport(source, result.report);
     TellAboutReplaced(target, result);
-    prompter_.Message(this, MessageKind::kCompletion, tr("Covert Is Finish"));
+    prompter_.Message(this, MessageKind::kCompletion,
+                      tr("Covert Is Finish") + LettersTakenNote(Options(), result.report));
   });
 }
 

@@ -333,6 +333,10 @@
         <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
         <translation>لم يُحوَّل الملف «%1»: «%2» بجانبه ملف آخر، وليس نتيجة سابقة لهذا البرنامج، فتُرك دون تغيير.</translation>
     </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
+        <translation>تعذّرت قراءة الملف «%1»: لم يُتعرَّف على ترميزه. إذا قُرئ نصًّا عربيًّا أو فارسيًّا أو عبريًّا فلا معنى له، لذا لم يُكتب شيء. افتحه في محرر نصوص واحفظه بترميز ⁦UTF-8⁩ ثم حوّله من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -481,6 +485,22 @@
 %2</source>
         <translation>يكتب بترميز %1
 %2</translation>
+    </message>
+    <message>
+        <source>As the file shows (Persian or Arabic)</source>
+        <translation>كما يظهر في الملف (فارسية أو عربية)</translation>
+    </message>
+    <message>
+        <source>The file is Persian: Persian letters were written.</source>
+        <translation>الملف فارسي: كُتبت الحروف الفارسية.</translation>
+    </message>
+    <message>
+        <source>The file is not Persian: its letters were written as typed.</source>
+        <translation>الملف ليس فارسيًّا: بقيت حروفه كما كُتبت.</translation>
+    </message>
+    <message>
+        <source>file&apos;s letters</source>
+        <translation>الحروف بحسب الملف</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,10 @@
         <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
         <translation>فایل «%1» تبدیل نشد: «%2» کنار آن فایل دیگری است، نه نتیجهٔ قبلی همین برنامه، و دست‌نخورده ماند.</translation>
     </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
+        <translation>فایل «%1» خوانده نشد: کدگذاری آن شناخته نشد. اگر به‌صورت متن فارسی، عربی یا عبری خوانده شود معنایی ندارد، پس چیزی نوشته نشد. آن را در یک ویرایشگر متن باز کنید، با کدگذاری ⁦UTF-8⁩ ذخیره کنید و دوباره تبدیل کنید.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -481,6 +485,22 @@
 %2</source>
         <translation>خروجی با %1
 %2</translation>
+    </message>
+    <message>
+        <source>As the file shows (Persian or Arabic)</source>
+        <translation>همان که فایل نشان می‌دهد (فارسی یا عربی)</translation>
+    </message>
+    <message>
+        <source>The file is Persian: Persian letters were written.</source>
+        <translation>فایل فارسی است: حروف فارسی نوشته شد.</translation>
+    </message>
+    <message>
+        <source>The file is not Persian: its letters were written as typed.</source>
+        <translation>فایل فارسی نیست: حروفش همان‌طور که نوشته شده بود ماند.</translation>
+    </message>
+    <message>
+        <source>file&apos;s letters</source>
+        <translation>حروف مطابق فایل</translation>
     </message>
 </context>
 <context>

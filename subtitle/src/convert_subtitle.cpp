@@ -10,6 +10,7 @@
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
@@ -103,9 +104,11 @@ CueLineConverter FormatLineConverter(const ConvertOptions& options, ConversionRe
 
 }  // namespace
 
-std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
+std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& chosen,
                                    std::string_view name, ConversionReport& report) {
   CheckNoTextAfterNul(text, name);
+  const ConvertOptions options = WithLettersOf(text, chosen);  // one letter style for the file
+  report.letters = options.letters;
   const SubtitleFormat format = options.format.value_or(DetectSubtitleFormat(text, name));
   const SubtitleFormat written = options.to.value_or(format);
   if (written == SubtitleFormat::kAss && format != SubtitleFormat::kAss) {
@@ -218,10 +221,11 @@ OutputEncoding OutputEncodingFor(const ConversionReport& report, const ConvertOp
 }
 
 std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
-                                 std::string_view name, ConversionReport* report) {
+                                 std::string_view name, ConversionReport* report,
+                                 SourceEncodingChoice sourceEncoding) {
   ConversionReport found;
   SourceDecoding decoding;
-  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  const std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding, sourceEncoding);
   found.Take(decoding);
   found.alreadyConverted = IsConvertedText(text);
   const std::u16string out = ConvertSubtitleText(text, options, name, found);

@@ -7,6 +7,7 @@
 
 #include "velorin/bidi/nbidi.h"
 #include "velorin/subtitle/lam_alef.h"
+#include "velorin/subtitle/script_letters.h"
 
 namespace velorin {
 
@@ -51,6 +52,7 @@ bool IsDirectionalFormatting(char16_t c) noexcept {
 
 std::u16string ConvertText(std::u16string_view text, const ConvertOptions& options) {
   if (text.empty()) return {};
+  if (options.letters == LetterStyle::kAuto) return ConvertText(text, WithLettersOf(text, options));
   const ConvertMode mode = ModeOf(options);
   if (mode != ConvertMode::ShapingOnly &&
       std::any_of(text.begin(), text.end(), [](char16_t c) { return IsMarkOrEmbedding(c); })) {
@@ -68,7 +70,7 @@ std::u16string ConvertText(std::u16string_view text, const ConvertOptions& optio
       return result;
     }
     case ConvertMode::FullReversal: {
-      if (!NBidi::HasArabic(text)) return std::u16string(text);
+      if (!HasRightToLeftScript(text)) return std::u16string(text);
       std::u16string visual = NBidi::LogicalToVisual(
           text, /*ArabicShaping=*/true, /*ForceMode=*/true, /*LTRmode=*/false, /*Kamel=*/false,
           /*FixMirror=*/true, StyleOf(options));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/subtitle/converted_text.h"
 
+#include "velorin/subtitle/hebrew_order.h"
 #include "velorin/unicode_data/character_data_resolver.h"
 
 namespace velorin {
@@ -110,8 +111,9 @@ bool IsConvertedText(std::u16string_view text) noexcept {
   const LetterCount count = CountLettersWhile(text, [](const LetterCount& so, std::size_t rest) {
     return so.presentation + rest >= 2 * (so.base + so.other);
   });
-  return count.Letters() >= kConvertedMinimumLetters &&
-         3 * count.presentation >= 2 * count.Letters();
+  return (count.Letters() >= kConvertedMinimumLetters &&
+          3 * count.presentation >= 2 * count.Letters()) ||
+         IsVisualHebrew(text);
 }
 
 }  // namespace velorin

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "velorin/subtitle/cp1256.h"
+#include "velorin/subtitle/code_pages.h"
 #include "velorin/subtitle/failure.h"
 #include "velorin/subtitle/utf.h"
 
@@ -70,6 +70,64 @@ std::optional<std::u16string> RepairedUtf8(std::string_view body, std::size_t of
   return text;
 }
 
+SourceEncoding EncodingOf(CodePage page) noexcept {
+  switch (page) {
+    case CodePage::kWindows1256:
+      return SourceEncoding::Windows1256;
+    case CodePage::kWindows1255:
+      return SourceEncoding::Windows1255;
+    case CodePage::kIso8859_8:
+      return SourceEncoding::Iso8859_8;
+  }
+  return SourceEncoding::Windows1256;
+}
+
+std::u16string ReadCodePage(std::string_view bytes, CodePage page, SourceDecoding& decoding) {
+  decoding.encoding = EncodingOf(page);
+  return DecodeCodePage(bytes, page);
+}
+
+// The text in the encoding the user named.
+std::u16string DecodeAsChosen(std::string_view bytes, SourceEncodingChoice choice,
+                              SourceDecoding& decoding) {
+  using namespace std::string_view_literals;
+  switch (choice) {
+    case SourceEncodingChoice::kDetect:
+      break;
+    case SourceEncodingChoice::kWindows1256:
+      return ReadCodePage(bytes, CodePage::kWindows1256, decoding);
+    case SourceEncodingChoice::kWindows1255:
+      return ReadCodePage(bytes, CodePage::kWindows1255, decoding);
+    case SourceEncodingChoice::kIso8859_8:
+      return ReadCodePage(bytes, CodePage::kIso8859_8, decoding);
+    case SourceEncodingChoice::kUtf8: {
+      const bool marked = StartsWith(bytes, "\xEF\xBB\xBF"sv);
+      const std::size_t skip = marked ? 3 : 0;
+      decoding.encoding = marked ? SourceEncoding::Utf8Mark : SourceEncoding::Utf8;
+      std::u16string text;
+      const Utf8Repair repair = DecodeUtf8Replacing(bytes.substr(skip), text);
+      decoding.invalidBytes = repair.invalidBytes;
+      decoding.firstInvalidByte = repair.invalidBytes > 0 ? repair.firstInvalid + skip : 0;
+      return text;
+    }
+    case SourceEncodingChoice::kUtf16: {
+      if (StartsWith(bytes, "\xFF\xFE"sv)) {
+        decoding.encoding = SourceEncoding::Utf16LeMark;
+        return DecodeMarkedUtf16(bytes, 2, std::endian::little, decoding);
+      }
+      if (StartsWith(bytes, "\xFE\xFF"sv)) {
+        decoding.encoding = SourceEncoding::Utf16BeMark;
+        return DecodeMarkedUtf16(bytes, 2, std::endian::big, decoding);
+      }
+      const std::endian order = PlainUtf16Order(bytes).value_or(std::endian::little);
+      decoding.encoding =
+          order == std::endian::little ? SourceEncoding::Utf16Le : SourceEncoding::Utf16Be;
+      return DecodeMarkedUtf16(bytes, 0, order, decoding);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string_view EncodingName(SourceEncoding encoding) noexcept {
@@ -88,14 +146,19 @@ std::string_view EncodingName(SourceEncoding encoding) noexcept {
       return "UTF-16 BE without mark";
     case SourceEncoding::Windows1256:
       return "Windows-1256";
+    case SourceEncoding::Windows1255:
+      return "Windows-1255";
+    case SourceEncoding::Iso8859_8:
+      return "ISO-8859-8";
   }
   return "unknown";
 }
 
 std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,
-                                  SourceDecoding& decoding) {
+                                  SourceDecoding& decoding, SourceEncodingChoice choice) {
   using namespace std::string_view_literals;
   decoding = SourceDecoding{};
+  if (choice != SourceEncodingChoice::kDetect) return DecodeAsChosen(bytes, choice, decoding);
   if (StartsWith(bytes, "\xEF\xBB\xBF"sv)) {
     decoding.encoding = SourceEncoding::Utf8Mark;
     std::u16string text;
@@ -126,8 +189,11 @@ std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,
   if (DecodeUtf8(bytes, text) == std::string_view::npos) return text;
   std::u16string().swap(text);  // release before the second decoding
   if (auto repaired = RepairedUtf8(bytes, 0, decoding)) return std::move(*repaired);
-  decoding.encoding = SourceEncoding::Windows1256;
-  return AnsiTo1256(bytes);
+  // Neither: a code page, when one reads as plausible text; refused otherwise, rather than
+  // converting text of another script or mojibake.
+  const std::optional<CodePage> page = PlausibleCodePage(bytes);
+  if (!page) ThrowDecodeFailure(FailureKind::kUnknownEncoding, name);
+  return ReadCodePage(bytes, *page, decoding);
 }
 
 std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,

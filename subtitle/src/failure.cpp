@@ -81,6 +81,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "code-page-unavailable";
     case FailureKind::kMalformedLine:
       return "malformed-line";
+    case FailureKind::kUnknownEncoding:
+      return "unknown-encoding";
     case FailureKind::kSystem:
       return "system";
     case FailureKind::kNoFileName:
@@ -199,6 +201,12 @@ std::string EnglishText(const Failure& f) {
     case FailureKind::kMalformedLine:
       return "Cannot convert " + file + ": line " + std::to_string(f.position) + " should be " +
              f.other + ", and is not; nothing was written.";
+    case FailureKind::kUnknownEncoding:
+      return "Cannot read file " + file +
+             ": its encoding was not recognised. It is not UTF-8 or UTF-16, and read as Arabic "
+             "(Windows-1256) or Hebrew (Windows-1255, ISO-8859-8) it gives no plausible text; "
+             "nothing was written. If you know its encoding, name it with --source-encoding "
+             "cp1256|cp1255|iso-8859-8|utf8|utf16.";
     case FailureKind::kSystem:
       if (f.operation == FileOperation::kOpenFolder) {
         return "Cannot open folder " + Quoted(f.other) + " of " + file + ". " + reason;

@@ -6,6 +6,7 @@
 #include "line_split.h"
 #include "velorin/subtitle/convert_text.h"
 #include "velorin/subtitle/cue_line.h"
+#include "velorin/subtitle/script_letters.h"
 
 namespace velorin {
 namespace {
@@ -37,9 +38,10 @@ void WalkOverrideBlocks(std::u16string_view s, const PieceConverter& convert, st
       [&](std::u16string_view markup) { out += markup; });
 }
 
-void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
+void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& chosen,
                              std::u16string& out) {
   const std::u16string prepared = PrepareTextLine(line);
+  const ConvertOptions options = WithLettersOf(prepared, chosen);
   WalkOverrideBlocks(
       prepared, [&options](std::u16string_view piece) { return ConvertText(piece, options); }, out);
 }

@@ -150,10 +150,11 @@ void RequireLinesTurnedBack(const UnconversionReport& report, const UnconvertReq
 }
 
 std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
-                                   bool force, std::string_view name, UnconversionReport* report) {
+                                   bool force, std::string_view name, UnconversionReport* report,
+                                   SourceEncodingChoice sourceEncoding) {
   UnconversionReport found;
   SourceDecoding decoding;
-  std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding);
+  std::u16string text = DecodeSubtitleText(sourceBytes, name, decoding, sourceEncoding);
   found.encoding = decoding.encoding;
   found.invalidBytes = decoding.invalidBytes;
   found.firstInvalidByte = decoding.firstInvalidByte;

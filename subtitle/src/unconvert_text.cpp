@@ -8,6 +8,7 @@
 
 #include "velorin/bidi/nbidi.h"
 #include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/unicode_data/character_data_resolver.h"
 #include "velorin/unicode_data/mirror_resolver.h"
@@ -299,8 +300,8 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
   if (piece.empty()) return std::u16string();
   const ConvertMode mode = ModeOf(options.convertedWith);
   if (mode == ConvertMode::ReverseOnly) return UnconvertReverse(piece, options);
-  // Full reversal leaves a piece without Arabic script as it was.
-  if (mode == ConvertMode::FullReversal && !NBidi::HasArabic(piece)) {
+  // Full reversal leaves a piece without right-to-left letters as it was.
+  if (mode == ConvertMode::FullReversal && !HasRightToLeftScript(piece)) {
     if (ConvertsBackTo(piece, piece, options.convertedWith)) return std::u16string(piece);
     return std::nullopt;
   }

@@ -261,18 +261,22 @@ TEST(Cli, EncodingOption) {
 
 // Each device option reaches the conversion of every command.
 TEST(Cli, LetterDigitAndLamAlefOptions) {
-  // "يلا 12" shaped only: yeh initial, lam medial, alef final, then the digits.
+  // "يلا 12" shaped only: yeh initial, lam medial, alef final, then the digits. The line shows
+  // no Persian letter, so by default its Arabic yeh stays (FEF3); Persian letters make it Farsi
+  // yeh (FBFE).
   const std::string line = "\xD9\x8A\xD9\x84\xD8\xA7 12\n";
   struct Case {
     std::string args;
     std::string expected;
   };
   const Case cases[] = {
-      {"", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"", "\xEF\xBB\xB3\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
+      {"--letters persian", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
       {"--letters arabic", "\xEF\xBB\xB3\xEF\xBB\xA0\xEF\xBA\x8E \xD9\xA1\xD9\xA2\n"},
-      {"--digits persian", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xDB\xB1\xDB\xB2\n"},
-      {"--digits keep", "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E 12\n"},
-      {"--lam-alef ligature", "\xEF\xAF\xBE\xEF\xBB\xBC \xD9\xA1\xD9\xA2\n"},
+      {"--letters persian --digits persian",
+       "\xEF\xAF\xBE\xEF\xBB\xA0\xEF\xBA\x8E \xDB\xB1\xDB\xB2\n"},
+      {"--digits keep", "\xEF\xBB\xB3\xEF\xBB\xA0\xEF\xBA\x8E 12\n"},
+      {"--lam-alef ligature", "\xEF\xBB\xB3\xEF\xBB\xBC \xD9\xA1\xD9\xA2\n"},
   };
   ScratchDir dir;
   WriteBytes(dir / "film.srt", "1\n00:00:01,000 --> 00:00:02,000\n" + line);
@@ -299,7 +303,35 @@ TEST(Cli, LetterDigitAndLamAlefOptions) {
           .status,
       0);
   EXPECT_EQ(ReadBytes(dir / "all/a.srt"),
-            "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xEF\xAF\xBE\xEF\xBB\xBC 12\r\n\r\n");
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xEF\xBB\xB3\xEF\xBB\xBC 12\r\n\r\n");
+}
+
+// Legacy code pages: detect names the one read; bytes that read as no plausible text are
+// refused with the way to say the encoding, which --source-encoding then reads.
+TEST(Cli, SourceEncodings) {
+  ScratchDir dir;
+  const std::string cue = "1\r\n00:00:01,000 --> 00:00:02,000\r\n";
+  // "שלום, מה שלומך?" in Windows-1255.
+  WriteBytes(dir / "he.srt", cue + "\xF9\xEC\xE5\xED, \xEE\xE4 \xF9\xEC\xE5\xEE\xEA?\r\n");
+  Result r = RunVelorin("detect " + Quoted(dir / "he.srt"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("not converted (Windows-1255)"), std::string::npos) << r.out;
+  // "¿Dónde está?" in Latin-1: á read as an Arabic letter inside a Latin word.
+  WriteBytes(dir / "es.srt", cue +
+                                 "\xBF"
+                                 "D\xF3nde est\xE1? Ma\xF1"
+                                 "ana.\r\n");
+  r = RunVelorin("convert " + Quoted(dir / "es.srt") + " -o " + Quoted(dir / "out.srt"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("es.srt"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--source-encoding"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "out.srt"));
+  r = RunVelorin("convert --source-encoding cp1256 " + Quoted(dir / "es.srt") + " -o " +
+                 Quoted(dir / "out.srt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = RunVelorin("detect --source-encoding iso-8859-8 " + Quoted(dir / "he.srt"));
+  EXPECT_NE(r.out.find("(ISO-8859-8)"), std::string::npos) << r.out;
+  EXPECT_EQ(RunVelorin("convert --source-encoding latin9 " + Quoted(dir / "he.srt")).status, 2);
 }
 
 TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {

@@ -201,12 +201,22 @@ TEST(CliFaults, FiftyMegabytesOfRandomBytes) {
   if (kSanitized) GTEST_SKIP() << "too slow under the sanitizers";
   ScratchDir dir;
   std::string bytes = RandomBytes(50 * kMiB, 6);
-  bytes[0] = 'x';  // no byte-order mark: the bytes are read as Windows-1256
+  bytes[0] = 'x';  // no byte-order mark
   WriteBytes(dir / "random.srt", bytes);
   WriteBytes(dir / "target.srt", "old target");
 
-  ChildResult r = RunVelorin("random bytes, full", bytes.size(),
+  // Read in no code page as plausible text: refused as of no known encoding.
+  ChildResult r = RunVelorin("random bytes, encoding unknown", bytes.size(),
                              {"convert", dir / "random.srt", "-o", dir / "target.srt"}, dir);
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_NE(r.err.find("its encoding was not recognised"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "target.srt"), "old target");
+
+  // Named Windows-1256, the bytes are read as such.
+  r = RunVelorin(
+      "random bytes, full", bytes.size(),
+      {"convert", "--source-encoding", "cp1256", dir / "random.srt", "-o", dir / "target.srt"},
+      dir);
   // Random bytes hold NULs with text after them: not a subtitle, refused, nothing written.
   EXPECT_EQ(r.exitStatus, 1);
   EXPECT_TRUE(r.err.starts_with("velorin: Cannot convert \"" + dir / "random.srt" +
@@ -251,7 +261,9 @@ TEST(CliFaults, RandomBytesAsCueText) {
     std::filesystem::remove(dir / "out.srt");
     const ChildResult r =
         RunVelorin(std::string("random bytes as cue text, ") + mode, source.size(),
-                   {"convert", "--mode", mode, dir / "cues.srt", "-o", dir / "out.srt"}, dir);
+                   {"convert", "--mode", mode, "--source-encoding", "cp1256", dir / "cues.srt",
+                    "-o", dir / "out.srt"},
+                   dir);
     EXPECT_EQ(r.exitStatus, 0) << mode;
     EXPECT_EQ(WarningsOf(r.err), "") << mode;
     // Every cue ends with its separator: no line failed.

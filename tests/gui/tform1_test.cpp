@@ -132,6 +132,11 @@ const QString kDialogue = QString::fromUtf16(
     u"- \u06A9\u062C\u0627 \u0628\u0648\u062F\u06CC\u061F\r\n"
     u"- \u062E\u0627\u0646\u0647 \u0628\u0648\u062F\u0645\u060C DVD "
     u"\u0645\u06CC\u200C\u062F\u06CC\u062F\u0645.");
+// The completion of one conversion says which letters the file showed.
+const QString kFinishedPersian =
+    "completion Covert Is Finish\n\nThe file is Persian: Persian letters were written.";
+const QString kFinishedOther =
+    "completion Covert Is Finish\n\nThe file is not Persian: its letters were written as typed.";
 
 QByteArray Subtitle(const QString& text) {
   return "\xEF\xBB\xBF"
@@ -356,7 +361,7 @@ class TForm1Test : public QObject {
     prompter_.openAnswers = {film};
     Click("ButOpen");
     Click("ButConvert");
-    QCOMPARE(prompter_.log, (QStringList{"open Subtitles(*.srt)", "completion Covert Is Finish"}));
+    QCOMPARE(prompter_.log, (QStringList{"open Subtitles(*.srt)", kFinishedPersian}));
     const QByteArray out = ReadFile(film);
     QVERIFY(IsUtf16Output(out));
     const QString text = DecodeUtf16(out);
@@ -392,7 +397,9 @@ class TForm1Test : public QObject {
     Control<QCheckBox>("chkReverse")->setChecked(reverse);
     Control<QCheckBox>("chkJustReverse")->setChecked(justReverse);
     Click("ButConvert");
-    QCOMPARE(prompter_.log, QStringList{"completion Covert Is Finish"});
+    // Reverse only writes the letters as they are: nothing to say about them.
+    QCOMPARE(prompter_.log,
+             QStringList{justReverse ? QString("completion Covert Is Finish") : kFinishedOther});
     const QByteArray out = ReadFile(Path("out.srt"));
     QCOMPARE(IsUtf16Output(out), utf16);
     const QString text = utf16 ? DecodeUtf16(out) : QString::fromLatin1(out);
@@ -447,7 +454,7 @@ class TForm1Test : public QObject {
     prompter_.log.clear();
     Save()->setText(Path("out.srt"));
     Click("ButConvert");
-    QCOMPARE(prompter_.log, QStringList{"completion Covert Is Finish"});
+    QCOMPARE(prompter_.log, QStringList{kFinishedPersian});
     QVERIFY(IsUtf16Output(ReadFile(Path("out.srt"))));
   }
 
@@ -460,8 +467,7 @@ class TForm1Test : public QObject {
     Control<QCheckBox>("chkDelSub")->setChecked(true);
     Save()->setText(Path("ticked.srt"));
     Click("ButConvert");
-    QCOMPARE(prompter_.log,
-             (QStringList{"completion Covert Is Finish", "completion Covert Is Finish"}));
+    QCOMPARE(prompter_.log, (QStringList{kFinishedPersian, kFinishedPersian}));
     QCOMPARE(ReadFile(film), Subtitle(kPersian));
     QCOMPARE(ReadFile(Path("ticked.srt")), ReadFile(Path("plain.srt")));
   }
@@ -476,7 +482,7 @@ class TForm1Test : public QObject {
     Src()->setText(film);
     Save()->setText(film);
     Click("ButConvert");
-    QCOMPARE(prompter_.log, QStringList{"completion Covert Is Finish"});
+    QCOMPARE(prompter_.log, QStringList{kFinishedPersian});
     const QByteArray converted = ReadFile(film);
     QCOMPARE(ReadFile(film + ".bak"), original);
 
@@ -500,7 +506,7 @@ class TForm1Test : public QObject {
     Save()->setText(film);
     Click("ButConvert");
     QCOMPARE(prompter_.log.size(), 2);
-    QCOMPARE(prompter_.log[1], QString("completion Covert Is Finish"));
+    QCOMPARE(prompter_.log[1], kFinishedOther);
     // Written again from its ordinary text: never converted twice over.
     QCOMPARE(ReadFile(film), converted);
     QCOMPARE(ReadFile(film + ".bak"), original);  // the first original is the one kept
@@ -746,7 +752,7 @@ class TForm1Test : public QObject {
              (QStringList{"warning 1 line(s) of \"" + film +
                               "\" looked like timing lines but were not recognised (expected "
                               "\"00:00:01,000 --> 00:00:04,000\"); their cues were left out.",
-                          "completion Covert Is Finish"}));
+                          kFinishedPersian}));
   }
 
   // Invalid bytes and text outside any cue are told in one warning, before the completion.
@@ -767,7 +773,7 @@ class TForm1Test : public QObject {
                               film +
                               "\" belong to no cue and were left out (text before the first "
                               "timing line, or after a blank line inside a cue).",
-                          "completion Covert Is Finish"}));
+                          kFinishedOther}));
   }
 
   // Lines of text outside any cue (after a blank line inside a cue) are named in the box that
@@ -977,7 +983,7 @@ class TForm1Test : public QObject {
   void summaryFollowsTheMode() {
     auto* summary = Control<QLabel>("lblOptions");
     const QString full = QString::fromUtf16(
-        u"Writes UTF-16 LE\nPersian letters, Arabic-Indic digits, lam-alef apart");
+        u"Writes UTF-16 LE\nfile's letters, Arabic-Indic digits, lam-alef apart");
     QCOMPARE(summary->text(), full);
     Control<QCheckBox>("chkJustReverse")->setChecked(true);
     QCOMPARE(summary->text(), QString("Writes Windows-1256, text reversed only"));
@@ -1077,7 +1083,9 @@ class TForm1Test : public QObject {
     Click("butOptions");
     QCOMPARE(prompter_.log.size(), 1);
     QVERIFY(prompter_.log[0].startsWith("options "));
-    QVERIFY(Control<QLabel>("lblOptions")->text().startsWith("Writes UTF-16 LE\nPersian letters"));
+    QVERIFY(Control<QLabel>("lblOptions")
+                ->text()
+                .startsWith("Writes UTF-16 LE\nfile's letters"));
     QVERIFY(velorin::OptionSettings().allKeys().isEmpty());
   }
 
@@ -1103,8 +1111,9 @@ class TForm1Test : public QObject {
       settings.setValue("options/lamAlef", 7);
     }
     form_ = std::make_unique<velorin::TForm1>(prompter_);
-    QCOMPARE(Control<QLabel>("lblOptions")->text(),
-             QString("Writes UTF-16 LE\nPersian letters, digits as typed, lam-alef apart"));
+    QCOMPARE(
+        Control<QLabel>("lblOptions")->text(),
+        QString("Writes UTF-16 LE\nfile's letters, digits as typed, lam-alef apart"));
   }
 
   // The real options dialog shows the given choices, gives back the chosen ones with the mode
@@ -1126,11 +1135,11 @@ class TForm1Test : public QObject {
     QVERIFY(!windows1256->isChecked());
     QCOMPARE(digits->currentIndex(), 2);
     QCOMPARE(encoding->count(), 3);  // no Windows-1256 for full reversal and shaping only
-    QCOMPARE(letters->count(), 2);
+    QCOMPARE(letters->count(), 3);   // as the file shows, Persian, Arabic
     QCOMPARE(digits->count(), 3);
     QCOMPARE(lamAlef->count(), 2);
 
-    letters->setCurrentIndex(1);
+    letters->setCurrentIndex(2);
     lamAlef->setCurrentIndex(1);
     velorin::ConvertOptions chosen = dialog.Chosen(current);
     QVERIFY(!chosen.chkReverse && chosen.chkJustReverse);

@@ -112,9 +112,10 @@ bool Marked(const QString& text) {
   return text.startsWith(QChar(0x00AB)) && text.endsWith(QChar(0x00BB));
 }
 
-bool HasArabicScript(const QString& text) {
+// Arabic script or Hebrew: text of a right-to-left translation.
+bool HasRightToLeftScript(const QString& text) {
   for (const QChar c : text) {
-    if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF) return true;
+    if (c.unicode() >= 0x0590 && c.unicode() <= 0x06FF) return true;
   }
   return false;
 }
@@ -367,8 +368,8 @@ class WindowUsersTest : public QObject {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::newRow("Hebrew (right to left, no translation)")
-        << QLocale(QLocale::Hebrew, QLocale::Israel);
+    QTest::newRow("Urdu (right to left, no translation)")
+        << QLocale(QLocale::Urdu, QLocale::Pakistan);
     QTest::newRow("C") << QLocale::c();
   }
 
@@ -428,17 +429,43 @@ class WindowUsersTest : public QObject {
     Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
     QCOMPARE(prompter_.log, QStringList{QString::fromUtf8("notice ملف الترجمة غير موجود")});
-    QVERIFY(HasArabicScript(velorin::TForm1::SubtitleFilter()));
+    QVERIFY(HasRightToLeftScript(velorin::TForm1::SubtitleFilter()));
     QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
              QString::fromUtf8("مجلد"));
   }
 
-  // Each failure of the conversion and of the file layer has its own words in Persian and in
-  // Arabic, built from its facts: no English left, every path, number and name isolated.
+  // The Hebrew window, chosen for Hebrew under either of its locale names.
+  void hebrewWindow_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("he") << QLocale(QLocale::Hebrew, QLocale::Israel);
+    QTest::newRow("iw") << QLocale(QStringLiteral("iw_IL"));
+  }
+
+  void hebrewWindow() {
+    QFETCH(QLocale, locale);
+    const velorin::Translation hebrew(locale);
+    QVERIFY(hebrew.program());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    velorin::TForm1 form(prompter_);
+    const std::pair<const char*, QString> captions[] = {
+        {"ButConvert", QString::fromUtf8("\u200F2- המרה")},
+        {"butConveretAll", QString::fromUtf8("המרת כל התיקייה")},
+        {"chkJustReverse", QString::fromUtf8("היפוך בלבד")},
+        {"butOptions", QString::fromUtf8("הגדרות…")},
+    };
+    for (const auto& [name, caption] : captions) QCOMPARE(Text(&form, name), caption);
+    Edit(&form, "EdtSrt")->setText(Path("absent.srt"));
+    qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
+    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8("notice קובץ הכתוביות אינו קיים")});
+  }
+
+  // Each failure of the conversion and of the file layer has its own words in Persian, Arabic
+  // and Hebrew, built from its facts: no English left, every path, number and name isolated.
   void everyFailureIsWordedInPersianAndArabic_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran);
     QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel);
   }
 
   void everyFailureIsWordedInPersianAndArabic() {
@@ -450,7 +477,7 @@ class WindowUsersTest : public QObject {
     for (const velorin::Failure& failure : failures) {
       const QString text = velorin::FailureText(failure);
       const QString name = QString::fromLatin1(velorin::FailureKindName(failure.kind));
-      QVERIFY2(HasArabicScript(text), qPrintable(name + ": " + text));
+      QVERIFY2(HasRightToLeftScript(text), qPrintable(name + ": " + text));
       QVERIFY2(LatinOutsideIsolates(text).isEmpty(), qPrintable(name + ": " + text));
       QVERIFY2(text.contains(QString::fromUtf8("\u2066/tmp/subs/film.srt")) ||
                    failure.kind == velorin::FailureKind::kCodePageUnavailable,
@@ -459,7 +486,7 @@ class WindowUsersTest : public QObject {
     }
     QCOMPARE(texts.size(), int(failures.size()));  // no two failures read alike
     // The reasons the system gives have words of their own.
-    QVERIFY(HasArabicScript(velorin::SystemReason(ENOSPC)));
+    QVERIFY(HasRightToLeftScript(velorin::SystemReason(ENOSPC)));
   }
 
   // A Persian message holding a path and a timing example, laid out right to left by Qt's own
@@ -562,7 +589,9 @@ class WindowUsersTest : public QObject {
     }
     // The window converts the file the field shows.
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
-    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8("completion تبدیل تمام شد")});
+    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8(
+                                "completion تبدیل تمام شد\n\nفایل فارسی نیست: حروفش همان‌طور که "
+                                "نوشته شده بود ماند.")});
   }
 
   // The real file dialogs open in the remembered folder, in the locale's language and direction.
@@ -617,7 +646,7 @@ class WindowUsersTest : public QObject {
     QCOMPARE(folder, QDir(Path("subs")).absolutePath());
     QCOMPARE(direction, locale.textDirection());
     QCOMPARE(dialogLocale.language(), locale.language());
-    QVERIFY2(HasArabicScript(cancel) == (locale.language() == QLocale::Persian),
+    QVERIFY2(HasRightToLeftScript(cancel) == (locale.language() == QLocale::Persian),
              qPrintable(cancel));
     QVERIFY2(HasArabicScript(kind) == (locale.language() == QLocale::Persian), qPrintable(kind));
     QCOMPARE(cut, QList<int>{});

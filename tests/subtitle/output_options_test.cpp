@@ -133,8 +133,11 @@ TEST(LetterStyle, ArabicKeepsTheLettersAsTypedAndShapesThem) {
   using enum LetterStyle;
   ExpectConversions({
       // Persian: Farsi yeh, keheh and heh forms (teh marbuta becomes heh).
-      {kShape, text, u"\uFBFE\uFB91\uFEEA \uFEEB\uFEEE"},
-      {kFull, text, u"\uFEEE\uFEEB \uFEEA\uFB91\uFEF3"},  // initial yeh given back as FEF3
+      {Letters(kShape, kPersian), text, u"\uFBFE\uFB91\uFEEA \uFEEB\uFEEE"},
+      // initial yeh given back as FEF3
+      {Letters(kFull, kPersian), text, u"\uFEEE\uFEEB \uFEEA\uFB91\uFEF3"},
+      // By default the letters follow the text, which shows no Persian: as typed.
+      {kShape, text, u"\uFEF3\uFEDC\uFE94 \uFBAC\uFEEE"},
       // Arabic: yeh, kaf, teh marbuta and heh doachashmee in their own forms.
       {Letters(kShape, kArabic), text, u"\uFEF3\uFEDC\uFE94 \uFBAC\uFEEE"},
       {Letters(kFull, kArabic), text, u"\uFEEE\uFBAC \uFE94\uFEDC\uFEF3"},

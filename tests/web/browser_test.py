@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The web page in headless Chromium: its downloads are byte for byte what the command line
 writes (served, and as the single file velorin.html opened from disk), it reports what it read
-and what went wrong, it works from the keyboard in its three languages and remembers the
+and what went wrong, it works from the keyboard in its four languages and remembers the
 language and the options, its preview draws each line on one row, the served site is an
 installable app that converts with the server gone and takes a new version on the next visit,
 and it asks for nothing but its own files, with nothing in the console.
@@ -153,7 +153,8 @@ class SameBytesAsNative(unittest.TestCase):
         # (drop-down list, value, the command line's flags, the list's default)
         cases = [("opt-encoding", v, ["--encoding", v], "") for v in
                  ("utf16", "utf8-bom", "utf8", "cp1256")]
-        cases += [("opt-letters", "arabic", ["--letters", "arabic"], "persian"),
+        cases += [("opt-letters", "arabic", ["--letters", "arabic"], "auto"),
+                  ("opt-letters", "persian", ["--letters", "persian"], "auto"),
                   ("opt-digits", "persian", ["--digits", "persian"], "arabic-indic"),
                   ("opt-digits", "keep", ["--digits", "keep"], "arabic-indic"),
                   ("opt-lam-alef", "ligature", ["--lam-alef", "ligature"], "separate")]

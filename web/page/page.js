@@ -62,11 +62,13 @@
     }
   }
 
-  // The language chosen last, else Arabic for a browser that asks for Arabic first, else Persian.
+  // The language chosen last, else Arabic or Hebrew for a browser that asks for it first, else
+  // Persian.
   function startingLanguage() {
     const stored = recall(STORED_LANGUAGE);
     if (LANGUAGES.includes(stored)) return stored;
     const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    if (/^(he|iw)\b/i.test(first)) return 'he';
     return /^ar\b/i.test(first) ? 'ar' : 'fa';
   }
 
@@ -405,6 +407,11 @@
                      element('dd', {class: 'encoding'}, t('encodings')[r.encoding] || r.encoding),
                      element('dt', {}, t('cues')),
                      element('dd', {class: 'cues'}, number(r.cues)));
+        if (r.letters) {
+          item.dataset.letters = r.letters;
+          facts.append(element('dt', {}, t('lettersTaken')),
+                       element('dd', {class: 'letters'}, t('lettersTakenNames')[r.letters]));
+        }
         item.append(facts);
         item.dataset.kind = r.kind || '';
         const kind = kindWords(r);

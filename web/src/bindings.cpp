@@ -5,8 +5,8 @@
 //                  options: {target, mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
 //     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack,
-//     alreadyRight, keptLines, kind, kindCertainty, kindLines, rtlLines, originalHead: string,
-//     convertedHead: string}
+//     alreadyRight, letters, keptLines, kind, kindCertainty, kindLines, rtlLines,
+//     originalHead: string, convertedHead: string}
 //   Module.unconvert(bytes: Uint8Array, name: string) -> the same, the bytes and convertedHead
 //     being the ordinary text (UTF-8 with mark)
 #include <emscripten/bind.h>
@@ -38,6 +38,7 @@ val ToJavaScript(const velorin::web::PageResult& r) {
   out.set("alreadyConverted", r.alreadyConverted);
   out.set("canTurnBack", r.canTurnBack);
   out.set("alreadyRight", r.alreadyRight);
+  out.set("letters", r.letters);
   out.set("keptLines", r.keptLines);
   out.set("kind", r.kind);
   out.set("kindCertainty", r.kindCertainty);

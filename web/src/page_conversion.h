@@ -41,6 +41,8 @@ struct PageResult {
   bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
   bool canTurnBack = false;       // the source is converted text, in any mode (DetectConversion)
   bool alreadyRight = false;      // the source already is what the target (not tv) writes
+  std::string letters;   // the letter style written ("persian", "arabic"): with "auto", the one
+                         // the file showed
   double keptLines = 0;  // turning back: text lines with no proven original, kept as they were
   // What the source holds, as the conversion read it (ReadTextKind): the kind's name
   // (kTextKindNames), how sure the reading is (0 to 1), the lines of that kind and the lines

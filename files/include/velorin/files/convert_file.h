@@ -32,6 +32,8 @@ struct FileOptions {
   // target, no temporary file, no backup. ConvertResult::backup names the backup that would be
   // made.
   bool dryRun = false;
+  // What the source's bytes are written in; by default the bytes tell (DecodeSubtitleText).
+  SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect;
   // Where a batch looks up the backups beside its files, each folder listed once
   // (backup_index.h); none: a file's folder is listed for its backup.
   BackupIndex* backups = nullptr;

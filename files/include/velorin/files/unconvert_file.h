@@ -29,9 +29,9 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
                                   const FileOptions& files = {}, const WriteSeams& seams = {});
 
 // How `source` was converted, read as safely as a conversion reads it; nullopt (and the sink
-// told) when there is no such source.
-std::optional<DetectedConversion> DetectSubtitleFile(const std::string& source,
-                                                     const MessageSink& sink,
-                                                     SourceEncoding* encoding = nullptr);
+// told) when there is no such source. `choice` says the source's encoding, as FileOptions does.
+std::optional<DetectedConversion> DetectSubtitleFile(
+    const std::string& source, const MessageSink& sink, SourceEncoding* encoding = nullptr,
+    SourceEncodingChoice choice = SourceEncodingChoice::kDetect);
 
 }  // namespace velorin

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "velorin/subtitle/convert_options.h"
+#include "velorin/subtitle/convert_subtitle.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,5 +44,9 @@ class OptionsDialog final : public QDialog {
 // "Persian letters, Arabic-Indic digits, lam-alef apart"); reverse only names just its
 // encoding, the targets other than the TV their encoding and letters.
 QString OptionsSummary(const ConvertOptions& options);
+
+// For a conversion whose letters follow the file: a paragraph (after a blank line) saying which
+// letter style the file showed; empty when the options chose the style, or reverse only.
+QString LettersTakenNote(const ConvertOptions& options, const ConversionReport& report);
 
 }  // namespace velorin

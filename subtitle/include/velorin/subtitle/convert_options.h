@@ -2,7 +2,7 @@
 // The one options value of a conversion: the mode (the window's two check boxes) and the device
 // options (output encoding, letters, digits, lam-alef). The conversion, the batch, the command
 // line and the window all pass this value; its defaults give the conversion the program has
-// always made.
+// always made, with the letter style taken from the text.
 #pragma once
 
 #include <array>
@@ -23,6 +23,7 @@ enum class UnicodeEncoding {
 
 // How the engine writes Arabic-script letters.
 enum class LetterStyle {
+  kAuto,     // as the text shows: Persian for Persian text, Arabic otherwise (script_letters.h)
   kPersian,  // the Persian letter substitutions (Arabic yeh and kaf become the Persian forms...)
   kArabic,   // letters as typed (ي ى ك ة ھ stay), shaped as such
 };
@@ -38,6 +39,17 @@ enum class DigitStyle {
 enum class LamAlefStyle {
   kSeparate,  // two presentation forms, lam and alef
   kLigature,  // one ligature character
+};
+
+// What the bytes of a source are written in, when the user says so (--source-encoding, a
+// file option: files/convert_file.h); otherwise the bytes tell (decoding.h).
+enum class SourceEncodingChoice {
+  kDetect,
+  kWindows1256,
+  kWindows1255,
+  kIso8859_8,
+  kUtf8,
+  kUtf16,  // with a mark, in its order; without one, as the bytes show, little-endian on doubt
 };
 
 // The kind of screen a conversion writes for.
@@ -76,7 +88,7 @@ struct ConvertOptions {
   // Letters, digits and lam-alef concern what the engine writes: full reversal (pieces with
   // Arabic script) and shaping only. Reverse only neither shapes nor substitutes, so they do not
   // change its output; its own U+06CC -> U+064A replacement stays in every style and encoding.
-  LetterStyle letters = LetterStyle::kPersian;
+  LetterStyle letters = LetterStyle::kAuto;
   DigitStyle digits = DigitStyle::kArabicIndic;
   LamAlefStyle lamAlef = LamAlefStyle::kSeparate;
 
@@ -104,9 +116,18 @@ inline constexpr std::array<ChoiceName<UnicodeEncoding>, 3> kEncodingNames{{
     {UnicodeEncoding::kUtf8Bom, "utf8-bom"},
     {UnicodeEncoding::kUtf8, "utf8"},
 }};
-inline constexpr std::array<ChoiceName<LetterStyle>, 2> kLetterNames{{
+inline constexpr std::array<ChoiceName<LetterStyle>, 3> kLetterNames{{
+    {LetterStyle::kAuto, "auto"},
     {LetterStyle::kPersian, "persian"},
     {LetterStyle::kArabic, "arabic"},
+}};
+inline constexpr std::array<ChoiceName<SourceEncodingChoice>, 6> kSourceEncodingNames{{
+    {SourceEncodingChoice::kDetect, "auto"},
+    {SourceEncodingChoice::kWindows1256, "cp1256"},
+    {SourceEncodingChoice::kWindows1255, "cp1255"},
+    {SourceEncodingChoice::kIso8859_8, "iso-8859-8"},
+    {SourceEncodingChoice::kUtf8, "utf8"},
+    {SourceEncodingChoice::kUtf16, "utf16"},
 }};
 inline constexpr std::array<ChoiceName<DigitStyle>, 3> kDigitNames{{
     {DigitStyle::kArabicIndic, "arabic-indic"},

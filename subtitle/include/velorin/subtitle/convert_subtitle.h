@@ -29,6 +29,8 @@ struct ConversionReport {
                                        // cues were left out
   std::size_t skippedTextLines = 0;    // lines of text in no cue (CueWalkStats): left out
   bool alreadyConverted = false;       // the source already is converted text (IsConvertedText)
+  LetterStyle letters = LetterStyle::kPersian;  // the letter style written: the options' own,
+                                                // or the one the text showed for `auto`
   // What the source's text lines hold (ReadTextKind), or what options.from said (then with
   // certainty 1), and the target written.
   KindReading found;
@@ -61,8 +63,11 @@ struct ConversionReport {
 // NUL padding at the very end is cut), or text of which no cue is found (kNoCue; an empty or
 // blank source gives the empty result), or bytes that cannot be decoded. Fills `report` when
 // given.
-std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOptions& options,
-                                 std::string_view name, ConversionReport* report = nullptr);
+// `sourceEncoding` says what the source is written in (DecodeSubtitleText).
+std::string ConvertSubtitleBytes(
+    std::string_view sourceBytes, const ConvertOptions& options, std::string_view name,
+    ConversionReport* report = nullptr,
+    SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect);
 
 // The decoded form: the converted text of a decoded source, with the same refusals. Fills the
 // formats and the counts of the walk in `report`. The source's format is options.format, or
@@ -73,6 +78,7 @@ std::string ConvertSubtitleBytes(std::string_view sourceBytes, const ConvertOpti
 // ASS and WebVTT become SubRip, and SubRip and ASS become WebVTT, before the conversion; ASS is
 // written only from ASS (std::invalid_argument otherwise). A SubRip source with visible text
 // but no cue is refused (kNoCue); malformed ASS and WebVTT lines are refused (kMalformedLine).
+// The letter style `auto` is decided once for the whole text (LettersShownBy).
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& options,
                                    std::string_view name, ConversionReport& report);
 

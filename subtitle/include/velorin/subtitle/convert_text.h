@@ -22,14 +22,16 @@ OutputStyle StyleOf(const ConvertOptions& options) noexcept;
 // The directional formatting characters: U+200E, U+200F and U+202A..U+202E.
 bool IsDirectionalFormatting(char16_t c) noexcept;
 
-// Empty text gives empty text in every mode. Full reversal and reverse only first remove every
-// directional formatting character (the devices they write for would draw each as a box, and
-// Windows-1256 lacks most); a piece left empty gives empty text. Then:
+// Empty text gives empty text in every mode. The letter style `auto` is decided for `text`
+// itself (LettersShownBy); files and lines decide it once for all their pieces. Full reversal and
+// reverse only first remove every directional formatting character (the devices they write for
+// would draw each as a box, and Windows-1256 lacks most); a piece left empty gives empty text.
+// Then:
 //   ReverseOnly:  U+06CC becomes U+064A, the code units are reversed (surrogate pairs are not
 //                 kept together) and one U+0020 is appended.
-//   FullReversal: when NBidi::HasArabic finds Arabic script, the engine's visual order with
-//                 shaping (ForceMode, FixMirror, right-to-left) in StyleOf(options); otherwise
-//                 the text unchanged.
+//   FullReversal: when the text holds Arabic script or Hebrew (HasRightToLeftScript), the
+//                 engine's visual order with shaping (ForceMode, FixMirror, right-to-left) in
+//                 StyleOf(options); otherwise the text unchanged.
 //   ShapingOnly:  NBidi::PerformArabicShaping in StyleOf(options) (shaped, logical order).
 // With the lam-alef ligature, the shaped lam-alef pairs of those two modes are joined
 // (JoinLamAlef); the engine keeps typed ligature characters whole.

@@ -28,7 +28,8 @@ inline constexpr std::size_t kConvertedMinimumLetters = 4;
 // letters presentation forms. Originals hold no presentation form at all; converted text
 // hardly anything else, and a few Latin names or credits do not change that, while one credit
 // line in presentation forms does not make a subtitle in another language converted. Output
-// of the reverse-only conversion keeps base letters and is not recognised.
+// of the reverse-only conversion keeps base letters and is not recognised. Hebrew in visual
+// order (IsVisualHebrew), which the full reversal writes, is converted text too.
 bool IsConvertedText(std::u16string_view text) noexcept;
 
 }  // namespace velorin

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "velorin/subtitle/convert_options.h"
+
 namespace velorin {
 
 // How the bytes of a subtitle were decoded.
@@ -16,9 +18,11 @@ enum class SourceEncoding {
   Utf16BeMark,
   Utf16Le,
   Utf16Be,
-  Windows1256
+  Windows1256,
+  Windows1255,
+  Iso8859_8,
 };
-// "UTF-8 with mark", "UTF-16 LE without mark", "Windows-1256", ...
+// "UTF-8 with mark", "UTF-16 LE without mark", "Windows-1256", "Windows-1255", "ISO-8859-8"...
 std::string_view EncodingName(SourceEncoding encoding) noexcept;
 
 // How a subtitle's bytes were read, and what could not be read as characters.
@@ -39,14 +43,19 @@ inline constexpr std::size_t kRepairableUtf8Percent = 99;
 //   No mark: UTF-16 LE or BE when the first bytes plainly are (zero bytes in one position of
 //   the units and hardly any in the other: the number and timing lines of a subtitle, its
 //   spaces and line breaks are ASCII); otherwise UTF-8 when the bytes are valid UTF-8, or
-//   overwhelmingly so (kRepairableUtf8Percent); otherwise Windows-1256.
+//   overwhelmingly so (kRepairableUtf8Percent); otherwise the code page whose reading is
+//   plausible text (PlausibleCodePage: Windows-1256, Windows-1255 or ISO-8859-8).
+// `choice` other than kDetect says the encoding instead: a code page reads every byte; UTF-8
+// skips its mark and replaces invalid bytes; UTF-16 follows its mark, or without one the order
+// its bytes show (little-endian when they show none).
 // Bytes that are no part of a character become U+FFFD and are counted in `decoding`: the
 // invalid bytes of overwhelmingly valid UTF-8 (with or without mark), and the last byte of a
 // UTF-16 text with a mark and an odd number of bytes.
 // Throws ConversionFailure (kInvalidUtf8) naming `name` when a body behind a UTF-8 mark is not
-// even overwhelmingly valid UTF-8.
+// even overwhelmingly valid UTF-8, and (kUnknownEncoding) when no reading is plausible.
 std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,
-                                  SourceDecoding& decoding);
+                                  SourceDecoding& decoding,
+                                  SourceEncodingChoice choice = SourceEncodingChoice::kDetect);
 // The same, telling only the encoding.
 std::u16string DecodeSubtitleText(std::string_view bytes, std::string_view name,
                                   SourceEncoding* encoding = nullptr);

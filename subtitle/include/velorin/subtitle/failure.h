@@ -29,6 +29,7 @@ enum class FailureKind : std::uint8_t {
                          // that target asks (a tv file is kAlreadyConverted)
   kCodePageUnavailable,  // the C library cannot decode Windows-1256; systemError
   kMalformedLine,        // position: the 1-based line; other: what that line should be
+  kUnknownEncoding,      // neither UTF-8/16 nor a code page that reads as plausible text
   // The files around it.
   kSystem,                   // operation on file failed with systemError
   kNoFileName,               // a path ending in '/', ".", ".."

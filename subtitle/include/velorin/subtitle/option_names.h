@@ -29,7 +29,7 @@ inline constexpr std::string_view kWindows1256Name = "cp1256";
 struct OptionNames {
   std::string mode = "full";
   std::string encoding;  // empty: the mode's own
-  std::string letters = "persian";
+  std::string letters = "auto";
   std::string digits = "arabic-indic";
   std::string lamAlef = "separate";
   std::string target = "tv";  // kTargetNames; player, traditional and plain: UTF-8 with a mark

@@ -65,9 +65,11 @@ void RequireLinesTurnedBack(const UnconversionReport& report, const UnconvertReq
 
 // The bytes form: detects (unless request.from), refuses text that is not converted with
 // kNotConverted unless `force`, turns it back and writes it in request.encoding with its mark.
-// Unless `force`, RequireLinesTurnedBack.
-std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const UnconvertRequest& request,
-                                   bool force, std::string_view name,
-                                   UnconversionReport* report = nullptr);
+// Unless `force`, RequireLinesTurnedBack. `sourceEncoding` says what the source is written in
+// (DecodeSubtitleText).
+std::string UnconvertSubtitleBytes(
+    std::string_view sourceBytes, const UnconvertRequest& request, bool force,
+    std::string_view name, UnconversionReport* report = nullptr,
+    SourceEncodingChoice sourceEncoding = SourceEncodingChoice::kDetect);
 
 }  // namespace velorin
