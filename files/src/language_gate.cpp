@@ -24,9 +24,22 @@ std::optional<std::string> FindLanguage(const std::string& path, const FileOptio
   const std::optional<SourceFile> input =
       ReadSourceFile(path, files.sourceLinks, files.linksFollowedUpTo);
   if (!input) return std::nullopt;
-  const std::u16string text = DecodeSubtitleText(input->bytes, path, nullptr);
+  std::u16string text;
+  try {
+    text = DecodeSubtitleText(input->bytes, path, nullptr);
+  } catch (const ConversionFailure&) {
+    // Bytes the reading refuses (or that only the encoding the user names reads): the
+    // conversion reads them as asked and says what is wrong.
+    return std::nullopt;
+  }
   // Text after a NUL is no subtitle's: the conversion says so, rather than a guess here.
   if (FindNul(text) != std::u16string::npos) return std::nullopt;
+  // Nor can a text without a single letter (empty, blank, numbers only) be in another
+  // language: the conversion takes it, and refuses it when it holds no cue.
+  const bool letters = std::any_of(text.begin(), text.end(), [](char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= u'\u00C0';
+  });
+  if (!letters) return std::nullopt;
   return LanguageOfText(text);
 }
 

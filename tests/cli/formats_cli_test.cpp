@@ -75,12 +75,13 @@ TEST(FormatsCli, AssConvertsInPlaceAndTurnsIntoSubRipBesideIt) {
 TEST(FormatsCli, AMalformedLineNamesTheFileAndLineAndWritesNothing) {
   ScratchDir dir;
   const std::string bad = "[Script Info]\n[Events]\nDialogue: 0,0:00:01.00\n";
-  WriteBytes(dir / "bad.ass", bad);
-  const Outcome out = Velorin(dir.path(), {"convert", "bad.ass"});
+  // Named Persian, as the language gate reads names: the refusal is the reader's.
+  WriteBytes(dir / "bad.fa.ass", bad);
+  const Outcome out = Velorin(dir.path(), {"convert", "bad.fa.ass"});
   EXPECT_EQ(out.status, 1);
-  EXPECT_NE(out.err.find("\"bad.ass\": line 3"), std::string::npos) << out.err;
-  EXPECT_EQ(ReadBytes(dir / "bad.ass"), bad);
-  EXPECT_FALSE(fs::exists(dir / "bad.ass.bak"));
+  EXPECT_NE(out.err.find("\"bad.fa.ass\": line 3"), std::string::npos) << out.err;
+  EXPECT_EQ(ReadBytes(dir / "bad.fa.ass"), bad);
+  EXPECT_FALSE(fs::exists(dir / "bad.fa.ass.bak"));
 }
 
 TEST(FormatsCli, TheLibraryTakesEveryFormatAndTheReportNamesIt) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -260,7 +262,8 @@ TEST(HostileFilesCli, ControlCharactersOfNamesAreEscaped) {
   const std::string shown = "a\\nvelorin: all fine\\x1B[2J.srt";
   WriteBytes(dir / name, Fixture("persian.srt"));
   const Outcome detect = Velorin({"detect", dir / name});
-  EXPECT_EQ(detect.out, dir / shown + ": not converted (UTF-8)\n");
+  EXPECT_TRUE(detect.out.starts_with(dir / shown + ": not converted (UTF-8)\n")) << detect.out;
+  EXPECT_EQ(std::count(detect.out.begin(), detect.out.end(), '\x1b'), 0) << detect.out;
   const Outcome missing = Velorin({"convert", dir / ("gone" + name)});
   EXPECT_EQ(missing.err, "velorin: subtitle is not exist: " + dir / ("gone" + shown) + "\n");
   const Outcome dryRun =

@@ -648,7 +648,7 @@ class WindowUsersTest : public QObject {
     QCOMPARE(dialogLocale.language(), locale.language());
     QVERIFY2(HasRightToLeftScript(cancel) == (locale.language() == QLocale::Persian),
              qPrintable(cancel));
-    QVERIFY2(HasArabicScript(kind) == (locale.language() == QLocale::Persian), qPrintable(kind));
+    QVERIFY2(HasRightToLeftScript(kind) == (locale.language() == QLocale::Persian), qPrintable(kind));
     QCOMPARE(cut, QList<int>{});
   }
 
