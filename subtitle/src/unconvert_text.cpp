@@ -409,6 +409,17 @@ std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
 
 std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
                                                 const UnconvertOptions& options) {
+  if (options.convertedWith.letters == LetterStyle::kAuto) {
+    // The conversion wrote the letters the line's own text asked for: a result stands only
+    // when it asks for the style it was turned back with, as the line converted forward did.
+    for (const LetterStyle style : {LetterStyle::kPersian, LetterStyle::kArabic}) {
+      UnconvertOptions resolved = options;
+      resolved.convertedWith.letters = style;
+      std::optional<std::u16string> back = UnconvertTextLine(line, resolved);
+      if (back && LettersShownBy(*back) == style) return back;
+    }
+    return std::nullopt;
+  }
   if (std::optional<std::u16string> back = UnconvertWalked(line, options, false)) return back;
   if (line.find(u'<') == std::u16string_view::npos) return std::nullopt;
   return UnconvertWalked(line, options, true);

@@ -35,8 +35,12 @@ TEST(UnconvertSubtitle, InPlaceTurnsBackAndKeepsTheConvertedFile) {
     EXPECT_EQ(ReadBytes(path + ".bak"), converted) << mode;
     const std::string back = ReadBytes(path);
     EXPECT_EQ(back.substr(0, 3), "\xEF\xBB\xBF") << mode;
-    // Converted again in the same mode, it gives the converted file back.
+    // Converted again in the same mode and with the letters it was converted with, it gives the
+    // converted file back. (The fixture's only Persian letter is a yeh, which the Persian
+    // letters write as every yeh: turned back it is an Arabic yeh, which `auto` would write as
+    // Arabic letters.)
     ConvertOptions options;
+    options.letters = found->options.letters;
     options.chkReverse = std::string(mode) == "full";
     options.chkJustReverse = std::string(mode) == "reverse";
     EXPECT_EQ(ConvertSubtitleBytes(back, options, "film.srt"), converted) << mode;

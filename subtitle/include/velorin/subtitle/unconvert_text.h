@@ -56,7 +56,9 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
 // that finds none, the line is walked again taking only plain markup tags ("<i>", "</font>")
 // for tags: a '>' typed as text comes out of full reversal as a '<' that opens a tag of its
 // own. nullopt when neither walk finds one, or the result still holds presentation forms
-// (which no ordinary text turned back does).
+// (which no ordinary text turned back does). With the letter style `auto` the line is turned
+// back with each style and the result kept is one whose own text asks for that style
+// (LettersShownBy), as the forward conversion of the line decided.
 std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
                                                 const UnconvertOptions& options);
 
