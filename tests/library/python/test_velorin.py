@@ -61,7 +61,7 @@ class CLibrary:
         o = self.Options()
         self.lib.velorin_options_init(ctypes.byref(o))
         for key, value in options.items():
-            setattr(o, key, value.encode())
+            setattr(o, key, value if isinstance(value, int) else value.encode())
         out, size = ctypes.c_void_p(), ctypes.c_size_t()
         status = self.lib.velorin_convert(data, ctypes.c_size_t(len(data)), ctypes.byref(o), None,
                                           ctypes.byref(out), ctypes.byref(size), None)
@@ -74,11 +74,14 @@ class CLibrary:
 @pytest.mark.parametrize("options", OPTION_SETS, ids=lambda o: ",".join(o.values()) or "default")
 def test_same_bytes_as_the_command_line(options, tmp_path):
     library = CLibrary(os.environ["VELORIN_LIBRARY"])
+    # A file already right for players is refused by both; forced, both write it anew.
+    force = options.get("target", "tv") != "tv"
     for path in subtitles():
         data = path.read_bytes()
-        expected = cli("convert", str(path), "-o", "-", *cli_flags(options))
-        assert velorin.convert(data, **options) == expected, path.name
-        assert library.convert(data, **options) == expected, path.name
+        expected = cli("convert", str(path), "-o", "-", *cli_flags(options),
+                       *(["--force"] if force else []))
+        assert velorin.convert(data, force=force, **options) == expected, path.name
+        assert library.convert(data, force=int(force), **options) == expected, path.name
         if options.get("target", "tv") == "tv":
             converted = tmp_path / path.name
             converted.write_bytes(expected)
