@@ -94,9 +94,14 @@ def test_lines_as_velorin_text():
     if not sample.is_file():
         pytest.skip("no corpus")
     lines = sample.read_text(encoding="utf-8").splitlines()
+    # The text filter settles the letters "auto" from the lines read so far, a line alone from
+    # itself: the whole sample is compared with the letters named, a few lines one by one.
     for options in OPTION_SETS[:2]:
-        expected = cli("text", *cli_flags(options), data="\n".join(lines).encode()).decode()
-        assert [velorin.convert_line(line, **options) for line in lines] == expected.split("\n")
+        named = {"letters": "persian", **options}
+        expected = cli("text", *cli_flags(named), data="\n".join(lines).encode()).decode()
+        assert [velorin.convert_line(line, **named) for line in lines] == expected.split("\n")
+    for line in lines[::150]:
+        assert velorin.convert_line(line) == cli("text", data=line.encode()).decode(), line
 
 
 def test_detection():
