@@ -48,6 +48,7 @@ SUFFIXES = {
     ".py": LINE_HASH, ".sh": LINE_HASH, ".bash": LINE_HASH, ".zsh": LINE_HASH,
     ".cmake": LINE_HASH, ".yml": LINE_HASH, ".yaml": LINE_HASH, ".toml": LINE_HASH,
     ".cfg": LINE_HASH, ".ini": LINE_HASH, ".conf": LINE_HASH, ".desktop": LINE_HASH,
+    ".service": LINE_HASH,
     ".html": BLOCK_MARKUP, ".htm": BLOCK_MARKUP, ".xml": BLOCK_MARKUP, ".md": BLOCK_MARKUP,
     ".qrc": BLOCK_MARKUP, ".ui": BLOCK_MARKUP,
     ".scd": LINE_SEMICOLON,
@@ -66,7 +67,8 @@ SKIPPED_ENDINGS = (
     ".json", ".webmanifest", ".ts", ".qm", ".gz", ".zip", ".wasm", ".ttf", ".otf", ".woff2",
     ".txt",  # data and licence texts; CMakeLists.txt is named above
 )
-SKIPPED_NAMES = ("LICENSE", "COPYING", "packaging/copyright", "packaging/changelog.in")
+SKIPPED_NAMES = ("LICENSE", "COPYING", "packaging/copyright", "packaging/changelog.in",
+                 "py.typed")  # an empty marker file of Python packages
 # Generated files carry the licence of their data, written by their generator.
 GENERATED_FOLDERS = {"unicode_data/generated/": "python3 tools/gen_unicode_tables.py"}
 

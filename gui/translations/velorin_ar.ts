@@ -337,6 +337,14 @@
         <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
         <translation>تعذّرت قراءة الملف «%1»: لم يُتعرَّف على ترميزه. إذا قُرئ نصًّا عربيًّا أو فارسيًّا أو عبريًّا فلا معنى له، لذا لم يُكتب شيء. افتحه في محرر نصوص واحفظه بترميز ⁦UTF-8⁩ ثم حوّله من جديد.</translation>
     </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: line %2 should be %3, and is not; nothing was written.</source>
+        <translation>تعذّر تحويل الملف «%1»: كان ينبغي أن يكون السطر %2 هكذا: %3، وليس كذلك. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>Cannot turn &quot;%1&quot; back: %2 of its lines could not be turned back; nothing was written.</source>
+        <translation>تعذّرت إعادة الملف «%1»: تعذّرت إعادة %2 من أسطره. لم يُكتب شيء.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

@@ -337,6 +337,14 @@
         <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
         <translation>فایل «%1» خوانده نشد: کدگذاری آن شناخته نشد. اگر به‌صورت متن فارسی، عربی یا عبری خوانده شود معنایی ندارد، پس چیزی نوشته نشد. آن را در یک ویرایشگر متن باز کنید، با کدگذاری ⁦UTF-8⁩ ذخیره کنید و دوباره تبدیل کنید.</translation>
     </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: line %2 should be %3, and is not; nothing was written.</source>
+        <translation>فایل «%1» تبدیل نشد: خط %2 باید %3 باشد و نیست. چیزی نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>Cannot turn &quot;%1&quot; back: %2 of its lines could not be turned back; nothing was written.</source>
+        <translation>فایل «%1» برگردانده نشد: %2 سطر آن برگردانده نشدند. چیزی نوشته نشد.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

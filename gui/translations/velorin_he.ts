@@ -309,6 +309,42 @@
         <source>Cannot convert &quot;%1&quot;</source>
         <translation>לא ניתן להמיר את &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players</source>
+        <translation>הקובץ &quot;%1&quot; כבר מתאים לנגנים</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already right for players that show no direction marks</source>
+        <translation>הקובץ &quot;%1&quot; כבר מתאים לנגנים שאינם מציגים סימני כיוון</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already is plain text</source>
+        <translation>הקובץ &quot;%1&quot; כבר טקסט פשוט</translation>
+    </message>
+    <message>
+        <source>Cannot convert &quot;%1&quot;: line %2 should be %3, and is not; nothing was written.</source>
+        <translation>לא ניתן להמיר את &quot;%1&quot;: שורה %2 צריכה להיות %3, והיא אינה כזו. לא נכתב דבר.</translation>
+    </message>
+    <message>
+        <source>Cannot turn &quot;%1&quot; back: %2 of its lines could not be turned back; nothing was written.</source>
+        <translation>לא ניתן להחזיר את &quot;%1&quot; לטקסט רגיל: לא ניתן היה להחזיר %2 משורותיו. לא נכתב דבר.</translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;: it belongs to another user, and the new file would belong to you; nothing was written. Ask its owner to convert it, or choose another target.</source>
+        <translation>לא ניתן להחליף את &quot;%1&quot;: הוא שייך למשתמש אחר, והקובץ החדש היה שייך לכם. לא נכתב דבר. בקשו מהבעלים שלו להמיר אותו, או בחרו יעד אחר.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no Persian, Arabic or Hebrew letters; it was left alone</source>
+        <translation>בקובץ &quot;%1&quot; אין אותיות בפרסית, בערבית או בעברית; הוא נשאר כמו שהוא.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in another language (%2) than those asked for; it was left alone</source>
+        <translation>הקובץ &quot;%1&quot; כתוב בשפה אחרת (%2), לא באלה שנבחרו; הוא נשאר כמו שהוא.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
+        <translation>&quot;%1&quot; לא הומר: &quot;%2&quot; שלידו הוא קובץ אחר, לא תוצאה קודמת של התוכנה הזו; הוא נשאר כמו שהוא.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>
@@ -401,10 +437,6 @@
         <translation>לאם־אליף:</translation>
     </message>
     <message>
-        <source>Letters, digits and lam-alef apply to every conversion except reverse only.</source>
-        <translation>אותיות, ספרות ולאם־אליף חלים על כל המרה, חוץ מ&quot;היפוך בלבד&quot;.</translation>
-    </message>
-    <message>
         <source>Convert All Path: include subfolders</source>
         <translation>המרת כל התיקייה: כולל תיקיות משנה</translation>
     </message>
@@ -462,6 +494,22 @@
         <translation>כותב %1
 %2, %3, %4</translation>
     </message>
+    <message>
+        <source>Letters apply to every conversion except reverse only; digits and lam-alef only to files for TVs. Files for players and editors are written in UTF-8 (with a byte-order mark unless UTF-8 without one is chosen).</source>
+        <translation>האותיות חלות על כל המרה מלבד «היפוך בלבד»; הספרות ולאם ואליף רק על קבצים לטלוויזיות. קבצים לנגנים ולעורכים נכתבים ב־⁦UTF-8⁩ (עם סימן סדר בתים, אלא אם נבחר ⁦UTF-8⁩ בלי סימן).</translation>
+    </message>
+    <message>
+        <source>Writes %1
+%2</source>
+        <translation>כותב %1
+%2</translation>
+    </message>
+    <message>
+        <source>Writes %1, shaping only
+%2, %3, %4</source>
+        <translation>כותב %1, עיצוב צורות האותיות בלבד
+%2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
@@ -476,6 +524,18 @@
     <message>
         <source>Leave it as it is</source>
         <translation>להשאיר כמו שהוא</translation>
+    </message>
+    <message>
+        <source>Velorin</source>
+        <translation>ולורין</translation>
+    </message>
+    <message>
+        <source>Subtitle</source>
+        <translation>כתוביות</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>קובץ</translation>
     </message>
 </context>
 <context>
@@ -503,6 +563,14 @@
     <message>
         <source>&quot;%1&quot; was gone before its turn</source>
         <translation>הקובץ &quot;%1&quot; כבר לא היה שם כשהגיע תורו.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) of text left out</source>
+        <translation>&quot;%1&quot;: הושמטו %2 שורות טקסט</translation>
+    </message>
+    <message>
+        <source>Converted with lines of text that belong to no cue left out (text before the first timing line, or after a blank line inside a cue): %1</source>
+        <translation>הומרו, אבל שורות טקסט שאינן שייכות לאף כתובית הושמטו (טקסט לפני שורת התזמון הראשונה, או אחרי שורה ריקה בתוך כתובית): %1</translation>
     </message>
 </context>
 <context>
@@ -580,10 +648,6 @@ Turn it back into ordinary text, or convert it again anyway?</source>
         <translation>ההמרה הסתיימה</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is back as it was before the conversion.</source>
-        <translation>הקובץ &quot;%1&quot; חזר למצבו שלפני ההמרה.</translation>
-    </message>
-    <message>
         <source>%1 byte(s) of &quot;%2&quot; could not be read as text and became the replacement character %3 (the first at byte %4); check the text there.</source>
         <translation>בקובץ &quot;%2&quot;, %1 בתים לא נקראו כטקסט ובמקומם בא תו ההחלפה %3 (הראשון בבית %4); בדקו את הטקסט שם.</translation>
     </message>
@@ -657,6 +721,97 @@ Turn it back into ordinary text? The file is replaced by its ordinary text.</sou
     <message>
         <source>Target file</source>
         <translation>קובץ היעד</translation>
+    </message>
+    <message>
+        <source>The newest backup of &quot;%1&quot;, &quot;%2&quot;, holds converted text; &quot;%3&quot; holds its ordinary text.
+
+Which one should be put back?</source>
+        <translation>הגיבוי החדש ביותר של &quot;%1&quot;, &quot;%2&quot;, מכיל טקסט מומר; &quot;%3&quot; מכיל את הטקסט הרגיל שלו.
+
+איזה מהם להחזיר?</translation>
+    </message>
+    <message>
+        <source>The ordinary text</source>
+        <translation>הטקסט הרגיל</translation>
+    </message>
+    <message>
+        <source>The converted text</source>
+        <translation>הטקסט המומר</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the last change, from &quot;%2&quot;: converted text, for devices without right-to-left support.</source>
+        <translation>&quot;%1&quot; הוחזר למצבו לפני השינוי האחרון, מתוך &quot;%2&quot;: טקסט מומר, למכשירים שאינם תומכים בכתב מימין לשמאל.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is back as it was before the conversion, from &quot;%2&quot;: ordinary text.</source>
+        <translation>&quot;%1&quot; הוחזר למצבו לפני ההמרה, מתוך &quot;%2&quot;: טקסט רגיל.</translation>
+    </message>
+    <message>
+        <source>Screen:</source>
+        <translation>מסך:</translation>
+    </message>
+    <message>
+        <source>The screen the subtitle is for</source>
+        <translation>המסך שהכתוביות מיועדות לו</translation>
+    </message>
+</context>
+<context>
+    <name>velorin::TargetText</name>
+    <message>
+        <source>For TVs and set-top boxes</source>
+        <translation>לטלוויזיות ולממירים</translation>
+    </message>
+    <message>
+        <source>For players (Plex, Jellyfin, Kodi, phones)</source>
+        <translation>לנגנים (⁦Plex⁩, ⁦Jellyfin⁩, ⁦Kodi⁩, טלפונים)</translation>
+    </message>
+    <message>
+        <source>Traditional (players without direction marks)</source>
+        <translation>מסורתי (נגנים בלי סימני כיוון)</translation>
+    </message>
+    <message>
+        <source>Plain text for editors</source>
+        <translation>טקסט פשוט לעורכים</translation>
+    </message>
+    <message>
+        <source>For old TVs, set-top boxes, car screens and USB or DVD players that show Persian letters apart or backwards. The two check boxes choose the finer form.</source>
+        <translation>לטלוויזיות ישנות, לממירים, למסכי רכב ולנגני ⁦USB⁩ או ⁦DVD⁩ שמציגים אותיות מימין לשמאל מופרדות או הפוכות. שתי תיבות הסימון בוחרות את הצורה המדויקת.</translation>
+    </message>
+    <message>
+        <source>For Plex, Jellyfin, Emby, Kodi, VLC, mpv, Android TV, Chromecast, Apple TV, phones and the apps of smart TVs: ordinary text with direction marks, so that full stops and dashes land on the right side.</source>
+        <translation>ל־⁦Plex⁩, ⁦Jellyfin⁩, ⁦Emby⁩, ⁦Kodi⁩, ⁦VLC⁩, ⁦mpv⁩, ⁦Android TV⁩, ⁦Chromecast⁩, ⁦Apple TV⁩, לטלפונים ולאפליקציות של טלוויזיות חכמות: טקסט רגיל עם סימני כיוון, כדי שנקודות ומקפים יופיעו בצד הנכון.</translation>
+    </message>
+    <message>
+        <source>For a player that shows direction marks as boxes or drops them: ordinary text with the full stop at the start of the line and the dialogue dash at its end, as many subtitles are written by hand.</source>
+        <translation>לנגן שמציג סימני כיוון כריבועים או משמיט אותם: טקסט רגיל עם הנקודה בתחילת השורה ומקף הדיאלוג בסופה, כפי שכתוביות רבות נכתבות ביד.</translation>
+    </message>
+    <message>
+        <source>For editing and translating, and for players that write right to left: ordinary text with no marks.</source>
+        <translation>לעריכה ולתרגום, ולנגנים שכותבים מימין לשמאל: טקסט רגיל בלי סימנים.</translation>
+    </message>
+    <message>
+        <source>This file holds no Persian or Arabic text.</source>
+        <translation>בקובץ הזה אין טקסט בפרסית, בערבית או בעברית.</translation>
+    </message>
+    <message>
+        <source>This file is made for TVs without Persian support.</source>
+        <translation>הקובץ הזה הוכן לטלוויזיות שאינן תומכות בכתב מימין לשמאל.</translation>
+    </message>
+    <message>
+        <source>This file is made for players: its lines carry direction marks.</source>
+        <translation>הקובץ הזה הוכן לנגנים: בשורות שלו יש סימני כיוון.</translation>
+    </message>
+    <message>
+        <source>This file is written the traditional way, for players without direction marks.</source>
+        <translation>הקובץ הזה כתוב בדרך המסורתית, לנגנים בלי סימני כיוון.</translation>
+    </message>
+    <message>
+        <source>This file holds plain text, as editors write it.</source>
+        <translation>בקובץ הזה טקסט פשוט, כפי שעורכים כותבים אותו.</translation>
+    </message>
+    <message>
+        <source>(%1 of its %2 lines; the others are read one by one.)</source>
+        <translation>(%1 מתוך %2 השורות שלו; את השאר קוראים אחת אחת.)</translation>
     </message>
 </context>
 </TS>

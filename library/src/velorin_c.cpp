@@ -14,6 +14,7 @@
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/failure.h"
 #include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
@@ -151,7 +152,10 @@ velorin_status velorin_convert_line(const char* text, size_t size, const velorin
         velorin::UnconvertOptionsFor(file.tv, velorin::UnconvertRequest{});
     velorin::RetargetCounts counts;
     std::u16string converted;
-    velorin::AppendRetargetedLine(line, convert, file, tv, converted, counts);
+    // With letters "auto", the line shows its own letters, as the first line given to
+    // `velorin text` does.
+    velorin::AppendRetargetedLine(line, velorin::WithLettersOf(line, convert), file, tv, converted,
+                                  counts);
     return Copy(velorin::EncodeUtf8(converted), out, out_size, sink);
   });
 }

@@ -990,7 +990,7 @@ class TForm1Test : public QObject {
     Control<QCheckBox>("chkJustReverse")->setChecked(false);
     Control<QCheckBox>("chkReverse")->setChecked(false);
     QCOMPARE(summary->text(),
-             QString("Writes UTF-16 LE, shaping only\nPersian letters, Arabic-Indic digits, "
+             QString("Writes UTF-16 LE, shaping only\nfile's letters, Arabic-Indic digits, "
                      "lam-alef apart"));
     Control<QCheckBox>("chkReverse")->setChecked(true);
     QCOMPARE(summary->text(), full);
@@ -1200,7 +1200,7 @@ class TForm1Test : public QObject {
       QCOMPARE(prompter_.log.last(), "notice \"" + Path("film.srt") + "\" already is plain text");
       QVERIFY(!QFile::exists(Path("out.srt")));
     } else {
-      QCOMPARE(prompter_.log.last(), QString("completion Covert Is Finish"));
+      QCOMPARE(prompter_.log.last(), kFinishedPersian);
       velorin::OptionNames names;
       names.target = target.toStdString();
       const std::string expected = velorin::ConvertSubtitleBytes(

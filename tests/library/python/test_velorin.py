@@ -61,7 +61,7 @@ class CLibrary:
         o = self.Options()
         self.lib.velorin_options_init(ctypes.byref(o))
         for key, value in options.items():
-            setattr(o, key, value.encode())
+            setattr(o, key, value if isinstance(value, int) else value.encode())
         out, size = ctypes.c_void_p(), ctypes.c_size_t()
         status = self.lib.velorin_convert(data, ctypes.c_size_t(len(data)), ctypes.byref(o), None,
                                           ctypes.byref(out), ctypes.byref(size), None)
@@ -74,11 +74,14 @@ class CLibrary:
 @pytest.mark.parametrize("options", OPTION_SETS, ids=lambda o: ",".join(o.values()) or "default")
 def test_same_bytes_as_the_command_line(options, tmp_path):
     library = CLibrary(os.environ["VELORIN_LIBRARY"])
+    # A file already right for players is refused by both; forced, both write it anew.
+    force = options.get("target", "tv") != "tv"
     for path in subtitles():
         data = path.read_bytes()
-        expected = cli("convert", str(path), "-o", "-", *cli_flags(options))
-        assert velorin.convert(data, **options) == expected, path.name
-        assert library.convert(data, **options) == expected, path.name
+        expected = cli("convert", str(path), "-o", "-", *cli_flags(options),
+                       *(["--force"] if force else []))
+        assert velorin.convert(data, force=force, **options) == expected, path.name
+        assert library.convert(data, force=int(force), **options) == expected, path.name
         if options.get("target", "tv") == "tv":
             converted = tmp_path / path.name
             converted.write_bytes(expected)
@@ -91,9 +94,14 @@ def test_lines_as_velorin_text():
     if not sample.is_file():
         pytest.skip("no corpus")
     lines = sample.read_text(encoding="utf-8").splitlines()
+    # The text filter settles the letters "auto" from the lines read so far, a line alone from
+    # itself: the whole sample is compared with the letters named, a few lines one by one.
     for options in OPTION_SETS[:2]:
-        expected = cli("text", *cli_flags(options), data="\n".join(lines).encode()).decode()
-        assert [velorin.convert_line(line, **options) for line in lines] == expected.split("\n")
+        named = {"letters": "persian", **options}
+        expected = cli("text", *cli_flags(named), data="\n".join(lines).encode()).decode()
+        assert [velorin.convert_line(line, **named) for line in lines] == expected.split("\n")
+    for line in lines[::150]:
+        assert velorin.convert_line(line) == cli("text", data=line.encode()).decode(), line
 
 
 def test_detection():
