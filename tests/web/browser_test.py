@@ -536,12 +536,12 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
                 if (typeof table[e.dataset.i18n] !== 'string') missing.push(e.dataset.i18n);
             return missing;""")
         self.assertEqual(missing, [])
-        # (language, dir, the file choice's label, the encoding as shown)
         # (language, dir, the file choice's label, the encoding as shown, the output encoding
         # named by what it is for)
         cases = [("en", "ltr", "Choose subtitle files", "Unicode", "For most TVs"),
                  ("ar", "rtl", "اختر ملفات الترجمة", "يونيكود", "لمعظم أجهزة التلفاز"),
-                 ("fa", "rtl", "فایل‌های زیرنویس", "یونیکد", "برای بیشتر تلویزیون‌ها")]
+                 ("fa", "rtl", "فایل‌های زیرنویس", "یونیکد", "برای بیشتر تلویزیون‌ها"),
+                 ("he", "rtl", "קובצי כתוביות", "יוניקוד", "לרוב הטלוויזיות")]
         for language, direction, label, encoding, purpose in cases:
             with self.subTest(language=language):
                 choose_language(language)
