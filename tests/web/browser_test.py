@@ -497,15 +497,17 @@ class UseByKeyboardAndLanguage(unittest.TestCase):
         driver = page.driver
         driver.execute_script("document.activeElement && document.activeElement.blur()")
         order = []
-        for _ in range(8):
+        for _ in range(14):
             ActionChains(driver).send_keys(Keys.TAB).perform()
             active = driver.switch_to.active_element
             order.append(active.get_attribute("id") or active.get_attribute("class")
                          or active.tag_name)
-        # Language switch, file input, the checked mode, the device options, then the result's
-        # download link.
-        self.assertEqual(order, ["language", "files", "mode-full", "opt-encoding", "opt-letters",
-                                 "opt-digits", "opt-lam-alef", "download"])
+        # Language switch, file input, the checked screen, the checked mode, the device options,
+        # then the result's download link (helps such as the screens' table may come between).
+        wanted = ["language", "files", "target-tv", "mode-full", "opt-encoding", "opt-letters",
+                  "opt-digits", "opt-lam-alef", "download"]
+        reached = order[:order.index("download") + 1] if "download" in order else order
+        self.assertEqual([name for name in reached if name in wanted], wanted, order)
         radio = driver.find_element(By.ID, "mode-full")
         radio.send_keys(Keys.ARROW_DOWN)  # next mode in the group: shaping only
         page.wait(lambda d: d.find_element(By.ID, "results").get_attribute("data-mode") == "shape")
@@ -793,7 +795,7 @@ class Targets(unittest.TestCase):
         tv_file.write_bytes(native_for(FIXTURES / "persian.srt", "tv"))
         sources = [FIXTURES / "persian.srt", tv_file]
         page.choose(sources)
-        modes = page.driver.find_element(By.ID, "modes")
+        modes = page.driver.find_element(By.CSS_SELECTOR, "#modes input")
         for target in ("player", "traditional", "plain", "tv"):
             set_target(target)
             self.assertEqual(modes.is_enabled(), target == "tv")
@@ -815,11 +817,12 @@ class Targets(unittest.TestCase):
         cases = [("persian.srt", "plain", "This file holds plain text"),
                  (made["tv"].name, "full", "made for TVs without Persian support"),
                  (made["player"].name, "marked", "made for players")]
+        # A change of language draws the list anew: each item is looked up after it.
+        choose_language("en")
         for name, kind, words in cases:
             with self.subTest(file=name):
                 item = page.item(name)
                 self.assertEqual(item.get_attribute("data-kind"), kind)
-                choose_language("en")
                 self.assertIn(words, item.find_element(By.CSS_SELECTOR, "p.kind").text)
         choose_language("fa")
         self.assertIn("تلویزیون", page.item(made["tv"].name).find_element(
@@ -833,7 +836,7 @@ class Targets(unittest.TestCase):
         page.driver.refresh()
         page.wait_ready()
         self.assertTrue(page.driver.find_element(By.ID, "target-traditional").is_selected())
-        self.assertFalse(page.driver.find_element(By.ID, "modes").is_enabled())
+        self.assertFalse(page.driver.find_element(By.CSS_SELECTOR, "#modes input").is_enabled())
         self.assertEqual(page.console_errors(), [])
 
 
