@@ -44,10 +44,11 @@ def corpus_dir():
 def native_run(source, mode, work_dir, flags=()):
     """The command line's result for `source` in `mode` (with further `flags`): (exit status,
     output bytes or None, standard error). --force: the page, too, converts a converted source
-    when asked (it warns first)."""
+    when asked (it warns first). --languages all: the page converts whatever it is given; the
+    command line's gate for media libraries would leave a Latin-only fixture alone."""
     target = Path(work_dir) / f"native-{mode}-{Path(source).name}"
     run = subprocess.run([str(native_cli()), "convert", str(source), "-o", str(target),
-                          "--mode", mode, "--force", *flags],
+                          "--mode", mode, "--force", "--languages", "all", *flags],
                          capture_output=True, stdin=subprocess.DEVNULL)
     data = target.read_bytes() if target.exists() else None
     if target.exists():
