@@ -134,7 +134,9 @@ def check_fixtures_in_every_mode(case):
     for name, encoding in ENCODINGS.items():
         with case.subTest(file=name):
             case.assertEqual(page.item(name).get_attribute("data-encoding"), encoding)
-    case.assertEqual(page.item(high.name).get_attribute("data-encoding"), "Windows-1256")
+    # Every byte from 0x80 up reads as no plausible text in any code page: refused by both,
+    # never converted into another script.
+    case.assertEqual(page.item(high.name).get_attribute("data-state"), "error")
 
 
 class SameBytesAsNative(unittest.TestCase):
@@ -275,9 +277,12 @@ class Reports(unittest.TestCase):
         left_out = page.item("text-left-out.srt")
         self.assertEqual(left_out.get_attribute("data-skipped-text-lines"), "2")
         self.assertTrue(left_out.find_elements(By.CSS_SELECTOR, ".skipped-text-lines"))
-        for name in ("empty.srt", "odd-timing.srt", "stray-byte.srt", "text-left-out.srt"):
+        for name in ("odd-timing.srt", "stray-byte.srt", "text-left-out.srt"):
             self.assertEqual(page.download(name), harness.native_convert(work / name, "full",
                                                                          work))
+        # An empty file converts to its mark alone here, with its warning; the command line, which
+        # would replace a file on disk with it, refuses it instead.
+        self.assertEqual(page.download("empty.srt"), b"\xff\xfe")  # the mark alone
 
     def test_already_converted_file_is_reported(self):
         fresh_page()
@@ -579,7 +584,7 @@ class Offline(unittest.TestCase):
         self.assertEqual(foreign, [])
         files = {"/", "/index.html", "/page.js", "/texts.js", "/page.css", "/velorin.js",
                  "/velorin.wasm", "/manifest.webmanifest", "/sw.js", "/icon.svg", "/icon-192.png",
-                 "/icon-512.png"}
+                 "/icon-512.png", "/screens-en.png", "/screens-fa.png", "/screens-ar.png"}
         self.assertLessEqual(set(server.requested), files)
 
     def test_the_page_refuses_to_reach_anything_else(self):
