@@ -21,7 +21,9 @@
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/script_letters.h"
+#include "velorin/subtitle/target_line.h"
 #include "velorin/subtitle/text_line.h"
+#include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
 
 namespace {
@@ -103,14 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "invalid bytes counted outside the source");
     Require(text.find(u'\uFFFD') != std::u16string::npos, "invalid bytes without U+FFFD");
   }
-  // The letter style is the file's, decided once for the whole text.
+  // The letter style is the file's, decided once for the whole text, and every line goes from
+  // the kind read to the target, as the file's reading found it.
   const velorin::ConvertOptions options = velorin::WithLettersOf(text, kOptions);
+  const velorin::UnconvertOptions tv =
+      velorin::UnconvertOptionsFor(report.found.tv, velorin::UnconvertRequest{});
+  velorin::RetargetCounts counts;
   std::u16string out;
   velorin::WalkCues(
       text,
-      [&options](std::u16string_view line, std::u16string& sink) {
+      [&](std::u16string_view line, std::u16string& sink) {
         try {
-          velorin::AppendConvertedTextLine(line, options, sink);
+          velorin::AppendRetargetedLine(line, options, report.found, tv, sink, counts);
         } catch (const std::exception& e) {
           Fail("a subtitle text line failed to convert", e.what());
         }
