@@ -12,23 +12,13 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "fuzz_options.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_detect.h"
 
 namespace {
 
 using velorin::fuzz::Require;
-
-velorin::ConvertOptions OptionsOf(std::uint8_t choice) {
-  velorin::ConvertOptions options;
-  options.chkReverse = (choice & 3) == 0;
-  options.chkJustReverse = (choice & 3) == 2;
-  options.letters = (choice & 4) ? velorin::LetterStyle::kArabic : velorin::LetterStyle::kPersian;
-  options.digits = static_cast<velorin::DigitStyle>((choice >> 3) % 3);
-  options.lamAlef =
-      (choice & 0x20) ? velorin::LamAlefStyle::kLigature : velorin::LamAlefStyle::kSeparate;
-  return options;
-}
 
 }  // namespace
 
@@ -42,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     // One line of the input, converted, as the text line of three cues.
     const std::u16string line = units.substr(0, units.find_first_of(u"\r\n"));
-    const std::u16string converted = velorin::ConvertTextLine(line, OptionsOf(choice));
+    const std::u16string converted = velorin::ConvertTextLine(line, velorin::fuzz::OptionsOf(choice));
     for (int cue = 1; cue <= 3; ++cue) {
       text += std::u16string(1, static_cast<char16_t>(u'0' + cue)) +
               u"\r\n00:00:01,000 --> 00:00:02,000\r\n" + converted + u"\r\n\r\n";

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "fuzz_options.h"
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/failure.h"
 #include "velorin/subtitle/text_line.h"
@@ -30,17 +31,6 @@ namespace {
 
 using velorin::fuzz::Fail;
 using velorin::fuzz::Require;
-
-velorin::ConvertOptions OptionsOf(std::uint8_t choice) {
-  velorin::ConvertOptions options;
-  options.chkReverse = (choice & 3) == 0;
-  options.chkJustReverse = (choice & 3) == 2;
-  options.letters = (choice & 4) ? velorin::LetterStyle::kArabic : velorin::LetterStyle::kPersian;
-  options.digits = static_cast<velorin::DigitStyle>((choice >> 3) % 3);
-  options.lamAlef =
-      (choice & 0x20) ? velorin::LamAlefStyle::kLigature : velorin::LamAlefStyle::kSeparate;
-  return options;
-}
 
 std::u16string CueText(std::u16string_view line) {
   return u"1\r\n00:00:01,000 --> 00:00:02,000\r\n" + std::u16string(line) + u"\r\n\r\n";
@@ -87,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t choice = data[0];
   const bool given = choice & 0x40;
   const std::u16string units = velorin::fuzz::CodeUnits(data + 1, size - 1);
-  const velorin::ConvertOptions options = OptionsOf(choice);
+  const velorin::ConvertOptions options = velorin::fuzz::OptionsOf(choice);
 
   // Any text, taken as converted.
   TurnBackFile(CueText(units), options, given);
