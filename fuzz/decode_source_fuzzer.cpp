@@ -20,9 +20,9 @@
 
 namespace {
 
+using velorin::SourceEncoding;
 using velorin::fuzz::Fail;
 using velorin::fuzz::Require;
-using velorin::SourceEncoding;
 
 std::size_t MarkLength(SourceEncoding encoding) {
   switch (encoding) {

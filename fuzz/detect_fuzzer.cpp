@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     // One line of the input, converted, as the text line of three cues.
     const std::u16string line = units.substr(0, units.find_first_of(u"\r\n"));
-    const std::u16string converted = velorin::ConvertTextLine(line, velorin::fuzz::OptionsOf(choice));
+    const std::u16string converted =
+        velorin::ConvertTextLine(line, velorin::fuzz::OptionsOf(choice));
     for (int cue = 1; cue <= 3; ++cue) {
       text += std::u16string(1, static_cast<char16_t>(u'0' + cue)) +
               u"\r\n00:00:01,000 --> 00:00:02,000\r\n" + converted + u"\r\n\r\n";

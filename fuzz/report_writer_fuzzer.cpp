@@ -97,14 +97,30 @@ std::optional<std::string> ReadJsonString(std::string_view json) {
     }
     if (++i + 1 >= json.size()) return std::nullopt;
     switch (json[i]) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         const auto unit = [&](std::size_t at) -> long {
           if (at + 4 >= json.size()) return -1;
@@ -121,7 +137,8 @@ std::optional<std::string> ReadJsonString(std::string_view json) {
         i += 4;
         char32_t code = static_cast<char32_t>(c1);
         if (c1 >= 0xD800 && c1 <= 0xDBFF) {
-          if (i + 2 >= json.size() || json[i + 1] != '\\' || json[i + 2] != 'u') return std::nullopt;
+          if (i + 2 >= json.size() || json[i + 1] != '\\' || json[i + 2] != 'u')
+            return std::nullopt;
           const long c2 = unit(i + 3);
           if (c2 < 0xDC00 || c2 > 0xDFFF) return std::nullopt;
           i += 6;

@@ -34,9 +34,9 @@ class SmallWordList final : public velorin::WordList {
 
  private:
   static constexpr std::array<std::u16string_view, 12> kWords{
-      u"می\u200Cخواهم", u"خانه\u200Cها", u"کتاب",       u"کتاب\u200Cها", u"بزرگ\u200Cتر",
-      u"رفته\u200Cاند", u"مدرسة",         u"على",        u"حتى",          u"خانه",
-      u"نمی\u200Cدانم", u"دیده\u200Cام"};
+      u"می\u200Cخواهم", u"خانه\u200Cها",  u"کتاب",          u"کتاب\u200Cها",
+      u"بزرگ\u200Cتر",  u"رفته\u200Cاند", u"مدرسة",         u"على",
+      u"حتى",           u"خانه",          u"نمی\u200Cدانم", u"دیده\u200Cام"};
 };
 
 }  // namespace

@@ -6,11 +6,11 @@
 // is one ordinary line: it is converted forward, and the converted line is turned back. A line
 // turned back must convert forward to exactly the converted line; when no pre-image is proven the
 // line is kept as it was and counted. The same converted line is then turned back as the text
-// line of a cue of a whole file, and every line of the file's result is held to the same rule (with either letter style, as
-// the file form tries both),
-// with the kept lines counted in the report. The raw units themselves are turned back too, as if
-// they were converted text: any text at all may come in, and it must end in a result or in a
-// refusal the file form documents, in time linear in its length (the per-input time limit).
+// line of a cue of a whole file, and every line of the file's result is held to the same rule (with
+// either letter style, as the file form tries both), with the kept lines counted in the report. The
+// raw units themselves are turned back too, as if they were converted text: any text at all may
+// come in, and it must end in a result or in a refusal the file form documents, in time linear in
+// its length (the per-input time limit).
 #include <cstddef>
 #include <cstdint>
 #include <exception>
