@@ -20,6 +20,7 @@
 
 #include "velorin/gui/folder_memory.h"
 #include "velorin/gui/options_dialog.h"
+#include "velorin/gui/subtitle_name.h"
 
 namespace velorin {
 namespace {
@@ -57,7 +58,7 @@ class EntryKinds final : public QAbstractFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
     if (info.isDir()) return QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
-    if (info.suffix().compare(QStringLiteral("srt"), Qt::CaseInsensitive) == 0) {
+    if (IsSubtitleName(info.fileName())) {
       return QCoreApplication::translate("velorin::QtPrompter", "Subtitle");
     }
     return QCoreApplication::translate("velorin::QtPrompter", "File");

@@ -42,6 +42,7 @@
 #include "velorin/gui/folder_memory.h"
 #include "velorin/gui/option_settings.h"
 #include "velorin/gui/options_dialog.h"
+#include "velorin/gui/subtitle_name.h"
 
 namespace velorin {
 namespace {
@@ -72,8 +73,8 @@ Control* Place(QWidget* form, const char* name, const QRect& geometry,
   return control;
 }
 
-// What a drag brings: the first local file whose name ends in .srt (any case), if any, and
-// the first local file of any other kind.
+// What a drag brings: the first local file whose name ends in .srt, .ass, .ssa or .vtt (any
+// case), if any, and the first local file of any other kind.
 struct Dropped {
   std::optional<QString> subtitle;
   std::optional<QString> other;
@@ -85,7 +86,7 @@ Dropped DroppedFiles(const QMimeData* mime) {
   for (const QUrl& url : mime->urls()) {
     if (!url.isLocalFile()) continue;
     const QString path = url.toLocalFile();
-    if (path.endsWith(QStringLiteral(".srt"), Qt::CaseInsensitive) && QFileInfo(path).isFile()) {
+    if (IsSubtitleName(path) && QFileInfo(path).isFile()) {
       if (!dropped.subtitle) dropped.subtitle = path;
     } else if (!dropped.other) {
       dropped.other = path;
@@ -124,7 +125,7 @@ QString TForm1::Title() {
 }
 
 QString TForm1::SubtitleFilter() {
-  return tr("Subtitles(*.srt)");
+  return tr("Subtitles(*.srt *.ass *.ssa *.vtt)");
 }
 
 TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_(prompter) {
@@ -512,9 +513,10 @@ void TForm1::dropEvent(QDropEvent* event) {
   event->accept();
   RunCommand([this, &dropped] {
     if (dropped.subtitle) return OpenSubtitle(*dropped.subtitle);
-    prompter_.Message(this, MessageKind::kWarning,
-                      tr("\"%1\" is not a subtitle file; only %2 files can be opened.")
-                          .arg(IsolatedPath(*dropped.other), Isolated(QStringLiteral(".srt"))));
+    prompter_.Message(
+        this, MessageKind::kWarning,
+        tr("\"%1\" is not a subtitle file; only %2 files can be opened.")
+            .arg(IsolatedPath(*dropped.other), Isolated(QStringLiteral(".srt, .ass, .ssa, .vtt"))));
   });
 }
 

@@ -588,8 +588,8 @@
         <translation>ولورين: تحويل الترجمات العربية والفارسية للأجهزة</translation>
     </message>
     <message>
-        <source>Subtitles(*.srt)</source>
-        <translation>ملفات الترجمة ⁦.srt⁩ (*.srt)</translation>
+        <source>Subtitles(*.srt *.ass *.ssa *.vtt)</source>
+        <translation>ملفات الترجمة ⁦.srt⁩ و⁦.ass⁩ و⁦.ssa⁩ و⁦.vtt⁩ (*.srt *.ass *.ssa *.vtt)</translation>
     </message>
     <message>
         <source>1-Open</source>

@@ -632,8 +632,8 @@
         <translation>فایل مقصد</translation>
     </message>
     <message>
-        <source>Subtitles(*.srt)</source>
-        <translation>زیرنویس‌های ⁦.srt⁩ (*.srt)</translation>
+        <source>Subtitles(*.srt *.ass *.ssa *.vtt)</source>
+        <translation>زیرنویس‌های ⁦.srt⁩، ⁦.ass⁩، ⁦.ssa⁩ و ⁦.vtt⁩ (*.srt *.ass *.ssa *.vtt)</translation>
     </message>
     <message>
         <source>Restore the original (from .bak)</source>

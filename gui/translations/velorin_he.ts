@@ -588,8 +588,8 @@
         <translation>ולורין: המרת כתוביות בכתב מימין לשמאל למכשירים</translation>
     </message>
     <message>
-        <source>Subtitles(*.srt)</source>
-        <translation>כתוביות ⁦.srt⁩ (*.srt)</translation>
+        <source>Subtitles(*.srt *.ass *.ssa *.vtt)</source>
+        <translation>כתוביות ⁦.srt⁩, ⁦.ass⁩, ⁦.ssa⁩ ו־⁦.vtt⁩ (*.srt *.ass *.ssa *.vtt)</translation>
     </message>
     <message>
         <source>1-Open</source>

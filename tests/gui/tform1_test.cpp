@@ -331,7 +331,7 @@ class TForm1Test : public QObject {
     QFETCH(QString, target);
     prompter_.openAnswers = {chosen};
     Click("ButOpen");
-    QCOMPARE(prompter_.log, QStringList{"open Subtitles(*.srt)"});
+    QCOMPARE(prompter_.log, QStringList{"open Subtitles(*.srt *.ass *.ssa *.vtt)"});
     QCOMPARE(Src()->text(), chosen);
     QCOMPARE(Save()->text(), target);
   }
@@ -340,7 +340,7 @@ class TForm1Test : public QObject {
     Src()->setText("/subs/film.srt");
     prompter_.saveAnswers = {"/elsewhere/converted"};
     Click("ButSave");
-    QCOMPARE(prompter_.log, QStringList{"save Subtitles(*.srt)"});
+    QCOMPARE(prompter_.log, QStringList{"save Subtitles(*.srt *.ass *.ssa *.vtt)"});
     QCOMPARE(Src()->text(), QString("/subs/film.srt"));
     QCOMPARE(Save()->text(), QString("/elsewhere/converted"));
   }
@@ -350,7 +350,8 @@ class TForm1Test : public QObject {
     Save()->setText("/subs/target.srt");
     Click("ButOpen");
     Click("ButSave");
-    QCOMPARE(prompter_.log, (QStringList{"open Subtitles(*.srt)", "save Subtitles(*.srt)"}));
+    QCOMPARE(prompter_.log, (QStringList{"open Subtitles(*.srt *.ass *.ssa *.vtt)",
+                                         "save Subtitles(*.srt *.ass *.ssa *.vtt)"}));
     QCOMPARE(Src()->text(), QString("/subs/source.srt"));
     QCOMPARE(Save()->text(), QString("/subs/target.srt"));
   }
@@ -361,7 +362,8 @@ class TForm1Test : public QObject {
     prompter_.openAnswers = {film};
     Click("ButOpen");
     Click("ButConvert");
-    QCOMPARE(prompter_.log, (QStringList{"open Subtitles(*.srt)", kFinishedPersian}));
+    QCOMPARE(prompter_.log,
+             (QStringList{"open Subtitles(*.srt *.ass *.ssa *.vtt)", kFinishedPersian}));
     const QByteArray out = ReadFile(film);
     QVERIFY(IsUtf16Output(out));
     const QString text = DecodeUtf16(out);
@@ -920,6 +922,10 @@ class TForm1Test : public QObject {
     QTest::addColumn<bool>("accepted");
     QTest::newRow("srt") << "a.srt.b.srt" << true;
     QTest::newRow("upper case") << "FILM.SRT" << true;
+    QTest::newRow("ass") << "film.ass" << true;
+    QTest::newRow("ssa, upper case") << "FILM.SSA" << true;
+    QTest::newRow("vtt") << "film.Vtt" << true;
+    QTest::newRow("name only ends in vtt") << "filmvtt" << false;
     QTest::newRow("other file") << "notes.txt" << false;
     QTest::newRow("folder named .srt") << "x.srt" << false;
   }
@@ -955,8 +961,8 @@ class TForm1Test : public QObject {
       QVERIFY(prompter_.log.isEmpty());
     } else {
       QCOMPARE(prompter_.log, QStringList{"warning \"" + path +
-                                          "\" is not a subtitle file; only .srt files can be "
-                                          "opened."});
+                                          "\" is not a subtitle file; only .srt, .ass, .ssa, "
+                                          ".vtt files can be opened."});
     }
   }
 
@@ -1083,9 +1089,7 @@ class TForm1Test : public QObject {
     Click("butOptions");
     QCOMPARE(prompter_.log.size(), 1);
     QVERIFY(prompter_.log[0].startsWith("options "));
-    QVERIFY(Control<QLabel>("lblOptions")
-                ->text()
-                .startsWith("Writes UTF-16 LE\nfile's letters"));
+    QVERIFY(Control<QLabel>("lblOptions")->text().startsWith("Writes UTF-16 LE\nfile's letters"));
     QVERIFY(velorin::OptionSettings().allKeys().isEmpty());
   }
 
@@ -1111,9 +1115,8 @@ class TForm1Test : public QObject {
       settings.setValue("options/lamAlef", 7);
     }
     form_ = std::make_unique<velorin::TForm1>(prompter_);
-    QCOMPARE(
-        Control<QLabel>("lblOptions")->text(),
-        QString("Writes UTF-16 LE\nfile's letters, digits as typed, lam-alef apart"));
+    QCOMPARE(Control<QLabel>("lblOptions")->text(),
+             QString("Writes UTF-16 LE\nfile's letters, digits as typed, lam-alef apart"));
   }
 
   // The real options dialog shows the given choices, gives back the chosen ones with the mode

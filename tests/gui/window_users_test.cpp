@@ -617,7 +617,7 @@ class WindowUsersTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     bool seen = false;
-    QString folder, cancel, kind;
+    QString folder, cancel, kind, assKind, vttKind;
     QList<int> cut;
     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     QLocale dialogLocale;
@@ -625,6 +625,8 @@ class WindowUsersTest : public QObject {
       // The kind of a subtitle in the list, and the columns beside the name not cut.
       if (const QAbstractFileIconProvider* kinds = dialog->iconProvider()) {
         kind = kinds->type(QFileInfo(Path("subs/film.srt")));
+        assKind = kinds->type(QFileInfo(Path("subs/FILM.ASS")));
+        vttKind = kinds->type(QFileInfo(Path("subs/film.vtt")));
       }
       if (const auto* list = dialog->findChild<QTreeView*>()) {
         const QHeaderView* header = list->header();
@@ -648,7 +650,11 @@ class WindowUsersTest : public QObject {
     QCOMPARE(dialogLocale.language(), locale.language());
     QVERIFY2(HasRightToLeftScript(cancel) == (locale.language() == QLocale::Persian),
              qPrintable(cancel));
-    QVERIFY2(HasRightToLeftScript(kind) == (locale.language() == QLocale::Persian), qPrintable(kind));
+    QVERIFY2(HasRightToLeftScript(kind) == (locale.language() == QLocale::Persian),
+             qPrintable(kind));
+    // Every format the window opens is a subtitle in the list, not a mere file.
+    QCOMPARE(assKind, kind);
+    QCOMPARE(vttKind, kind);
     QCOMPARE(cut, QList<int>{});
   }
 

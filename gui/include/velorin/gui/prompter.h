@@ -35,7 +35,7 @@ class Prompter {
  public:
   virtual ~Prompter() = default;
 
-  // A file-open dialog with the given filter ("Subtitles(*.srt)"); nullopt when cancelled.
+  // A file-open dialog with the given filter (TForm1::SubtitleFilter()); nullopt when cancelled.
   virtual std::optional<QString> OpenFile(QWidget* parent, const QString& filter) = 0;
   // A file-save dialog with the given filter, adding no extension and not asking before
   // overwriting; nullopt when cancelled.

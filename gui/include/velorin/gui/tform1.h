@@ -50,7 +50,7 @@ class TForm1 : public QWidget {
   // The window's title: three spaces, the Persian name, the maker's address, the version and
   // three spaces.
   static QString Title();
-  // The filter of both file dialogs ("Subtitles(*.srt)": matches *.srt).
+  // The filter of both file dialogs: matches *.srt, *.ass, *.ssa and *.vtt in any case.
   static QString SubtitleFilter();
   // A batch of more files than this shows a progress dialog.
   static constexpr int kProgressThreshold = 5;
