@@ -193,6 +193,31 @@ class SameBytesAsNative(unittest.TestCase):
         self.assertEqual(page.download(source.name), harness.native_convert(source, "full", work))
 
 
+    def test_ass_and_webvtt_keep_their_format_and_name(self):
+        """An ASS and a WebVTT file convert through the same format layer as on the command
+        line: the same bytes in every mode, downloaded under the source's own name."""
+        fresh_page()
+        vtt = work / "film.vtt"
+        vtt.write_bytes("WEBVTT\n\nNOTE kept as it is\n\n00:01.000 --> 00:02.000 line:0\n"
+                        "<v Sara>&rlm;سلام، دنیا!</v>\n<i>خوب &amp; خوش</i>\n".encode())
+        ass = work / "film.ass"
+        ass.write_bytes("\ufeff[Script Info]\r\nScriptType: v4.00+\r\n\r\n[Events]\r\n"
+                        "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, "
+                        "Effect, Text\r\n"
+                        "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,{\\i1}سلام،\\h"
+                        "دنیا!{\\i0}\\Nخوب\r\n"
+                        "Comment: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,بی‌تغییر\r\n"
+                        .encode())
+        page.choose([vtt, ass])
+        for mode in harness.MODES:
+            page.set_mode(mode)
+            for source in (vtt, ass):
+                with self.subTest(mode=mode, file=source.name):
+                    item = page.item(source.name)
+                    self.assertEqual(item.get_attribute("data-state"), "converted")
+                    self.assertEqual(page.download(source.name),
+                                     harness.native_convert(source, mode, work))
+
     def test_download_all_gives_each_file_under_its_own_name(self):
         fresh_page()
         sources = [FIXTURES / "persian.srt", FIXTURES / "structure.srt"]
@@ -249,6 +274,8 @@ class Reports(unittest.TestCase):
             # text before the first cue and after a blank line in a cue: left out, with a warning
             "text-left-out.srt": b"Intro\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\nfirst\r\n\r\n"
                                  b"after a blank line\r\n",
+            # a WebVTT timing line that cannot be read: refused, naming the line
+            "bad-timing.vtt": b"WEBVTT\n\n00:61.000 --> 00:02.000\nhello\n",
             # not a subtitle by its name: left out
             "notes.txt": b"1\r\n00:00:01,000 --> 00:00:02,000\r\nhello\r\n",
         }
@@ -259,7 +286,7 @@ class Reports(unittest.TestCase):
         self.assertEqual(states, {"no-cues.srt": "error", "nul-inside.srt": "error",
                                   "empty.srt": "converted", "odd-timing.srt": "converted",
                                   "stray-byte.srt": "converted", "text-left-out.srt": "converted",
-                                  "notes.txt": "skipped"})
+                                  "bad-timing.vtt": "error", "notes.txt": "skipped"})
         self.assertIn("00:00:01,000 --> 00:00:02,000",
                       page.item("no-cues.srt").find_element(By.CSS_SELECTOR, ".error").text)
         self.assertIn("NUL", page.item("nul-inside.srt").find_element(By.CSS_SELECTOR,
@@ -268,7 +295,10 @@ class Reports(unittest.TestCase):
         odd = page.item("odd-timing.srt")
         self.assertEqual(odd.get_attribute("data-skipped-timing-lines"), "1")
         self.assertTrue(odd.find_elements(By.CSS_SELECTOR, ".skipped-timing-lines"))
-        for name in ("no-cues.srt", "nul-inside.srt", "notes.txt"):
+        # The line's number sits in its own left-to-right isolate inside the Persian words.
+        malformed = page.item("bad-timing.vtt").find_element(By.CSS_SELECTOR, ".error")
+        self.assertIn("\u2066۳\u2069", malformed.get_attribute("textContent"))
+        for name in ("no-cues.srt", "nul-inside.srt", "bad-timing.vtt", "notes.txt"):
             self.assertEqual(page.item(name).find_elements(By.CSS_SELECTOR, "a"), [])
         stray = page.item("stray-byte.srt")
         self.assertEqual(stray.get_attribute("data-invalid-bytes"), "1")

@@ -128,7 +128,7 @@
   // --- Conversion --------------------------------------------------------------------------
 
   function isSubtitleName(name) {
-    return /\.srt$/i.test(name);
+    return /\.(srt|ass|ssa|vtt)$/i.test(name);
   }
 
   async function readFiles(fileList) {
@@ -284,7 +284,8 @@
   // The words of a failed conversion, from the kind of its failure; a kind the page does not
   // know (a newer conversion) gets the general words.
   function failureWords(result) {
-    return t(self.velorinFailureKeys[result.failure] || 'failed');
+    const words = t(self.velorinFailureKeys[result.failure] || 'failed');
+    return typeof words === 'function' ? words(result.position) : words;
   }
 
   // The first cues: the lines up to the end of the fifth cue (or all lines received).

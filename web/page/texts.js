@@ -14,6 +14,8 @@ self.velorinTexts = (function () {
   const ar = numberIn('ar-u-nu-arab');
   const he = (n) => ltr(numberIn('he-IL')(n));  // Western digits, kept apart from the words
   const en = numberIn('en-US');
+  // The file kinds the page takes, each name in its own isolate.
+  const [srt, ass, ssa, vtt] = ['.srt', '.ass', '.ssa', '.vtt'].map(ltr);
 
   return Object.freeze({
     fa: Object.freeze({
@@ -22,11 +24,11 @@ self.velorinTexts = (function () {
       pageTitle: 'ولورین — زیرنویس فارسی برای تلویزیون',
       title: 'ولورین — زیرنویس فارسی برای تلویزیون',
       languageLabel: 'زبان',
-      intro: 'زیرنویس‌های ' + ltr('.srt') +
+      intro: 'زیرنویس‌های ' + srt + '، ' + ass + '، ' + ssa + ' و ' + vtt +
           ' را برای تلویزیون‌ها و پخش‌کننده‌هایی آماده می‌کند که حروف فارسی را جدا یا برعکس نشان می‌دهند.',
       privacy: 'همه‌چیز در همین مرورگر انجام می‌شود: هیچ فایلی جایی فرستاده نمی‌شود.',
       stepFiles: '۱. فایل‌ها',
-      pick: 'فایل‌های زیرنویس (' + ltr('.srt') + ') را انتخاب کنید یا اینجا رها کنید',
+      pick: 'فایل‌های زیرنویس (' + srt + '، ' + ass + '، ' + ssa + '، ' + vtt + ') را انتخاب کنید یا اینجا رها کنید',
       pickButton: 'انتخاب فایل‌ها',
       pickHint: 'می‌توانید چند فایل را با هم انتخاب کنید.',
       stepMode: '۲. روش تبدیل',
@@ -144,7 +146,8 @@ self.velorinTexts = (function () {
           '» دارد ولی خط زمان‌بندی درستی نیست؛ زیرنویس آن در خروجی نیامده است.',
       hasNul: 'در میان متن این فایل نویسهٔ تهی (' + ltr('NUL') + ') هست؛ یعنی یا زیرنویس متنی نیست یا کدگذاری‌اش شناخته نشد. چیزی تبدیل نشد.',
       noCues: 'در این فایل هیچ زیرنویسی (خط زمان‌بندی مانند ' + ltr('00:00:01,000 --> 00:00:02,000') + ') پیدا نشد.',
-      notSrt: 'این فایل زیرنویس ' + ltr('.srt') + ' نیست و کنار گذاشته شد.',
+      notSrt: 'این فایل زیرنویس ' + srt + '، ' + ass + '، ' + ssa + ' یا ' + vtt + ' نیست و کنار گذاشته شد.',
+      malformedLine: (line) => 'خط ' + ltr(fa(line)) + ' این فایل آن‌طور که قالب زیرنویسش می‌خواهد نوشته نشده است (مثلاً زمان‌بندی‌اش خوانده نمی‌شود یا بخشی از آن کم است)؛ چیزی تبدیل نشد. آن خط را در یک ویرایشگر متن درست کنید و دوباره تبدیل کنید.',
       badUtf8: 'فایل با نشانهٔ ' + ltr('UTF-8') + ' شروع می‌شود ولی متن آن ' + ltr('UTF-8') +
           ' درست نیست؛ احتمالاً خراب شده است. آن را در یک ویرایشگر باز کنید و دوباره با کدگذاری ' +
           ltr('UTF-8') + ' ذخیره کنید.',
@@ -163,11 +166,11 @@ self.velorinTexts = (function () {
       pageTitle: 'ولورين — ترجمة الأفلام العربية والفارسية للتلفاز',
       title: 'ولورين — ترجمة الأفلام العربية والفارسية للتلفاز',
       languageLabel: 'اللغة',
-      intro: 'يهيّئ ملفات الترجمة ' + ltr('.srt') +
+      intro: 'يهيّئ ملفات الترجمة ' + srt + ' و' + ass + ' و' + ssa + ' و' + vtt +
           ' لأجهزة التلفاز والمشغّلات التي تعرض الحروف العربية منفصلة أو معكوسة.',
       privacy: 'يجري كل شيء داخل هذا المتصفح: لا يُرسَل أي ملف إلى أي مكان.',
       stepFiles: '١. الملفات',
-      pick: 'اختر ملفات الترجمة (' + ltr('.srt') + ') أو أفلِتها هنا',
+      pick: 'اختر ملفات الترجمة (' + srt + '، ' + ass + '، ' + ssa + '، ' + vtt + ') أو أفلِتها هنا',
       pickButton: 'اختيار الملفات',
       pickHint: 'يمكنك اختيار عدة ملفات معًا.',
       stepMode: '٢. طريقة التحويل',
@@ -285,7 +288,8 @@ self.velorinTexts = (function () {
           '» وليست أسطر توقيت صحيحة: ' + ar(n) + '؛ لم تُكتب مقاطعها في الناتج.',
       hasNul: 'في نص هذا الملف محرف فارغ (' + ltr('NUL') + ')؛ فإما أنه ليس ملف ترجمة نصيًّا، وإما أن ترميزه لم يُتعرَّف. لم يُحوَّل شيء.',
       noCues: 'لم يوجد في هذا الملف أي مقطع (سطر توقيت مثل ' + ltr('00:00:01,000 --> 00:00:02,000') + ').',
-      notSrt: 'هذا ليس ملف ترجمة ' + ltr('.srt') + '، فتُرك جانبًا.',
+      notSrt: 'هذا ليس ملف ترجمة ' + srt + ' أو ' + ass + ' أو ' + ssa + ' أو ' + vtt + '، فتُرك جانبًا.',
+      malformedLine: (line) => 'السطر ' + ltr(ar(line)) + ' من هذا الملف غير مكتوب كما تقتضي صيغة الترجمة (كأن يتعذّر قراءة توقيته أو ينقصه جزء)؛ لم يُحوَّل شيء. صحّح هذا السطر في محرر نصوص ثم حوّل الملف من جديد.',
       badUtf8: 'يبدأ الملف بعلامة ' + ltr('UTF-8') + ' لكن نصه ليس ' + ltr('UTF-8') +
           ' سليمًا؛ والأرجح أنه تالف. افتحه في محرر نصوص واحفظه من جديد بترميز ' + ltr('UTF-8') + '.',
       oddUtf16: 'الملف بترميز ' + ltr('UTF-16') + ' لكنه ناقص (عدد بايتاته فردي). نزّله أو احفظه من جديد.',
@@ -303,11 +307,11 @@ self.velorinTexts = (function () {
       pageTitle: 'ולורין — כתוביות בעברית, בערבית ובפרסית לטלוויזיה',
       title: 'ולורין — כתוביות בעברית, בערבית ובפרסית לטלוויזיה',
       languageLabel: 'שפה',
-      intro: 'מכין כתוביות ' + ltr('.srt') +
+      intro: 'מכין כתוביות ' + srt + ', ' + ass + ', ' + ssa + ' ו־' + vtt +
           ' לטלוויזיות ולנגנים שמציגים עברית או ערבית הפוכה, או אותיות ערביות מפורקות.',
       privacy: 'הכול קורה בדפדפן הזה: שום קובץ לא נשלח לשום מקום.',
       stepFiles: '1. קבצים',
-      pick: 'בחרו קובצי כתוביות (' + ltr('.srt') + ') או גררו אותם לכאן',
+      pick: 'בחרו קובצי כתוביות (' + srt + ', ' + ass + ', ' + ssa + ', ' + vtt + ') או גררו אותם לכאן',
       pickButton: 'בחירת קבצים',
       pickHint: 'אפשר לבחור כמה קבצים יחד.',
       stepMode: '2. אופן ההמרה',
@@ -426,7 +430,8 @@ self.velorinTexts = (function () {
           ' "' + ltr('-->') + '" אבל אין תזמון תקין; הכתוביות שלהן הושמטו.',
       hasNul: 'בתוך הטקסט יש תו ריק (' + ltr('NUL') + '): זה אינו קובץ כתוביות טקסט, או שהקידוד שלו לא זוהה. דבר לא הומר.',
       noCues: 'לא נמצאה בקובץ הזה אף כתובית (אין שורת תזמון כמו ' + ltr('00:00:01,000 --> 00:00:02,000') + ').',
-      notSrt: 'זה אינו קובץ כתוביות ' + ltr('.srt') + '; הוא הושמט.',
+      notSrt: 'זה אינו קובץ כתוביות ' + srt + ', ' + ass + ', ' + ssa + ' או ' + vtt + '; הוא הושמט.',
+      malformedLine: (line) => 'שורה ' + he(line) + ' בקובץ הזה אינה כתובה כפי שתבנית הכתוביות שלו דורשת (למשל התזמון שלה אינו קריא או שחסר בה חלק); דבר לא הומר. תקנו את השורה בעורך טקסט והמירו שוב.',
       badUtf8: 'הקובץ מתחיל בסימן ' + ltr('UTF-8') + ', אבל הטקסט שלו אינו ' + ltr('UTF-8') +
           ' תקין; כנראה שהוא פגום. פתחו אותו בעורך טקסט ושמרו אותו שוב בקידוד ' + ltr('UTF-8') + '.',
       oddUtf16: 'הקובץ הוא ' + ltr('UTF-16') + ' אבל אינו שלם (מספר הבתים בו אי־זוגי). הורידו או שמרו אותו שוב.',
@@ -444,10 +449,10 @@ self.velorinTexts = (function () {
       pageTitle: 'Velorin — Persian subtitles for your TV',
       title: 'Velorin — Persian subtitles for your TV',
       languageLabel: 'Language',
-      intro: 'Prepares .srt subtitles for TVs and players that draw Persian letters apart or backwards.',
+      intro: 'Prepares .srt, .ass, .ssa and .vtt subtitles for TVs and players that draw Persian letters apart or backwards.',
       privacy: 'Everything happens in this browser: no file is sent anywhere.',
       stepFiles: '1. Files',
-      pick: 'Choose subtitle files (.srt) or drop them here',
+      pick: 'Choose subtitle files (.srt, .ass, .ssa, .vtt) or drop them here',
       pickButton: 'Choose files',
       pickHint: 'You can choose several files at once.',
       stepMode: '2. Conversion',
@@ -565,7 +570,8 @@ self.velorinTexts = (function () {
           ' left out.',
       hasNul: 'There is a NUL character inside the text: this is not a text subtitle, or its encoding was not recognised. Nothing was converted.',
       noCues: 'No cue was found in this file (no timing line such as 00:00:01,000 --> 00:00:02,000).',
-      notSrt: 'This is not a .srt subtitle file; it was left out.',
+      notSrt: 'This is not a .srt, .ass, .ssa or .vtt subtitle file; it was left out.',
+      malformedLine: (line) => 'Line ' + en(line) + ' of this file is not written as its subtitle format asks (its timing cannot be read, say, or a part of it is missing); nothing was converted. Correct that line in a text editor and convert the file again.',
       badUtf8: 'The file starts with a UTF-8 mark, but its text is not valid UTF-8; it is probably damaged. Open it in a text editor and save it again as UTF-8.',
       oddUtf16: 'The file is UTF-16 but incomplete (its length is an odd number of bytes). Download or save it again.',
       failed: 'This file could not be converted.',
@@ -589,6 +595,7 @@ self.velorinFailureKeys = Object.freeze({
   'not-converted': 'notConverted',
   'code-page-unavailable': 'codePage',
   'unknown-encoding': 'unknownEncoding',
+  'malformed-line': 'malformedLine',
   'options': 'badOptions',
   'memory': 'noMemory',
 });
