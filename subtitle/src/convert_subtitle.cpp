@@ -8,6 +8,7 @@
 #include "velorin/subtitle/ass_format.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/cue_walk.h"
+#include "velorin/subtitle/format_walk.h"
 #include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/script_letters.h"
@@ -89,16 +90,16 @@ void ReadKinds(std::u16string_view text, const ConvertOptions& options, Conversi
                                   IsRightFor(report.found.kind, options);
 }
 
-// The line converter of `options` for ASS and WebVTT: the engine's for TV from any text; for the
-// other targets, the line as the source spells it through the target writer.
+// The line converter of `options` for ASS and WebVTT: every line, as the conversion sees it
+// (references and hard spaces read), through the same line path as a SubRip line, written back
+// in the format's spelling.
 CueLineConverter FormatLineConverter(const ConvertOptions& options, ConversionReport& report,
                                      const UnconvertOptions& tv, RetargetCounts& counts) {
-  if (options.target == Target::kTv && !options.from) return EngineLineConverter(options);
   return [&options, &report, &tv, &counts](std::span<const LinePart> parts, LineSink& out) {
     std::u16string line, written;
-    for (const LinePart& part : parts) line += part.source;
+    AppendSeenLine(parts, line);
     AppendRetargetedLine(line, options, report.found, tv, written, counts);
-    out.Markup(written);
+    WriteConvertedLine(written, parts, out);
   };
 }
 
@@ -130,9 +131,12 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
     if (stats.cues == 0 && HasVisibleText(subRip)) RaiseContent(FailureKind::kNoCue, name);
     reformatted = SubRipToWebVtt(numbered);
   }
-  const std::u16string_view source = reformatted.empty() && format == written ? text
-                                                                              : reformatted;
-  ReadKinds(source, options, report);
+  const std::u16string_view source = reformatted.empty() && format == written ? text : reformatted;
+  if (written == SubtitleFormat::kSubRip) {
+    ReadKinds(source, options, report);
+  } else {
+    ReadKinds(SeenLinesAsSubRip(written, source, name), options, report);
+  }
   const UnconvertOptions tv = UnconvertOptionsFor(report.found.tv, UnconvertRequest{});
   RetargetCounts counts;
   std::u16string out;
@@ -149,9 +153,8 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
     report.skippedTextLines = stats.skippedTextLines;
     if (stats.cues == 0 && HasVisibleText(source)) RaiseContent(FailureKind::kNoCue, name);
   } else {
-    const CueLineConverter convert = FormatLineConverter(options, report, tv, counts);
-    report.cues = written == SubtitleFormat::kAss ? WalkAssText(source, convert, name, out)
-                                                  : WalkWebVttText(source, convert, name, out);
+    report.cues = WalkFormatText(written, source, FormatLineConverter(options, report, tv, counts),
+                                 name, out);
   }
   report.changedLines = counts.changed;
   report.keptLines = counts.kept;
@@ -207,8 +210,8 @@ std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOption
     if (stats.cues == 0 && HasVisibleText(subRip)) RaiseContent(FailureKind::kNoCue, name);
     reformatted = SubRipToWebVtt(numbered);
   }
-  report.cues = WalkWebVttText(format == SubtitleFormat::kWebVtt ? text : reformatted, convert,
-                               name, out);
+  report.cues =
+      WalkWebVttText(format == SubtitleFormat::kWebVtt ? text : reformatted, convert, name, out);
   return out;
 }
 

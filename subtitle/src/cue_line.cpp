@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "velorin/subtitle/convert_text.h"
 
@@ -49,6 +50,37 @@ CueLineConverter EngineLineConverter(const ConvertOptions& options) {
       }
     }
   };
+}
+
+void AppendSeenLine(std::span<const LinePart> parts, std::u16string& line) {
+  for (const LinePart& part : parts) line += part.markup ? part.source : part.text;
+}
+
+void WriteConvertedLine(std::u16string_view converted, std::span<const LinePart> parts,
+                        LineSink& out) {
+  std::u16string seen;
+  AppendSeenLine(parts, seen);
+  if (converted == seen) {
+    for (const LinePart& part : parts) out.Keep(part);
+    return;
+  }
+  std::vector<bool> used(parts.size(), false);
+  const auto isLineMarkup = [&](std::u16string_view piece) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (!used[i] && parts[i].markup && parts[i].source == piece) {
+        used[i] = true;
+        return true;
+      }
+    }
+    return false;
+  };
+  ForEachSubRipPart(converted, [&](const LinePart& piece) {
+    if (piece.markup && isLineMarkup(piece.source)) {
+      out.Markup(piece.source);
+    } else {
+      out.Text(piece.text);
+    }
+  });
 }
 
 CueLineConverter KeepingLineConverter() {

@@ -201,11 +201,47 @@ void SplitVttLine(std::u16string_view line, std::u16string& decoded, std::vector
   }
 }
 
-// Writes a converted text line back into a cue.
+// The characters that set or end a direction: the marks a conversion adds or removes.
+bool IsDirectionMark(char16_t c) noexcept {
+  return c == u'\u200E' || c == u'\u200F' || c == u'\u061C' || (c >= u'\u202A' && c <= u'\u202E') ||
+         (c >= u'\u2066' && c <= u'\u2069');
+}
+
+// Whether `text` spells a direction mark as a character reference ("&rlm;", "&#x202B;").
+bool SpellsMarksAsReferences(std::u16string_view text) noexcept {
+  for (std::size_t at = text.find(u'&'); at != std::u16string_view::npos;
+       at = text.find(u'&', at + 1)) {
+    char16_t characters[2];
+    std::size_t count = 0;
+    if (ReadReference(text.substr(at), characters, count) > 0 && count == 1 &&
+        IsDirectionMark(characters[0])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A direction mark as a reference: by its name where it has one, else by its number.
+void AppendMarkReference(char16_t mark, std::u16string& out) {
+  if (mark == u'\u200E') {
+    out += u"&lrm;";
+  } else if (mark == u'\u200F') {
+    out += u"&rlm;";
+  } else {
+    constexpr std::u16string_view kHex = u"0123456789ABCDEF";
+    out += u"&#x";
+    for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kHex[(mark >> shift) & 0xF]);
+    out += u';';
+  }
+}
+
+// Writes a converted text line back into a cue. A character the line spelled as a reference is
+// written as that reference; a direction mark the line did not spell is written as a reference
+// when the file spells its marks so (`markReferences`), else as the character.
 class VttSink final : public LineSink {
  public:
-  VttSink(std::u16string& out, const std::vector<Spelling>& spellings)
-      : out_(out), spellings_(spellings) {}
+  VttSink(std::u16string& out, const std::vector<Spelling>& spellings, bool markReferences)
+      : out_(out), spellings_(spellings), markReferences_(markReferences) {}
   void Markup(std::u16string_view markup) override { out_ += markup; }
   void Text(std::u16string_view text) override {
     for (const char16_t c : text) {
@@ -218,6 +254,8 @@ class VttSink final : public LineSink {
       }
       if (!spelled.empty()) {
         out_ += spelled;
+      } else if (markReferences_ && IsDirectionMark(c)) {
+        AppendMarkReference(c, out_);
       } else if (c == u'&') {
         out_ += u"&amp;";
       } else if (c == u'<') {
@@ -234,6 +272,7 @@ class VttSink final : public LineSink {
  private:
   std::u16string& out_;
   const std::vector<Spelling>& spellings_;
+  bool markReferences_;
 };
 
 void CopyLine(const RawLine& line, std::u16string& out) {
@@ -302,6 +341,7 @@ std::size_t WalkWebVttText(std::u16string_view text, const CueLineConverter& con
   std::u16string decoded;
   std::vector<LinePart> parts;
   std::vector<Spelling> spellings;
+  const bool markReferences = SpellsMarksAsReferences(text);
   return WalkBlocks(
       text, name, [&](const RawLine& line) { CopyLine(line, out); },
       [&](const RawLine& identifier, const RawLine& timing, const Timing&) {
@@ -310,7 +350,7 @@ std::size_t WalkWebVttText(std::u16string_view text, const CueLineConverter& con
       },
       [&](const RawLine& line) {
         SplitVttLine(line.text, decoded, parts, spellings);
-        VttSink sink(out, spellings);
+        VttSink sink(out, spellings, markReferences);
         convert(parts, sink);
         out += line.brk;
       });

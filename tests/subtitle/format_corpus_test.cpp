@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every real subtitle of the shared corpus, written as WebVTT by this program and as ASS and
 // WebVTT by ffmpeg (an independent writer), converts cue for cue to the same text as the SubRip
-// file itself. Skips when the corpus or ffmpeg is absent.
+// file itself, for every target. Skips when the corpus or ffmpeg is absent.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "corpus_dir.h"
+#include "format_cues.h"
 #include "test_files.h"
 #include "velorin/files/run_program.h"
 #include "velorin/subtitle/convert_subtitle.h"
@@ -114,7 +115,24 @@ TEST(FormatCorpus, EveryFormatConvertsCueForCueAsTheSubRipFile) {
         ConvertSubtitleText(srt, toVtt, "corpus", report, KeepingLineConverter());
     EXPECT_EQ(ConvertedCues(ownVtt, SubtitleFormat::kWebVtt), expected) << entry.path();
     ++compared;
-    if (!ffmpeg) continue;
+    std::vector<std::pair<std::u16string, SubtitleFormat>> forms{{ownVtt, SubtitleFormat::kWebVtt}};
+    const auto everyTarget = [&] {
+      for (const auto& [target, targetName] : kTargetNames) {
+        ConvertOptions options;
+        options.target = target;
+        const testing::Cues converted =
+            testing::ConvertedTextCues(srt, SubtitleFormat::kSubRip, options);
+        for (const auto& [form, format] : forms) {
+          EXPECT_EQ(testing::ConvertedTextCues(form, format, options), converted)
+              << entry.path() << " as " << SubtitleFormatName(format) << " to " << targetName;
+          ++compared;
+        }
+      }
+    };
+    if (!ffmpeg) {
+      everyTarget();
+      continue;
+    }
     // ffmpeg reads UTF-8: the decoded text, with its cues as the walk reads them.
     ConvertOptions keep;
     const std::u16string normalized =
@@ -124,10 +142,12 @@ TEST(FormatCorpus, EveryFormatConvertsCueForCueAsTheSubRipFile) {
     for (const auto& [extension, format] :
          {std::pair{std::string("ass"), SubtitleFormat::kAss},
           std::pair{std::string("vtt"), SubtitleFormat::kWebVtt}}) {
-      EXPECT_EQ(ConvertedCues(Ffmpeg(utf8, extension), format), expected)
+      forms.emplace_back(Ffmpeg(utf8, extension), format);
+      EXPECT_EQ(ConvertedCues(forms.back().first, format), expected)
           << entry.path() << " through ffmpeg as " << extension;
       ++compared;
     }
+    everyTarget();
   }
   fs::remove_all(work);
   if (files == 0) GTEST_SKIP() << "no SubRip file in " << corpus;

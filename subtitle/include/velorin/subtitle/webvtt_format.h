@@ -18,8 +18,11 @@ namespace velorin {
 // the next '>' is a tag (markup); "&amp;", "&lt;", "&gt;", "&nbsp;", "&lrm;", "&rlm;" and
 // numeric references are read as their characters. Converted text writes '&' and '<' as
 // "&amp;" and "&lt;", and every other character the line spelled as a reference (such as
-// "&rlm;" or "&#x202B;") as that reference. Throws ConversionFailure (kMalformedLine, naming
-// `name` and the line) for a missing "WEBVTT" header or a timing line whose times cannot be read.
+// "&rlm;" or "&#x202B;") as that reference; a direction mark the line did not spell (one the
+// conversion added) is written as a reference ("&rlm;", "&lrm;", "&#x202B;") when the file
+// spells any direction mark as a reference, else as the character. Throws ConversionFailure
+// (kMalformedLine, naming `name` and the line) for a missing "WEBVTT" header or a timing line whose
+// times cannot be read.
 std::size_t WalkWebVttText(std::u16string_view text, const CueLineConverter& convert,
                            std::string_view name, std::u16string& out);
 
