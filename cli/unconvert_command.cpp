@@ -12,6 +12,7 @@
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
 #include "velorin/files/unconvert_file.h"
+#include "velorin/subtitle/format_walk.h"
 #include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/text_kind.h"
 
@@ -70,9 +71,9 @@ UnconvertCommands::UnconvertCommands(CLI::App& app, const CLI::Validator& nonEmp
       ->type_name("NAME.dic");
 
   all_ = app.add_subcommand("unconvert-all",
-                            "Turn every converted *.srt file in a folder (with --recursive, also "
-                            "below it) back into ordinary text, each in place; files that are not "
-                            "converted are left alone");
+                            "Turn every converted subtitle file (*.srt, *.ass, *.ssa, *.vtt) in a "
+                            "folder (with --recursive, also below it) back into ordinary text, "
+                            "each in place; files that are not converted are left alone");
   addOptions(all_);
 
   detect_ = app.add_subcommand("detect", "Tell whether and how a subtitle file was converted");
@@ -233,7 +234,8 @@ void UnconvertCommands::Detect(Reporter& reporter) {
 void UnconvertCommands::DetectKind() const {
   const std::optional<SourceFile> input = ReadSourceFile(detectPath_, SourceLinks::FollowOwn);
   if (!input) return;
-  const KindReading found = ReadTextKind(DecodeSubtitleText(input->bytes, detectPath_, nullptr));
+  const KindReading found = ReadTextKind(
+      TextForReading(DecodeSubtitleText(input->bytes, detectPath_, nullptr), detectPath_));
   std::cout << "  kind: " << NameOf(kTextKindNames, found.kind) << ", " << KindMeaning(found.kind)
             << "; sure: " << static_cast<int>(found.certainty * 100.0 + 0.5) << "% (";
   std::cout << found.rtlLines << " right-to-left lines";

@@ -16,6 +16,7 @@
 #include "velorin/files/paths.h"
 #include "velorin/files/target_file.h"
 #include "velorin/subtitle/converted_text.h"
+#include "velorin/subtitle/format_walk.h"
 #include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/text_kind.h"
 
@@ -140,7 +141,7 @@ ConvertResult ConvertSubtitle(const std::string& source, const std::string& targ
           return result.report.alreadyConverted;
         }
         // Another target: a file already made for it is left alone; any other is written.
-        const KindReading found = ReadTextKind(text);
+        const KindReading found = ReadTextKind(TextForReading(text, source));
         const bool right =
             found.rtlLines > 0 && found.certainty == 1.0 && IsRightFor(found.kind, options);
         if (right && !files.force) RaiseAlreadyRight(source, options.target);

@@ -3,6 +3,7 @@
 
 #include "raise.h"
 #include "rewrite_file.h"
+#include "velorin/subtitle/format_walk.h"
 
 namespace velorin {
 
@@ -11,13 +12,16 @@ UnconvertResult UnconvertSubtitle(const std::string& source, const std::string& 
                                   const FileOptions& files, const WriteSeams& seams) {
   UnconvertResult result;
   UnconvertOptions options;
+  OutputEncoding encoding = OutputEncodingOf(request.encoding);  // set once the format is known
   const Rewrite rewrite = RewriteSubtitleFile(
-      source, target, OutputEncodingOf(request.encoding),
+      source, target, encoding,
       [&](std::u16string_view text, const SourceDecoding& decoding) {
         result.report.encoding = decoding.encoding;
         result.report.invalidBytes = decoding.invalidBytes;
         result.report.firstInvalidByte = decoding.firstInvalidByte;
-        result.report.detected = DetectConversion(text);
+        encoding = UnconvertedEncoding(DetectSubtitleFormat(text, source), decoding.encoding,
+                                       request.encoding);
+        result.report.detected = DetectConversion(TextForReading(text, source));
         if (!result.report.detected.converted && !files.force) {
           Raise(Fact(FailureKind::kNotConverted, source).LeftAlone());
         }
@@ -50,7 +54,7 @@ std::optional<DetectedConversion> DetectSubtitleFile(const std::string& source,
   SourceDecoding decoding;
   std::u16string text = DecodeSubtitleText(input->bytes, source, decoding, choice);
   if (encoding) *encoding = decoding.encoding;
-  return DetectConversion(text);
+  return DetectConversion(TextForReading(text, source));
 }
 
 }  // namespace velorin

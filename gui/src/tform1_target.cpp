@@ -16,6 +16,7 @@
 #include "velorin/gui/tform1.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/failure.h"
+#include "velorin/subtitle/format_walk.h"
 #include "velorin/subtitle/text_kind.h"
 
 namespace velorin {
@@ -80,7 +81,8 @@ void TForm1::ShowKindOf(const std::string& source) {
   try {
     const std::optional<SourceFile> input = ReadSourceFile(source, SourceLinks::FollowOwn);
     if (!input) return;
-    lblKind->setText(KindSentence(ReadTextKind(DecodeSubtitleText(input->bytes, source))));
+    lblKind->setText(KindSentence(
+        ReadTextKind(TextForReading(DecodeSubtitleText(input->bytes, source), source))));
   } catch (const ConversionFailure&) {
   }
 }

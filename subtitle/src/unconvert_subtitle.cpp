@@ -7,6 +7,7 @@
 
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/failure.h"
+#include "velorin/subtitle/format_walk.h"
 #include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/restore_words.h"
@@ -103,28 +104,57 @@ std::u16string UnconvertSubtitleText(std::u16string_view text, const UnconvertOp
   out.reserve(text.size() + text.size() / 8 + 64);
   std::vector<TurnedBack> turnedBack;
   SpacingEvidence spacing;
-  const CueWalkStats stats = WalkCues(
-      text,
-      [&](std::u16string_view line, std::u16string& sink) {
-        ++report.lines;
-        const UnconvertOptions* used = &options;
-        std::optional<std::u16string> back = UnconvertTextLine(line, options);
-        // Text without the letters that tell the two letter styles apart is detected as
-        // Persian letters; a line the other style proves is turned back with it.
-        if (!back) back = UnconvertTextLine(line, *(used = &otherLetters));
-        if (back && options.words != nullptr) {
-          turnedBack.push_back({sink.size(), back->size(), std::u16string(line), used});
-          spacing += SpacingEvidenceOf(*back);
-        }
-        if (back) {
-          sink += *back;
-        } else {
-          ++report.keptLines;
-          report.keptScriptLines += HasArabicScript(line);
-          sink += line;
-        }
-      },
-      out);
+  // One text line turned back (or kept) onto `sink`.
+  const auto turnBack = [&](std::u16string_view line, std::u16string& sink) {
+    ++report.lines;
+    const UnconvertOptions* used = &options;
+    std::optional<std::u16string> back = UnconvertTextLine(line, options);
+    // Text without the letters that tell the two letter styles apart is detected as
+    // Persian letters; a line the other style proves is turned back with it.
+    if (!back) back = UnconvertTextLine(line, *(used = &otherLetters));
+    if (back && options.words != nullptr) {
+      turnedBack.push_back({sink.size(), back->size(), std::u16string(line), used});
+      spacing += SpacingEvidenceOf(*back);
+    }
+    if (back) {
+      sink += *back;
+    } else {
+      ++report.keptLines;
+      report.keptScriptLines += HasArabicScript(line);
+      sink += line;
+    }
+  };
+  const SubtitleFormat format = DetectSubtitleFormat(text, name);
+  if (format != SubtitleFormat::kSubRip) {
+    // The lines as the conversion saw them are turned back (and respelt, which needs the whole
+    // file) first; a second walk writes each into its place in the format's spelling.
+    std::u16string lines, copy;
+    std::vector<std::size_t> ends;
+    WalkFormatText(
+        format, text,
+        [&](std::span<const LinePart> parts, LineSink&) {
+          std::u16string seen;
+          AppendSeenLine(parts, seen);
+          turnBack(seen, lines);
+          ends.push_back(lines.size());
+        },
+        name, copy);
+    if (options.words != nullptr) {
+      report.respeltLines = Respell(lines, turnedBack, spacing, *options.words);
+    }
+    std::size_t index = 0;
+    report.cues = WalkFormatText(
+        format, text,
+        [&](std::span<const LinePart> parts, LineSink& sink) {
+          const std::size_t begin = index == 0 ? 0 : ends[index - 1];
+          WriteConvertedLine(std::u16string_view(lines).substr(begin, ends[index] - begin), parts,
+                             sink);
+          ++index;
+        },
+        name, out);
+    return out;
+  }
+  const CueWalkStats stats = WalkCues(text, turnBack, out);
   if (options.words != nullptr) {
     report.respeltLines = Respell(out, turnedBack, spacing, *options.words);
   }
@@ -158,7 +188,8 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
   found.encoding = decoding.encoding;
   found.invalidBytes = decoding.invalidBytes;
   found.firstInvalidByte = decoding.firstInvalidByte;
-  found.detected = DetectConversion(text);
+  const SubtitleFormat format = DetectSubtitleFormat(text, name);
+  found.detected = DetectConversion(TextForReading(text, name));
   if (!found.detected.converted && !force) {
     throw ConversionFailure(Fact(FailureKind::kNotConverted, std::string(name)).LeftAlone());
   }
@@ -167,7 +198,15 @@ std::string UnconvertSubtitleBytes(std::string_view sourceBytes, const Unconvert
   std::u16string().swap(text);  // a long text is not held three times while it is encoded
   RequireLinesTurnedBack(found, request, force, name);
   if (report) *report = found;
-  return EncodeFile(out, OutputEncodingOf(options.encoding));
+  return EncodeFile(out, UnconvertedEncoding(format, decoding.encoding, options.encoding));
+}
+
+OutputEncoding UnconvertedEncoding(SubtitleFormat format, SourceEncoding source,
+                                   UnicodeEncoding requested) noexcept {
+  if (format == SubtitleFormat::kSubRip) return OutputEncodingOf(requested);
+  const bool mark = source == SourceEncoding::Utf8Mark || source == SourceEncoding::Utf16LeMark ||
+                    source == SourceEncoding::Utf16BeMark;
+  return mark ? OutputEncoding::kUtf8Bom : OutputEncoding::kUtf8;
 }
 
 }  // namespace velorin

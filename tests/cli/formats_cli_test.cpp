@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_files.h"
 #include "velorin/files/run_program.h"
@@ -95,6 +96,45 @@ TEST(FormatsCli, TheLibraryTakesEveryFormatAndTheReportNamesIt) {
   EXPECT_NE(out.out.find("\"format\":\"ass\""), std::string::npos) << out.out;
   EXPECT_NE(out.out.find("\"format\":\"vtt\""), std::string::npos) << out.out;
   EXPECT_EQ(out.out.find("c.txt"), std::string::npos);
+}
+
+// The way back reads ASS and WebVTT too: detect finds the TV text in the lines alone, and
+// unconvert / unconvert-all give the plain conversion of the original, every other byte kept.
+TEST(FormatsCli, AssAndWebVttTurnBackToTheirPlainText) {
+  ScratchDir dir;
+  const std::string vtt =
+      "WEBVTT\n\nNOTE kept\n\n00:01.000 --> 00:02.000 line:0\n<v Sara>&rlm;\xD8\xB3\xD9\x84"
+      "\xD8\xA7\xD9\x85 &amp; \xD8\xA8\xD8\xA7\xD8\xB2</v>\n";
+  // A Persian letter (peh) tells the way back that the final yeh is the Persian one.
+  const std::string ass = std::string(kAss).replace(std::string(kAss).find("{\\i0}"), 5,
+                                                    "{\\i0} \xD9\xBE\xD8\xAF\xD8\xB1");
+  const std::pair<std::string, std::string> films[] = {{"film.ass", ass}, {"film.vtt", vtt}};
+  for (const auto& [name, original] : films) {
+    SCOPED_TRACE(name);
+    WriteBytes(dir / name, original);
+    const Outcome plain =
+        Velorin(dir.path(), {"convert", name, "--for", "plain", "--force", "-o", "-"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const Outcome tv = Velorin(dir.path(), {"convert", name, "--no-backup"});
+    ASSERT_EQ(tv.status, 0) << tv.err;
+    const Outcome detect = Velorin(dir.path(), {"detect", name});
+    EXPECT_NE(detect.out.find(name + ": converted, full (letters persian"), std::string::npos)
+        << detect.out;
+    const Outcome back = Velorin(dir.path(), {"unconvert", name, "--no-backup"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(ReadBytes(dir / name), plain.out);
+  }
+  std::vector<std::string> plains;
+  for (const auto& [name, original] : films) {
+    WriteBytes(dir / name, original);
+    plains.push_back(
+        Velorin(dir.path(), {"convert", name, "--for", "plain", "--force", "-o", "-"}).out);
+    ASSERT_EQ(Velorin(dir.path(), {"convert", name, "--no-backup"}).status, 0);
+  }
+  const Outcome all = Velorin(dir.path(), {"unconvert-all", ".", "--no-backup"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(ReadBytes(dir / "film.ass"), plains[0]);
+  EXPECT_EQ(ReadBytes(dir / "film.vtt"), plains[1]);
 }
 
 bool HaveMkvToolNix() {

@@ -6,6 +6,7 @@
 
 #include "velorin/subtitle/cp1256.h"
 #include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/format_walk.h"
 #include "velorin/subtitle/output_encoding.h"
 #include "velorin/subtitle/unconvert_detect.h"
 
@@ -104,8 +105,8 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     // needs the detection's own look, and reverse-only output holds no Farsi yeh: an ordinary
     // Persian subtitle costs one search.
     result.canTurnBack =
-        report.alreadyConverted ||
-        (source.find(u'\u06CC') == std::u16string::npos && DetectConversion(source).converted);
+        report.alreadyConverted || (source.find(u'\u06CC') == std::u16string::npos &&
+                                    DetectConversion(TextForReading(source, name)).converted);
     TakeKind(report.found, result);
     result.alreadyRight = report.alreadyRight;
     result.originalHead = Head(source);

@@ -11,6 +11,7 @@
 #include "velorin/subtitle/convert_text.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/output_encoding.h"
+#include "velorin/subtitle/subtitle_format.h"
 #include "velorin/subtitle/unconvert_detect.h"
 #include "velorin/subtitle/unconvert_text.h"
 
@@ -44,6 +45,10 @@ struct UnconversionReport {
 
 // The encoding a result is written in.
 OutputEncoding OutputEncodingOf(UnicodeEncoding encoding) noexcept;
+// The encoding a file of `format` is written in when turned back: `requested` for SubRip; ASS and
+// WebVTT in UTF-8, with a mark when the source had one, as their conversions write them.
+OutputEncoding UnconvertedEncoding(SubtitleFormat format, SourceEncoding source,
+                                   UnicodeEncoding requested) noexcept;
 
 // The options of turning back text whose detection is `detected`, as `request` asks; digits
 // are kept where the detection found both kinds.
