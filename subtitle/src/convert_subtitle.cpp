@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/subtitle/convert_subtitle.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -95,11 +96,16 @@ void ReadKinds(std::u16string_view text, const ConvertOptions& options, Conversi
 // in the format's spelling.
 CueLineConverter FormatLineConverter(const ConvertOptions& options, ConversionReport& report,
                                      const UnconvertOptions& tv, RetargetCounts& counts) {
-  return [&options, &report, &tv, &counts](std::span<const LinePart> parts, LineSink& out) {
-    std::u16string line, written;
-    AppendSeenLine(parts, line);
-    AppendRetargetedLine(line, options, report.found, tv, written, counts);
-    WriteConvertedLine(written, parts, out);
+  // The line and its conversion, kept between lines so that a conversion allocates them once.
+  auto line = std::make_shared<std::u16string>();
+  auto written = std::make_shared<std::u16string>();
+  return [&options, &report, &tv, &counts, line, written](std::span<const LinePart> parts,
+                                                          LineSink& out) {
+    line->clear();
+    written->clear();
+    AppendSeenLine(parts, *line);
+    AppendRetargetedLine(*line, options, report.found, tv, *written, counts);
+    WriteConvertedLine(*written, parts, out);
   };
 }
 

@@ -56,12 +56,26 @@ void AppendSeenLine(std::span<const LinePart> parts, std::u16string& line) {
   for (const LinePart& part : parts) line += part.markup ? part.source : part.text;
 }
 
+// Whether `converted` is the line `parts` make up, as AppendSeenLine spells it.
+bool IsSeenLine(std::u16string_view converted, std::span<const LinePart> parts) noexcept {
+  for (const LinePart& part : parts) {
+    const std::u16string_view seen = part.markup ? part.source : part.text;
+    if (!converted.starts_with(seen)) return false;
+    converted.remove_prefix(seen.size());
+  }
+  return converted.empty();
+}
+
 void WriteConvertedLine(std::u16string_view converted, std::span<const LinePart> parts,
                         LineSink& out) {
-  std::u16string seen;
-  AppendSeenLine(parts, seen);
-  if (converted == seen) {
+  if (IsSeenLine(converted, parts)) {
     for (const LinePart& part : parts) out.Keep(part);
+    return;
+  }
+  const auto markups = static_cast<std::size_t>(
+      std::count_if(parts.begin(), parts.end(), [](const LinePart& part) { return part.markup; }));
+  if (markups == 0) {  // whatever looks like a tag now was text
+    out.Text(converted);
     return;
   }
   std::vector<bool> used(parts.size(), false);

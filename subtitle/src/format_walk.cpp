@@ -17,6 +17,7 @@ std::u16string SeenLinesAsSubRip(SubtitleFormat format, std::u16string_view text
                                  std::string_view name) {
   std::u16string lines, copy;
   lines.reserve(text.size() + text.size() / 2);
+  copy.reserve(text.size() + text.size() / 4);
   WalkFormatText(
       format, text,
       [&lines](std::span<const LinePart> parts, LineSink&) {
