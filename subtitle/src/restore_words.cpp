@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
+
+#include "velorin/subtitle/cue_line.h"
 
 namespace velorin {
 namespace {
@@ -123,10 +126,26 @@ std::u16string RestoreWords(std::u16string_view line, const WordList& words,
                             const Respelling& respelling) {
   std::u16string out(line);
   const std::u16string_view text(out);
+  // The conversion copies tags and override blocks as they are: their words are no text. A word
+  // never crosses their edges ('<', '>', '{', '}' are no word units).
+  std::vector<Span> markup;
+  if (line.find_first_of(u"<{") != std::u16string_view::npos) {
+    ForEachSubRipPart(line, [&](const LinePart& part) {
+      if (!part.markup) return;
+      const auto begin = static_cast<std::size_t>(part.source.data() - line.data());
+      markup.push_back({begin, begin + part.source.size()});
+    });
+  }
+  auto nextMarkup = markup.begin();
   std::size_t joinedStart = 0;  // where the words the next one may join begin
   int parts = 0;                // how many they are
   std::size_t previousEnd = std::u16string_view::npos;
   for (Span word = NextWord(text, 0); word.begin < text.size(); word = NextWord(text, word.end)) {
+    while (nextMarkup != markup.end() && nextMarkup->end <= word.begin) ++nextMarkup;
+    if (nextMarkup != markup.end() && nextMarkup->begin <= word.begin) {
+      previousEnd = std::u16string_view::npos;
+      continue;
+    }
     if (respelling.arabicLetters) RestoreLetters(out, word, words);
     const bool adjacent = respelling.halfSpaces && previousEnd != std::u16string_view::npos &&
                           word.begin == previousEnd + 1 && text[previousEnd] == u' ';

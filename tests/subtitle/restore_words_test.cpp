@@ -85,6 +85,27 @@ TEST(RestoreWords, PutsBackArabicLettersTheDictionaryKnowsOnlySo) {
   }
 }
 
+// What the conversion copies as markup (a tag, an override block) is no text to respell: a
+// letter changed there would convert differently. The first case is a fuzzing find.
+TEST(RestoreWords, LeavesMarkupAsItIs) {
+  const Case cases[] = {
+      {"a tag that holds a word", u"<مدرسه>", u"<مدرسه>"},
+      {"a tag's value and the text after it", u"<font color=مدرسه>في مدرسه</font>",
+       u"<font color=مدرسه>في مدرسة</font>"},
+      {"an override block", u"{\\مدرسه}في مدرسه", u"{\\مدرسه}في مدرسة"},
+      {"words joined inside a tag", u"<کتاب ها>کتاب ها", u"<کتاب ها>کتاب\u200Cها"},
+      {"a '<' never closed is text", u"مدرسه <", u"مدرسة <"},
+  };
+  ConvertOptions persian;
+  persian.letters = LetterStyle::kPersian;
+  for (const Case& c : cases) {
+    const std::u16string respelt =
+        RestoreWords(c.line, kWords, {.halfSpaces = true, .arabicLetters = true});
+    EXPECT_EQ(EncodeUtf8(respelt), EncodeUtf8(c.expected)) << c.what;
+    EXPECT_EQ(ConvertTextLine(respelt, persian), ConvertTextLine(c.line, persian)) << c.what;
+  }
+}
+
 TEST(RestoreWords, HalfSpaceEvidenceIsTheEzafeYehStandingAlone) {
   const std::pair<std::u16string, std::size_t> cases[] = {
       {u"خانه ی من و کوچه ی تو", 2},
