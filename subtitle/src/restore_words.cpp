@@ -32,11 +32,6 @@ constexpr std::array<std::u16string_view, 11> kBoundEndings{
     u"ی",    u"ها",     u"های",    u"هایی",   u"هایم", u"هایت",
     u"هایش", u"هایمان", u"هایتان", u"هایشان", u"ای"};
 
-// The endings that are also words alone or parts of other words: the personal endings, the
-// verb "to be", the comparative and superlative. Joined only to a word the dictionary knows so.
-constexpr std::array<std::u16string_view, 9> kEndings{u"ام",  u"ات",  u"اش", u"ایم", u"اید",
-                                                      u"اند", u"است", u"تر", u"ترین"};
-
 template <std::size_t N>
 bool Listed(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
   return std::find(list.begin(), list.end(), word) != list.end();
@@ -69,14 +64,12 @@ void RestoreLetters(std::u16string& text, Span word, const WordList& words) {
 }
 
 // Whether `left` (a word, or words already joined) and the word `right` after it were one word
-// written with a half-space (`joined`): a bound ending or a verb prefix says so, or the
-// dictionary knows the joined word and the parts alone do not both stand as words.
-bool WasOneWord(std::u16string_view left, std::u16string_view right, std::u16string_view joined,
-                const WordList& words) {
+// written with a half-space: a bound ending or a verb prefix says so. Endings that are words
+// too (ام, است, تر) and compounds the dictionary knows (هنگ‌کنگ) are left apart: writers
+// who type half-spaces elsewhere type a space there as often as not.
+bool WasOneWord(std::u16string_view left, std::u16string_view right) {
   if (left == right) return false;  // a repeated word: "ها ها", a laugh
-  if (Listed(kBoundEndings, right) || Listed(kPrefixes, left)) return true;
-  if (!words.Knows(joined)) return false;
-  return Listed(kEndings, right) || !words.Knows(left) || !words.Knows(right);
+  return Listed(kBoundEndings, right) || Listed(kPrefixes, left);
 }
 
 }  // namespace
@@ -152,12 +145,10 @@ std::u16string RestoreWords(std::u16string_view line, const WordList& words,
     if (adjacent && parts < kMaxJoinedParts) {
       const std::u16string_view left = text.substr(joinedStart, previousEnd - joinedStart);
       const std::u16string_view right = text.substr(word.begin, word.end - word.begin);
-      out[previousEnd] = kHalfSpace;
-      const std::u16string_view joined = text.substr(joinedStart, word.end - joinedStart);
-      if (WasOneWord(left, right, joined, words)) {
+      if (WasOneWord(left, right)) {
+        out[previousEnd] = kHalfSpace;
         ++parts;
       } else {
-        out[previousEnd] = u' ';
         joinedStart = word.begin;
         parts = 1;
       }
