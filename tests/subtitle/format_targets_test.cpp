@@ -34,6 +34,7 @@ constexpr CueSpelling kCues[] = {
     {u"یک\nدو؟", u"یک\nدو؟", u"یک\\Nدو؟"},
     {u"a < b سلام", u"a &lt; b سلام", u"a < b سلام"},
     {u"Hello, world", u"Hello, world", u"Hello, world"},
+    {u"خوب است", u"خوب است", u"خوب است{a note}"},
 };
 
 // A traditional file: final punctuation written at the start of each line.
@@ -43,16 +44,23 @@ constexpr CueSpelling kTraditionalCues[] = {
     {u"!خداحافظ", u"<i>!خداحافظ</i>", u"{\\i1}!خداحافظ"},
 };
 
-std::u16string Time(int second) {
-  return u"00:00:0" + std::u16string(1, static_cast<char16_t>(u'0' + second));
+// A number in ASCII digits, at least `width` of them.
+std::u16string Number(std::size_t n, std::size_t width = 1) {
+  std::u16string digits;
+  for (const char c : std::to_string(n)) digits.push_back(static_cast<char16_t>(c));
+  return std::u16string(width > digits.size() ? width - digits.size() : 0, u'0') + digits;
+}
+
+std::u16string Time(std::size_t second) {
+  return u"00:00:" + Number(second, 2);
 }
 
 template <std::size_t N>
 std::u16string SubRip(const CueSpelling (&cues)[N]) {
   std::u16string out;
   for (std::size_t i = 0; i < N; ++i) {
-    out += std::u16string(1, static_cast<char16_t>(u'1' + i)) + u"\n" + Time(int(i)) +
-           u",000 --> " + Time(int(i) + 1) + u",000\n" + std::u16string(cues[i].srt) + u"\n\n";
+    out += Number(i + 1) + u"\n" + Time(i) + u",000 --> " + Time(i + 1) + u",000\n" +
+           std::u16string(cues[i].srt) + u"\n\n";
   }
   return out;
 }
@@ -61,7 +69,7 @@ template <std::size_t N>
 std::u16string WebVtt(const CueSpelling (&cues)[N]) {
   std::u16string out = u"WEBVTT\n\nNOTE kept\n\n";
   for (std::size_t i = 0; i < N; ++i) {
-    out += Time(int(i)).substr(3) + u".000 --> " + Time(int(i) + 1).substr(3) + u".000 line:90%\n" +
+    out += Time(i).substr(3) + u".000 --> " + Time(i + 1).substr(3) + u".000 line:90%\n" +
            std::u16string(cues[i].vtt) + u"\n\n";
   }
   return out;
@@ -73,9 +81,8 @@ std::u16string Ass(const CueSpelling (&cues)[N]) {
       u"[Script Info]\r\nScriptType: v4.00+\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, "
       u"Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
   for (std::size_t i = 0; i < N; ++i) {
-    const std::u16string second(1, static_cast<char16_t>(u'0' + i));
-    out += u"Dialogue: 0,0:00:0" + second + u".00,0:00:0" + second + u".50,Default,,0,0,0,," +
-           std::u16string(cues[i].ass) + u"\r\n";
+    out += u"Dialogue: 0,0:00:" + Number(i, 2) + u".00,0:00:" + Number(i, 2) +
+           u".50,Default,,0,0,0,," + std::u16string(cues[i].ass) + u"\r\n";
   }
   return out + u"Comment: 0,0:00:00.00,0:00:01.00,Default,,0,0,0,,.نه\r\n";
 }
@@ -155,6 +162,8 @@ TEST(FormatTargets, WritersSpellTheResultAsTheFileDoes) {
     EXPECT_NE(out.find(u",,\u200F\u202Bیک\u202C\\N\u200F\u202Bدو؟\u202C\r\n"),
               std::u16string::npos);
     EXPECT_NE(out.find(u",,Hello, world\r\n"), std::u16string::npos);
+    // A block without a backslash (a note) is markup too, kept as it was where it was.
+    EXPECT_NE(out.find(u",,\u200F\u202Bخوب است\u202C{a note}\r\n"), std::u16string::npos);
     EXPECT_NE(out.find(u"Comment: 0,0:00:00.00,0:00:01.00,Default,,0,0,0,,.نه\r\n"),
               std::u16string::npos);
   }

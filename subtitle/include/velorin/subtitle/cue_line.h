@@ -61,13 +61,16 @@ CueLineConverter EngineLineConverter(const ConvertOptions& options);
 CueLineConverter KeepingLineConverter();
 
 // The line a conversion of whole lines sees: markup as the source spells it, text as it means it
-// (a WebVTT "&rlm;" as U+200F, an ASS "\h" as U+00A0), appended to `line`.
+// (a WebVTT "&rlm;" as U+200F, an ASS "\h" as U+00A0), appended to `line`. Markup that a line
+// conversion would not know as such is made so: an ASS block without a backslash ("{a note}")
+// reads "{\a note}", a tag or block left open gets its closing character.
 void AppendSeenLine(std::span<const LinePart> parts, std::u16string& line);
 
 // Writes `converted`, the conversion of the line that `parts` make up (AppendSeenLine), through
 // `out`: when it is that line unchanged, every part as the source spelled it; else each of the
 // line's markup parts found in it (a tag or an override block, as ForEachSubRipPart finds them,
-// equal to a markup part not yet used) as markup, and everything else as text, which the sink
+// equal to a markup part not yet used as the seen line spells it) as that part's source, and
+// everything else as text, which the sink
 // writes in the format's spelling. So a '<' that was text ("&lt;") stays text, even where the
 // conversion moved the line's tags.
 void WriteConvertedLine(std::u16string_view converted, std::span<const LinePart> parts,
