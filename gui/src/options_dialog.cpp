@@ -126,7 +126,9 @@ bool OptionsDialog::IncludeSubfolders() const {
 }
 
 QString LettersTakenNote(const ConvertOptions& options, const ConversionReport& report) {
-  if (options.letters != LetterStyle::kAuto || options.chkJustReverse) return {};
+  // A text without Arabic-script letters (Hebrew) has no letter style to tell of.
+  if (options.letters != LetterStyle::kAuto || options.chkJustReverse || !report.arabicScript)
+    return {};
   return QStringLiteral("\n\n") + (report.letters == LetterStyle::kPersian
                                        ? OptionsDialog::tr("The file is Persian: Persian letters "
                                                            "were written.")
