@@ -126,9 +126,7 @@ bool OptionsDialog::IncludeSubfolders() const {
 }
 
 QString LettersTakenNote(const ConvertOptions& options, const ConversionReport& report) {
-  // A text without Arabic-script letters (Hebrew) has no letter style to tell of.
-  if (options.letters != LetterStyle::kAuto || options.chkJustReverse || !report.arabicScript)
-    return {};
+  if (options.letters != LetterStyle::kAuto || options.chkJustReverse) return {};
   return QStringLiteral("\n\n") + (report.letters == LetterStyle::kPersian
                                        ? OptionsDialog::tr("The file is Persian: Persian letters "
                                                            "were written.")
