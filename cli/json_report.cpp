@@ -65,6 +65,13 @@ const char* EncodingId(SourceEncoding encoding) {
   return "null";
 }
 
+// The letter style written, `auto` settled; null for a text without Arabic-script letters,
+// which no letter style changes.
+std::string LettersId(const ConversionReport& report) {
+  if (!report.arabicScript) return "null";
+  return JsonString(std::string(NameOf(kLetterNames, report.letters)));
+}
+
 std::string Number(std::size_t n) {
   return std::to_string(n);
 }
@@ -112,7 +119,8 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result,
               ? Field("keptLines", Number(result.turnedBack->keptLines))
               : Field("found", JsonString(std::string(NameOf(kTextKindNames, report.found.kind)))) +
                     Field("target", JsonString(std::string(NameOf(kTargetNames, report.target)))) +
-                    Field("changedLines", Number(report.changedLines))) +
+                    Field("changedLines", Number(report.changedLines)) +
+                    Field("letters", LettersId(report))) +
          (written.empty() ? "" : Field("written", JsonString(written))));
 }
 

@@ -17,7 +17,7 @@ namespace velorin::cli {
 // The version of the objects' schema, in each of them: the version changes with the meaning of
 // a field, the minor version grows with fields and values added.
 inline constexpr int kReportVersion = 1;
-inline constexpr int kReportMinorVersion = 2;
+inline constexpr int kReportMinorVersion = 3;
 
 // A JSON string literal of `text`: quotes, backslashes and control characters escaped; a byte
 // that is not part of valid UTF-8 becomes U+FFFD.

@@ -222,7 +222,11 @@ void UnconvertCommands::Detect(Reporter& reporter) {
   }
   const ConvertOptions& o = found->options;
   std::cout << "converted, " << NameOf(kModeNames, ModeOf(o));
-  if (ModeOf(o) != ConvertMode::ReverseOnly) {
+  if (ModeOf(o) != ConvertMode::ReverseOnly && found->arabicLines == 0) {
+    // Hebrew: no letter the letter style or lam-alef would change.
+    std::cout << " (letters none: no Arabic-script letters, digits "
+              << NameOf(kDigitNames, o.digits) << ")";
+  } else if (ModeOf(o) != ConvertMode::ReverseOnly) {
     std::cout << " (letters " << NameOf(kLetterNames, o.letters) << ", digits "
               << NameOf(kDigitNames, o.digits) << ", lam-alef " << NameOf(kLamAlefNames, o.lamAlef)
               << ")";

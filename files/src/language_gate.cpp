@@ -9,6 +9,7 @@
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
 #include "velorin/subtitle/decoding.h"
+#include "velorin/subtitle/latin_text.h"
 #include "velorin/subtitle/subtitle_language.h"
 #include "velorin/subtitle/utf.h"
 
@@ -27,8 +28,13 @@ std::optional<std::string> FindLanguage(const std::string& path, const FileOptio
   std::u16string text;
   try {
     text = DecodeSubtitleText(input->bytes, path, nullptr);
-  } catch (const ConversionFailure&) {
-    // Bytes the reading refuses (or that only the encoding the user names reads): the
+  } catch (const ConversionFailure& failure) {
+    // Latin text in Latin-1 or Windows-1252 (a French subtitle beside Persian ones) holds no
+    // right-to-left letters, whatever page it is read in.
+    if (failure.failure().kind == FailureKind::kUnknownEncoding && ReadsAsLatinText(input->bytes)) {
+      return std::string();
+    }
+    // Other bytes the reading refuses (or that only the encoding the user names reads): the
     // conversion reads them as asked and says what is wrong.
     return std::nullopt;
   }

@@ -79,7 +79,7 @@ typedef struct velorin_error {
 typedef struct velorin_detection {
   int converted;           /* 1: the text is converted (mode and options below), 0: ordinary */
   const char* mode;        /* "full", "shape", "reverse", or "" when not converted */
-  const char* letters;     /* the device options found */
+  const char* letters;     /* the device options found ("none" for Hebrew) */
   const char* digits;
   const char* lam_alef;
   const char* encoding;    /* the source's encoding as read ("UTF-8 with mark", ...) */

@@ -240,7 +240,10 @@ velorin_status velorin_detect(const void* bytes, size_t size, const char* name,
     const velorin::ConvertOptions& o = found.options;
     const std::string_view fields[] = {
         found.converted ? velorin::NameOf(velorin::kModeNames, velorin::ModeOf(o)) : "",
-        velorin::NameOf(velorin::kLetterNames, o.letters),
+        // Hebrew found converted: no letter the letter style changes.
+        found.converted && found.arabicLines == 0
+            ? std::string_view("none")
+            : velorin::NameOf(velorin::kLetterNames, o.letters),
         velorin::NameOf(velorin::kDigitNames, o.digits),
         velorin::NameOf(velorin::kLamAlefNames, o.lamAlef), velorin::EncodingName(encoding)};
     std::size_t size_needed = sizeof(velorin_detection);

@@ -108,6 +108,10 @@ CodePageReading ReadingOf(std::u16string_view decoded) noexcept {
     if (inWord && high) {
       ++reading.words;
       reading.implausible += mixed;
+      if (!mixed) {
+        reading.latin += script == Script::kLatin;
+        reading.rightToLeft += script == Script::kArabic || script == Script::kHebrew;
+      }
     }
     script = Script::kNone;
     high = mixed = inWord = false;

@@ -114,8 +114,12 @@ CueLineConverter FormatLineConverter(const ConvertOptions& options, ConversionRe
 std::u16string ConvertSubtitleText(std::u16string_view text, const ConvertOptions& chosen,
                                    std::string_view name, ConversionReport& report) {
   CheckNoTextAfterNul(text, name);
-  const ConvertOptions options = WithLettersOf(text, chosen);  // one letter style for the file
+  // One letter style for the file.
+  const ShownLetters shown = CountShownLetters(text);
+  ConvertOptions options = chosen;
+  if (options.letters == LetterStyle::kAuto) options.letters = LettersShownBy(shown);
   report.letters = options.letters;
+  report.arabicScript = shown.arabicScript > 0;
   const SubtitleFormat format = options.format.value_or(DetectSubtitleFormat(text, name));
   const SubtitleFormat written = options.to.value_or(format);
   if (written == SubtitleFormat::kAss && format != SubtitleFormat::kAss) {

@@ -40,6 +40,9 @@ LineReading ReadLine(std::u16string_view prepared, const DetectedConversion& tv)
     const TextKind tvKind = TvKindOf(tv);
     // Reverse only writes base letters: every right-to-left line of such a file is of it.
     if (tvKind == TextKind::kTvReverse) return {tvKind};
+    // Hebrew in visual order has no letter forms to show it line by line: a file found converted
+    // without Arabic-script letters is, in every right-to-left line.
+    if (tv.arabicLines == 0) return {tvKind};
     if (std::any_of(prepared.begin(), prepared.end(), IsPresentationForm)) return {tvKind};
   }
   if (UnmarkedLine(prepared)) return {TextKind::kMarked};

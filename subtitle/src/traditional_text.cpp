@@ -82,6 +82,9 @@ std::u16string MoveEnds(std::u16string_view line) {
   while (first < visible.size() && !IsCore(line[visible[first]])) ++first;
   if (first == visible.size()) return std::u16string(line);
   while (last > first && !IsCore(line[visible[last - 1]])) --last;
+  // A point or a vowel sign after the last letter belongs to it (شكراً، בָּטוּחַ), not to the
+  // punctuation that follows.
+  while (last < visible.size() && TypeOf(line[visible[last]]) == T::NSM) ++last;
   const std::vector<std::size_t> leading(visible.begin(),
                                          visible.begin() + static_cast<std::ptrdiff_t>(first));
   const std::vector<std::size_t> trailing(visible.begin() + static_cast<std::ptrdiff_t>(last),

@@ -334,6 +334,46 @@ TEST(Cli, SourceEncodings) {
   EXPECT_EQ(RunVelorin("convert --source-encoding latin9 " + Quoted(dir / "he.srt")).status, 2);
 }
 
+// A file without Arabic-script letters has no letter style: detect says so rather than naming
+// one, and the report for scripts gives null beside the encoding found; Arabic text reports the
+// style `auto` took.
+TEST(Cli, TheLetterStyleIsReportedOnlyForArabicScript) {
+  ScratchDir dir;
+  const std::string cue = "1\r\n00:00:01,000 --> 00:00:02,000\r\n";
+  fs::create_directories(dir / "lib");
+  // "שלום, מה שלומך? אני בסדר." and "הם הולכים לים מחר בבוקר." in Windows-1255.
+  WriteBytes(dir / "lib/he.srt", cue +
+                                     "\xF9\xEC\xE5\xED, \xEE\xE4 \xF9\xEC\xE5\xEE\xEA? "
+                                     "\xE0\xF0\xE9 \xE1\xF1\xE3\xF8.\r\n"
+                                     "\xE4\xED \xE4\xE5\xEC\xEB\xE9\xED \xEC\xE9\xED "
+                                     "\xEE\xE7\xF8 \xE1\xE1\xE5\xF7\xF8.\r\n");
+  // "في الحديقة" in UTF-8.
+  WriteBytes(dir / "lib/ar.srt", cue +
+                                     "\xD9\x81\xD9\x8A \xD8\xA7\xD9\x84\xD8\xAD\xD8\xAF"
+                                     "\xD9\x8A\xD9\x82\xD8\xA9\r\n");
+  Result r =
+      RunVelorin("convert-all --languages all --report json --dry-run " + Quoted(dir / "lib"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::size_t he = r.out.find("he.srt"), ar = r.out.find("ar.srt");
+  ASSERT_NE(he, std::string::npos) << r.out;
+  ASSERT_NE(ar, std::string::npos) << r.out;
+  const std::string heLine = r.out.substr(he, r.out.find('\n', he) - he);
+  const std::string arLine = r.out.substr(ar, r.out.find('\n', ar) - ar);
+  EXPECT_NE(heLine.find("\"encoding\":\"windows-1255\""), std::string::npos) << heLine;
+  EXPECT_NE(heLine.find("\"letters\":null"), std::string::npos) << heLine;
+  EXPECT_NE(arLine.find("\"letters\":\"arabic\""), std::string::npos) << arLine;
+  EXPECT_NE(r.out.find("\"minorVersion\":3"), std::string::npos) << r.out;
+
+  ASSERT_EQ(
+      RunVelorin("convert " + Quoted(dir / "lib/he.srt") + " -o " + Quoted(dir / "tv.srt")).status,
+      0);
+  r = RunVelorin("detect " + Quoted(dir / "tv.srt"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("converted, "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("letters none"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("persian"), std::string::npos) << r.out;
+}
+
 TEST(Cli, ConvertAllTakesTheFolderOrAFileInIt) {
   ScratchDir dir;
   const auto fill = [&dir] {

@@ -85,6 +85,35 @@ TEST(LanguageGate, LeavesOtherLanguagesAlone) {
   EXPECT_EQ(FailureOf([&] { CheckLanguage(dir / "missing.srt", rtl); }).file, "no failure");
 }
 
+// French or Spanish in Latin-1, which no right-to-left code page reads, is a subtitle in another
+// language beside the Persian ones; bytes that read as nothing (controls, undefined bytes) and
+// Arabic letters in a page Velorin does not read (ISO-8859-6) are left to the conversion, which
+// says their encoding was not recognised.
+TEST(LanguageGate, LatinTextInALegacyPageIsAnotherLanguage) {
+  ScratchDir dir;
+  const std::string cue = "1\r\n00:00:01,000 --> 00:00:02,000\r\n";
+  const struct {
+    std::string bytes;
+    bool leftAlone;
+  } cases[] = {
+      // "Je ne sais pas où il est allé, mais il reviendra demain."
+      {cue + "Je ne sais pas o\xF9 il est all\xE9, mais il reviendra demain.\r\n", true},
+      // "¿Dónde está el niño? No lo sé, pero mañana vamos a la playa con él."
+      {cue + "\xBF"
+             "D\xF3nde est\xE1 el ni\xF1o? No lo s\xE9, pero ma\xF1"
+             "ana vamos a la "
+             "playa con \xE9l.\r\n",
+       true},
+      {cue + "\xE1\xD3\xE7 \xE5\xEA\xC7 \xC7\xE4\xC7\xD1\r\n", false},  // ISO-8859-6
+      {cue + "a\x01\xE9t\x02\xFF\r\n", false},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir / "Movie.srt", c.bytes);
+    const Failure f = FailureOf([&] { CheckLanguage(dir / "Movie.srt", kDefaultLanguages); });
+    EXPECT_EQ(f.kind == FailureKind::kOtherLanguage && f.other.empty(), c.leftAlone) << c.bytes;
+  }
+}
+
 TEST(ConvertBeside, KeepsTheSourceAndReplacesOnlyItsOwnResult) {
   ScratchDir dir;
   const std::string source = dir / "Movie.fa.srt";

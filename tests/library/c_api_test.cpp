@@ -96,6 +96,18 @@ TEST(VelorinC, TurnsBackAndDetects) {
   EXPECT_EQ(found->converted, 1);
   EXPECT_STREQ(found->mode, "full");
   EXPECT_EQ(found->arabic_lines, 2u);
+  EXPECT_STREQ(found->letters, "persian");
+  velorin_free(found);
+
+  // Hebrew converted for TVs: found converted, with no letter style.
+  const Call hebrew =
+      Convert("1\r\n00:00:01,000 --> 00:00:02,000\r\nשלום, מה שלומך?\r\nהם הולכים לים מחר.\r\n\r\n",
+              options);
+  ASSERT_EQ(hebrew.status, VELORIN_OK);
+  ASSERT_EQ(velorin_detect(hebrew.bytes.data(), hebrew.bytes.size(), nullptr, &found, nullptr),
+            VELORIN_OK);
+  EXPECT_EQ(found->converted, 1);
+  EXPECT_STREQ(found->letters, "none");
   velorin_free(found);
 
   void* out = nullptr;

@@ -66,6 +66,9 @@ TEST(Traditional, MovesTheEndsAndReadsThemBack) {
       {"«بیا»", "«بیا»"},  // mirrored as it moves: the quotes draw as they did
       {"<i>او گفت: سلام!</i>", "<i>!او گفت: سلام</i>"},
       {"{\\an8}- بله.", "{\\an8}.بله -"},
+      // A vowel sign or a point ending the last word stays on its letter.
+      {"شكراً.", ".شكراً"},
+      {"אַתָּה בָּטוּחַ?", "?אַתָּה בָּטוּחַ"},
       {"Hello", "Hello"},
   };
   for (const auto& c : kCases) {

@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -122,6 +123,43 @@ TEST(CodePages, TextOfNoPageIsRefusedWithTheFileAndTheWayOut) {
       DecodeSubtitleText(spanish, "film.srt", decoding, SourceEncodingChoice::kWindows1256);
   EXPECT_EQ(decoding.encoding, SourceEncoding::Windows1256);
   EXPECT_EQ(text.size(), spanish.size());
+}
+
+// Latin text in Latin-1 or Windows-1252 is no right-to-left subtitle: read as Windows-1256 it
+// keeps most accented letters (à é è ç ô ü are in that page too) and would pass for text, with a
+// few Arabic letters inside its words. Refused, while right-to-left text with a few accented
+// Latin words still reads in its page.
+TEST(CodePages, LatinTextIsRefusedAndRightToLeftTextWithLatinWordsIsNot) {
+  const struct {
+    std::string text;
+    const char* page;
+    std::optional<SourceEncoding> expected;  // nullopt: refused
+  } cases[] = {
+      {Cue(1, "Très bien, à bientôt. C'était génial, même après la fête !") +
+           Cue(2, "Où est la clé ? Je l'ai laissée près de la fenêtre."),
+       "ISO-8859-1", std::nullopt},
+      {Cue(1, "Ça ne va pas, François. Il a reçu une lettre de sa sœur."), "CP1252", std::nullopt},
+      {Cue(1, "Schöne Grüße aus München! Wir müssen später über die Straße gehen."), "ISO-8859-1",
+       std::nullopt},
+      {Cue(1, "¿Dónde está el niño? ¡Mañana será otro día!"), "CP1252", std::nullopt},
+      {Cue(1, "Não sei, mãe. A informação está no coração da questão."), "ISO-8859-1",
+       std::nullopt},
+      {Cue(1, "Il est très fatigué."), "ISO-8859-1", std::nullopt},
+      {Cue(1, "ذهبت إلى المقهى café مع أصدقائي.") + Cue(2, "فيلم Amélie جميل جداً."), "CP1256",
+       SourceEncoding::Windows1256},
+      {kPersian + Cue(3, "رستوران Café de Flore بسته است."), "CP1256", SourceEncoding::Windows1256},
+      {kHebrew + Cue(6, "נפגשנו ב-Starbucks עם John."), "CP1255", SourceEncoding::Windows1255},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = Encoded(c.text, c.page);
+    if (!c.expected) {
+      EXPECT_EQ(KindOfFailure(bytes), FailureKind::kUnknownEncoding) << c.page << ": " << c.text;
+      continue;
+    }
+    SourceDecoding decoding;
+    EXPECT_EQ(DecodeSubtitleText(bytes, "x.srt", decoding), Utf16(c.text)) << c.text;
+    EXPECT_EQ(decoding.encoding, *c.expected) << c.text;
+  }
 }
 
 // Random single-byte text is refused, or read as text of one script per word: never as Arabic

@@ -127,6 +127,14 @@ TEST(HebrewOrder, ConvertedFilesAreRefusedAndTurnBack) {
   std::u16string expected;
   DecodeUtf8(original, expected);
   EXPECT_EQ(DecodeSubtitleText(plain, "he.srt"), expected);
+
+  // Any target from the TV file: its lines are read as TV lines, not as traditional ones.
+  ConvertOptions toPlain;
+  toPlain.target = Target::kPlain;
+  toPlain.encoding = UnicodeEncoding::kUtf8;
+  const std::string retargeted = ConvertSubtitleBytes(converted, toPlain, "he.srt", &report);
+  EXPECT_EQ(report.found.kind, TextKind::kTvFull);
+  EXPECT_EQ(DecodeSubtitleText(retargeted, "he.srt"), expected);
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.invalidBytes = static_cast<double>(report.invalidBytes);
     result.firstInvalidByte = static_cast<double>(report.firstInvalidByte);
     result.alreadyConverted = report.alreadyConverted;
-    result.letters = std::string(NameOf(kLetterNames, report.letters));
+    // Empty for a text without Arabic-script letters (Hebrew): no letter style to show.
+    if (report.arabicScript) result.letters = std::string(NameOf(kLetterNames, report.letters));
     const std::u16string source = DecodeSubtitleText(sourceBytes, name);
     // Converted text with letter forms was found by the conversion; only the reverse-only kind
     // needs the detection's own look, and reverse-only output holds no Farsi yeh: an ordinary

@@ -25,16 +25,26 @@ std::u16string DecodeCodePage(std::string_view bytes, CodePage page);
 // letters included) with at least one character above U+007F; it is implausible when it mixes
 // the letters of two scripts (Arabic, Hebrew, Latin), or holds a combining mark that follows no
 // letter of its own script. Every byte the page does not define, and every C1 control, counts as
-// one implausible word of its own.
+// one implausible word of its own. The words that are not implausible are counted by script:
+// right-to-left (Arabic or Hebrew letters) or Latin (ASCII letters with accented ones).
 struct CodePageReading {
   std::size_t words = 0;
   std::size_t implausible = 0;
+  std::size_t rightToLeft = 0;
+  std::size_t latin = 0;
 };
 CodePageReading ReadingOf(std::u16string_view decoded) noexcept;
 
-// A reading is plausible when at most one word in ten is implausible.
+// A reading is plausible when at most one word in ten is implausible and its Latin words with
+// accented letters are fewer than its right-to-left words (or there are none). French, German,
+// Spanish or Portuguese text in Latin-1 read as Windows-1256 keeps most of its accented letters
+// (à â ç è é ê î ô ù û ü are in that page too) and turns the rest into Arabic letters inside Latin
+// words: a plausible word count, but a text of Latin words, not a right-to-left subtitle. In
+// right-to-left subtitles accented Latin words are a handful in a thousand; in Latin text
+// nearly every word with a byte above 0x7F is one.
 constexpr bool IsPlausible(const CodePageReading& reading) noexcept {
-  return 10 * reading.implausible <= reading.words;
+  return 10 * reading.implausible <= reading.words &&
+         (reading.latin == 0 || reading.latin < reading.rightToLeft);
 }
 
 // The code page that reads `bytes` as plausible text: of the plausible readings, the one with

@@ -31,6 +31,8 @@ struct ConversionReport {
   bool alreadyConverted = false;       // the source already is converted text (IsConvertedText)
   LetterStyle letters = LetterStyle::kPersian;  // the letter style written: the options' own,
                                                 // or the one the text showed for `auto`
+  bool arabicScript = false;  // the text holds Arabic-script letters, the only ones `letters`
+                              // changes (a Hebrew file has none)
   // What the source's text lines hold (ReadTextKind), or what options.from said (then with
   // certainty 1), and the target written.
   KindReading found;
@@ -56,14 +58,14 @@ struct ConversionReport {
 // mode. The caller decides on report.alreadyRight (the faces leave such a file alone unless
 // forced); converting it anyway writes the target again from the plain text, never twice over.
 //
-// The bytes-to-bytes form (of any format, subtitle_format.h): source file bytes in, target file bytes out. `name` is used in
-// failures. Output in the encoding the options choose (output_encoding.h; by default FF FE
-// and UTF-16 LE, or Windows-1256 without a mark in reverse-only mode); CR LF after every line.
-// Throws ConversionFailure instead of losing the content: text after a U+0000 (kTextAfterNul;
-// NUL padding at the very end is cut), or text of which no cue is found (kNoCue; an empty or
-// blank source gives the empty result), or bytes that cannot be decoded. Fills `report` when
-// given.
-// `sourceEncoding` says what the source is written in (DecodeSubtitleText).
+// The bytes-to-bytes form (of any format, subtitle_format.h): source file bytes in, target file
+// bytes out. `name` is used in failures. Output in the encoding the options choose
+// (output_encoding.h; by default FF FE and UTF-16 LE, or Windows-1256 without a mark in
+// reverse-only mode); CR LF after every line. Throws ConversionFailure instead of losing the
+// content: text after a U+0000 (kTextAfterNul; NUL padding at the very end is cut), or text of
+// which no cue is found (kNoCue; an empty or blank source gives the empty result), or bytes that
+// cannot be decoded. Fills `report` when given. `sourceEncoding` says what the source is written in
+// (DecodeSubtitleText).
 std::string ConvertSubtitleBytes(
     std::string_view sourceBytes, const ConvertOptions& options, std::string_view name,
     ConversionReport* report = nullptr,
