@@ -309,8 +309,9 @@ QString FailureText(const Failure& f) {
                        .arg(file, other);
     case FailureKind::kBesideTaken:
       return FailureWords::tr(
-                 "\"%1\" was not converted: \"%2\" beside it is another file, not an earlier "
-                 "result of this program; it was left alone.")
+                 "\"%1\" was not converted: the name of its result, \"%2\", is taken by a file "
+                 "this program did not write; that file was left alone. Move that file away, "
+                 "then convert again.")
           .arg(file, other);
   }
   return FailureWords::tr("Cannot convert \"%1\"").arg(file);
