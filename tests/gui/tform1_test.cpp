@@ -1111,9 +1111,10 @@ class TForm1Test : public QObject {
     prompter_.optionAnswers = {velorin::ConvertOptions{}};
     prompter_.folderAnswers = {velorin::FolderChoice{false, true, false}};
     Click("butOptions");
-    QCOMPARE(velorin::LoadFolderChoice(*std::make_unique<QSettings>(velorin::OptionSettings()))
-                 .allLanguages,
-             true);
+    {
+      QSettings settings = velorin::OptionSettings();
+      QVERIFY(velorin::LoadFolderChoice(settings).allLanguages);
+    }
     Click("butConveretAll");
     QVERIFY(IsUtf16Output(ReadFile(Path("Movie.en.srt"))));  // every language, in place
 
