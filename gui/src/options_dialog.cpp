@@ -106,7 +106,7 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent,
                Isolated(QStringLiteral("Movie.fa.srt"))));
   beside_->setChecked(folder.beside);
   auto* folderForm = new QFormLayout;
-  folderForm->addRow(tr("Convert All Path converts:"), languages_);
+  folderForm->addRow(tr("Languages for Convert All Path:"), languages_);
 
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);

@@ -531,8 +531,8 @@
         <translation>يبقى الأصل كما كان. ويحمل اسمُ النتيجة اسمَ الشاشة التي أُعدّت لها، مثل %1 بجانب %2، فتعرض خوادم الوسائط الاثنين باللغة نفسها.</translation>
     </message>
     <message>
-        <source>Convert All Path converts:</source>
-        <translation>ما يحوّله «تحويل كل المجلد»:</translation>
+        <source>Languages for Convert All Path:</source>
+        <translation>اللغات في تحويل كل المجلد:</translation>
     </message>
 </context>
 <context>

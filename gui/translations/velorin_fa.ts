@@ -531,8 +531,8 @@
         <translation>فایل اصلی همان‌طور که بود می‌ماند. نام نتیجه، نام نمایشگری را دارد که برای آن ساخته شده، مثل %1 کنار %2، تا سرورهای رسانه هر دو را به یک زبان نشان دهند.</translation>
     </message>
     <message>
-        <source>Convert All Path converts:</source>
-        <translation>زیرنویس‌هایی که تبدیل همهٔ پوشه تبدیل می‌کند:</translation>
+        <source>Languages for Convert All Path:</source>
+        <translation>زبان‌ها در تبدیل همهٔ پوشه:</translation>
     </message>
 </context>
 <context>

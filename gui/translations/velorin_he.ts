@@ -531,8 +531,8 @@
         <translation>המקור נשאר כמו שהיה. שם התוצאה כולל את המסך שהיא מיועדת לו, למשל %1 לצד %2, כך ששרתי מדיה מציגים את שניהם באותה שפה.</translation>
     </message>
     <message>
-        <source>Convert All Path converts:</source>
-        <translation>מה ש&quot;המרת כל התיקייה&quot; ממירה:</translation>
+        <source>Languages for Convert All Path:</source>
+        <translation>שפות בהמרת כל התיקייה:</translation>
     </message>
 </context>
 <context>
