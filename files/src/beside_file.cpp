@@ -135,7 +135,9 @@ std::string BesidePath(const std::string& source, const BesideChoice& choice,
 ConvertResult ConvertBeside(const std::string& source, const ConvertOptions& options,
                             const BesideChoice& choice, const MessageSink& sink,
                             const FileOptions& files, const WriteSeams& seams) {
-  if (IsBesideName(FileNamePart(source), choice.nameTemplate)) RaiseAlreadyConverted(source);
+  if (IsBesideName(FileNamePart(source), choice.nameTemplate)) {
+    Raise(Fact(FailureKind::kResultName, source).LeftAlone());
+  }
   const std::string target = BesidePath(source, choice, files);
   if (target == source || FileNamePart(target) == FileNamePart(source)) {
     Raise(Fact(FailureKind::kBesideTaken, source).About(target).LeftAlone());

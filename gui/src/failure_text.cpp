@@ -307,6 +307,11 @@ QString FailureText(const Failure& f) {
                        "\"%1\" is in another language (%2) than those asked for; it was left "
                        "alone")
                        .arg(file, other);
+    case FailureKind::kResultName:
+      return FailureWords::tr(
+                 "\"%1\" is named as a result written beside its source (a screen's label "
+                 "before the language), so it is not converted itself; it was left alone.")
+          .arg(file);
     case FailureKind::kBesideTaken:
       return FailureWords::tr(
                  "\"%1\" was not converted: the name of its result, \"%2\", is taken by a file "

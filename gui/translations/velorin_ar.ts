@@ -345,6 +345,10 @@
         <source>&quot;%1&quot; was not converted: the name of its result, &quot;%2&quot;, is taken by a file this program did not write; that file was left alone. Move that file away, then convert again.</source>
         <translation>لم يُحوَّل الملف «%1»: اسم نتيجته، «%2»، يحمله ملف لم يكتبه هذا البرنامج، فتُرك ذلك الملف دون تغيير. انقل ذلك الملف إلى مكان آخر، ثم حوِّل من جديد.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is named as a result written beside its source (a screen&apos;s label before the language), so it is not converted itself; it was left alone.</source>
+        <translation>اسم الملف «%1» هو اسم نتيجة تُكتب بجانب أصلها (اسم شاشة قبل اللغة)، فلا يُحوَّل هو نفسه، وتُرك دون تغيير.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

@@ -345,6 +345,10 @@
         <source>&quot;%1&quot; was not converted: the name of its result, &quot;%2&quot;, is taken by a file this program did not write; that file was left alone. Move that file away, then convert again.</source>
         <translation>فایل «%1» تبدیل نشد: نام نتیجهٔ آن، «%2»، را فایلی گرفته که این برنامه ننوشته است؛ آن فایل دست‌نخورده ماند. آن فایل را جای دیگری ببرید و دوباره تبدیل کنید.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is named as a result written beside its source (a screen&apos;s label before the language), so it is not converted itself; it was left alone.</source>
+        <translation>نام فایل «%1» نام نتیجه‌ای است که کنار فایل اصلی‌اش نوشته می‌شود (نام یک نمایشگر پیش از زبان)، پس خودش تبدیل نمی‌شود و دست‌نخورده ماند.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

@@ -345,6 +345,10 @@
         <source>&quot;%1&quot; was not converted: the name of its result, &quot;%2&quot;, is taken by a file this program did not write; that file was left alone. Move that file away, then convert again.</source>
         <translation>הקובץ &quot;%1&quot; לא הומר: השם של התוצאה שלו, &quot;%2&quot;, תפוס על ידי קובץ שהתוכנה הזאת לא כתבה; הקובץ הזה נשאר כמו שהוא. העבירו את הקובץ הזה למקום אחר, ואז המירו שוב.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is named as a result written beside its source (a screen&apos;s label before the language), so it is not converted itself; it was left alone.</source>
+        <translation>השם של הקובץ &quot;%1&quot; הוא שם של תוצאה שנכתבת לצד המקור שלה (שם של מסך לפני השפה), ולכן הוא עצמו לא מומר; הוא נשאר כמו שהוא.</translation>
+    </message>
 </context>
 <context>
     <name>velorin::OptionsDialog</name>

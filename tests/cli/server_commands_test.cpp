@@ -211,6 +211,37 @@ TEST(Hooks, WriteOneResultPerTarget) {
   EXPECT_EQ(r.err.find("--force"), std::string::npos) << r.err;
 }
 
+// convert-all --beside over a folder: the report names each result, the file in another
+// language with its language, and the file in a result's place; its summary tells the languages
+// and --beside. The line for that file says what to do, and not --force, which would not help.
+TEST(ConvertAllBeside, ReportsTheGateAndEachResult) {
+  ScratchDir dir;
+  WriteBytes(dir / "Movie.fa.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Movie.en.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Film.ar.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Film.tv.ar.srt", "someone's own\n");
+  const Outcome r =
+      Velorin({"convert-all", "--beside", "--report", "json", dir.path()}, {}, dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "Movie.tv.fa.srt"), Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(dir / "Film.tv.ar.srt"), "someone's own\n");
+  for (const std::string& said : std::vector<std::string>{
+           "\"written\":\"" + std::string(dir / "Movie.tv.fa.srt") + "\"",
+           "\"reason\":\"other-language\"" + std::string(",") + "\"message\":",
+           "\"language\":\"en\"",
+           "\"reason\":\"beside-taken\"",
+           "\"taken\":\"" + std::string(dir / "Film.tv.ar.srt") + "\"",
+           std::string("\"languages\":[\"fa\",\"ar\",\"he\"],\"beside\":true}"),
+       }) {
+    EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+  }
+  EXPECT_NE(r.err.find("Move that file away, or give the results another name with --name "
+                       "TEMPLATE."),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("--force"), std::string::npos) << r.err;
+}
+
 // Polls for `done` for at most a generous while (a wait, not a measure of speed).
 bool WaitFor(const std::function<bool()>& done) {
   for (int i = 0; i < 300; ++i) {

@@ -112,7 +112,7 @@ TEST(ConvertBeside, KeepsTheSourceAndReplacesOnlyItsOwnResult) {
 
   // The result is no source of its own.
   EXPECT_EQ(FailureOf([&] { ConvertBeside(dir / "Movie.tv.fa.srt", {}, {}, nullptr); }).kind,
-            FailureKind::kAlreadyConverted);
+            FailureKind::kResultName);
 }
 
 TEST(ConvertBeside, NeverTakesAnotherFilesName) {
