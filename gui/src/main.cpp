@@ -12,7 +12,8 @@
 // a virtual display: --screenshot PNG saves a picture of the shown window and exits;
 // --screenshot-batch PNG runs "Convert All Path" on FILE's folder and saves a picture of the box
 // that ends it; --screenshot-offer PNG opens FILE (a converted one) and saves a picture of the
-// offer to turn it back into ordinary text.
+// offer to turn it back into ordinary text; --screenshot-options PNG saves a picture of the
+// options with the program's defaults.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,6 +27,7 @@
 #include <utility>
 
 #include "velorin/files/memory_reuse.h"
+#include "velorin/gui/options_dialog.h"
 #include "velorin/gui/qt_prompter.h"
 #include "velorin/gui/tform1.h"
 #include "velorin/gui/translation.h"
@@ -122,6 +124,11 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("file"));
   offerScreenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(offerScreenshot);
+  QCommandLineOption optionsScreenshot(QStringLiteral("screenshot-options"),
+                                       QStringLiteral("Save a picture of the options and exit."),
+                                       QStringLiteral("file"));
+  optionsScreenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(optionsScreenshot);
   parser.addPositionalArgument(QStringLiteral("file"),
                                QStringLiteral("A subtitle file to open (optional)."),
                                QStringLiteral("[file]"));
@@ -155,6 +162,15 @@ int main(int argc, char* argv[]) {
       form.OpenSubtitle(QFileInfo(files.front()).absoluteFilePath());
     }
     return pictures.saved() ? 0 : 1;
+  }
+
+  if (parser.isSet(optionsScreenshot)) {
+    velorin::OptionsDialog options{velorin::ConvertOptions{}};
+    options.show();
+    const QString file = parser.value(optionsScreenshot);
+    QTimer::singleShot(300, &options,
+                       [&options, file] { QApplication::exit(options.grab().save(file) ? 0 : 1); });
+    return QApplication::exec();
   }
 
   velorin::QtPrompter prompter;

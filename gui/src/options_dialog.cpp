@@ -55,10 +55,12 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent,
   setObjectName(QStringLiteral("OptionsDialog"));
   setWindowTitle(tr("Options"));
 
-  encoding_ = Choices(this, "cmbEncoding",
-                      {tr("UTF-16 LE with byte-order mark"), tr("UTF-8 with byte-order mark"),
-                       tr("UTF-8 without byte-order mark")});
-  reverseOnly1256_ = new QCheckBox(tr("Reverse only writes Windows-1256"), this);
+  encoding_ =
+      Choices(this, "cmbEncoding",
+              {tr("For most TVs (UTF-16)"), tr("For players and computers (UTF-8 with mark)"),
+               tr("For devices that show a stray sign at the start (UTF-8 without mark)")});
+  reverseOnly1256_ =
+      new QCheckBox(tr("Reverse only writes for old devices without Unicode (Windows-1256)"), this);
   reverseOnly1256_->setObjectName(QStringLiteral("chkReverseOnly1256"));
   reverseOnly1256_->setToolTip(tr("Otherwise reverse only writes the output encoding above."));
   letters_ = Choices(this, "cmbLetters",

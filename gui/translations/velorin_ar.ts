@@ -373,20 +373,20 @@
         <translation>الخيارات</translation>
     </message>
     <message>
-        <source>UTF-16 LE with byte-order mark</source>
-        <translation>⁦UTF-16 LE⁩ مع علامة الترتيب</translation>
+        <source>For most TVs (UTF-16)</source>
+        <translation>لمعظم أجهزة التلفاز (⁦UTF-16⁩)</translation>
     </message>
     <message>
-        <source>UTF-8 with byte-order mark</source>
-        <translation>⁦UTF-8⁩ مع علامة الترتيب</translation>
+        <source>For players and computers (UTF-8 with mark)</source>
+        <translation>للمشغّلات والحواسيب (⁦UTF-8⁩ مع علامة الترتيب)</translation>
     </message>
     <message>
-        <source>UTF-8 without byte-order mark</source>
-        <translation>⁦UTF-8⁩ دون علامة الترتيب</translation>
+        <source>For devices that show a stray sign at the start (UTF-8 without mark)</source>
+        <translation>للأجهزة التي تُظهر رمزًا زائدًا في أول الترجمة (⁦UTF-8⁩ دون علامة الترتيب)</translation>
     </message>
     <message>
-        <source>Reverse only writes Windows-1256</source>
-        <translation>«عكس الترتيب فقط» يكتب بترميز ⁦Windows-1256⁩</translation>
+        <source>Reverse only writes for old devices without Unicode (Windows-1256)</source>
+        <translation>«عكس الترتيب فقط» يكتب للأجهزة القديمة التي لا تعرف يونيكود (⁦Windows-1256⁩)</translation>
     </message>
     <message>
         <source>Otherwise reverse only writes the output encoding above.</source>

@@ -373,20 +373,20 @@
         <translation>گزینه‌ها</translation>
     </message>
     <message>
-        <source>UTF-16 LE with byte-order mark</source>
-        <translation>⁦UTF-16 LE⁩ با نشانه</translation>
+        <source>For most TVs (UTF-16)</source>
+        <translation>برای بیشتر تلویزیون‌ها (⁦UTF-16⁩)</translation>
     </message>
     <message>
-        <source>UTF-8 with byte-order mark</source>
-        <translation>⁦UTF-8⁩ با نشانه</translation>
+        <source>For players and computers (UTF-8 with mark)</source>
+        <translation>برای پخش‌کننده‌ها و رایانه‌ها (⁦UTF-8⁩ با نشانه)</translation>
     </message>
     <message>
-        <source>UTF-8 without byte-order mark</source>
-        <translation>⁦UTF-8⁩ بی نشانه</translation>
+        <source>For devices that show a stray sign at the start (UTF-8 without mark)</source>
+        <translation>برای دستگاهی که در آغاز زیرنویس نویسه‌ای اضافه نشان می‌دهد (⁦UTF-8⁩ بی نشانه)</translation>
     </message>
     <message>
-        <source>Reverse only writes Windows-1256</source>
-        <translation>«فقط برعکس شود» با ⁦Windows-1256⁩ نوشته شود</translation>
+        <source>Reverse only writes for old devices without Unicode (Windows-1256)</source>
+        <translation>«فقط برعکس شود» برای دستگاه‌های قدیمی بی یونیکد نوشته شود (⁦Windows-1256⁩)</translation>
     </message>
     <message>
         <source>Otherwise reverse only writes the output encoding above.</source>

@@ -373,20 +373,20 @@
         <translation>הגדרות</translation>
     </message>
     <message>
-        <source>UTF-16 LE with byte-order mark</source>
-        <translation>⁦UTF-16 LE⁩ עם סימן</translation>
+        <source>For most TVs (UTF-16)</source>
+        <translation>לרוב הטלוויזיות (⁦UTF-16⁩)</translation>
     </message>
     <message>
-        <source>UTF-8 with byte-order mark</source>
-        <translation>⁦UTF-8⁩ עם סימן</translation>
+        <source>For players and computers (UTF-8 with mark)</source>
+        <translation>לנגנים ולמחשבים (⁦UTF-8⁩ עם סימן)</translation>
     </message>
     <message>
-        <source>UTF-8 without byte-order mark</source>
-        <translation>⁦UTF-8⁩ בלי סימן</translation>
+        <source>For devices that show a stray sign at the start (UTF-8 without mark)</source>
+        <translation>למכשירים שמציגים סימן מיותר בתחילת הכתוביות (⁦UTF-8⁩ בלי סימן)</translation>
     </message>
     <message>
-        <source>Reverse only writes Windows-1256</source>
-        <translation>&quot;היפוך בלבד&quot; נכתב ב־⁦Windows-1256⁩</translation>
+        <source>Reverse only writes for old devices without Unicode (Windows-1256)</source>
+        <translation>&quot;היפוך בלבד&quot; נכתב למכשירים ישנים בלי יוניקוד (⁦Windows-1256⁩)</translation>
     </message>
     <message>
         <source>Otherwise reverse only writes the output encoding above.</source>

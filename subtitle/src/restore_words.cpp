@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
+
+#include "velorin/subtitle/cue_line.h"
 
 namespace velorin {
 namespace {
@@ -28,11 +31,6 @@ constexpr std::array<std::u16string_view, 2> kPrefixes{u"می", u"نمی"};
 constexpr std::array<std::u16string_view, 11> kBoundEndings{
     u"ی",    u"ها",     u"های",    u"هایی",   u"هایم", u"هایت",
     u"هایش", u"هایمان", u"هایتان", u"هایشان", u"ای"};
-
-// The endings that are also words alone or parts of other words: the personal endings, the
-// verb "to be", the comparative and superlative. Joined only to a word the dictionary knows so.
-constexpr std::array<std::u16string_view, 9> kEndings{u"ام",  u"ات",  u"اش", u"ایم", u"اید",
-                                                      u"اند", u"است", u"تر", u"ترین"};
 
 template <std::size_t N>
 bool Listed(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
@@ -66,14 +64,12 @@ void RestoreLetters(std::u16string& text, Span word, const WordList& words) {
 }
 
 // Whether `left` (a word, or words already joined) and the word `right` after it were one word
-// written with a half-space (`joined`): a bound ending or a verb prefix says so, or the
-// dictionary knows the joined word and the parts alone do not both stand as words.
-bool WasOneWord(std::u16string_view left, std::u16string_view right, std::u16string_view joined,
-                const WordList& words) {
+// written with a half-space: a bound ending or a verb prefix says so. Endings that are words
+// too (ام, است, تر) and compounds the dictionary knows (هنگ‌کنگ) are left apart: writers
+// who type half-spaces elsewhere type a space there as often as not.
+bool WasOneWord(std::u16string_view left, std::u16string_view right) {
   if (left == right) return false;  // a repeated word: "ها ها", a laugh
-  if (Listed(kBoundEndings, right) || Listed(kPrefixes, left)) return true;
-  if (!words.Knows(joined)) return false;
-  return Listed(kEndings, right) || !words.Knows(left) || !words.Knows(right);
+  return Listed(kBoundEndings, right) || Listed(kPrefixes, left);
 }
 
 }  // namespace
@@ -123,22 +119,36 @@ std::u16string RestoreWords(std::u16string_view line, const WordList& words,
                             const Respelling& respelling) {
   std::u16string out(line);
   const std::u16string_view text(out);
+  // The conversion copies tags and override blocks as they are: their words are no text. A word
+  // never crosses their edges ('<', '>', '{', '}' are no word units).
+  std::vector<Span> markup;
+  if (line.find_first_of(u"<{") != std::u16string_view::npos) {
+    ForEachSubRipPart(line, [&](const LinePart& part) {
+      if (!part.markup) return;
+      const auto begin = static_cast<std::size_t>(part.source.data() - line.data());
+      markup.push_back({begin, begin + part.source.size()});
+    });
+  }
+  auto nextMarkup = markup.begin();
   std::size_t joinedStart = 0;  // where the words the next one may join begin
   int parts = 0;                // how many they are
   std::size_t previousEnd = std::u16string_view::npos;
   for (Span word = NextWord(text, 0); word.begin < text.size(); word = NextWord(text, word.end)) {
+    while (nextMarkup != markup.end() && nextMarkup->end <= word.begin) ++nextMarkup;
+    if (nextMarkup != markup.end() && nextMarkup->begin <= word.begin) {
+      previousEnd = std::u16string_view::npos;
+      continue;
+    }
     if (respelling.arabicLetters) RestoreLetters(out, word, words);
     const bool adjacent = respelling.halfSpaces && previousEnd != std::u16string_view::npos &&
                           word.begin == previousEnd + 1 && text[previousEnd] == u' ';
     if (adjacent && parts < kMaxJoinedParts) {
       const std::u16string_view left = text.substr(joinedStart, previousEnd - joinedStart);
       const std::u16string_view right = text.substr(word.begin, word.end - word.begin);
-      out[previousEnd] = kHalfSpace;
-      const std::u16string_view joined = text.substr(joinedStart, word.end - joinedStart);
-      if (WasOneWord(left, right, joined, words)) {
+      if (WasOneWord(left, right)) {
+        out[previousEnd] = kHalfSpace;
         ++parts;
       } else {
-        out[previousEnd] = u' ';
         joinedStart = word.begin;
         parts = 1;
       }

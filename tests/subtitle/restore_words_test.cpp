@@ -28,13 +28,12 @@ class FixedWords final : public WordList {
 };
 
 const FixedWords kWords({
-    u"خواهم", u"می",                    // می alone is a word too
-    u"نمی\u200Cخواسته\u200Cاند",        // a personal ending the dictionary knows
-    u"خانه", u"دار", u"خانه\u200Cدار",  // both parts words alone: kept apart
-    u"بچه", u"بچه\u200Cگانه",           // second part no word alone: joined
-    u"کرده",                            // کرده‌ام unknown: kept apart
-    u"الف\u200Cب", u"الف\u200Cب\u200Cپ", u"الف\u200Cب\u200Cپ\u200Cت",
-    u"الف\u200Cب\u200Cپ\u200Cت\u200Cث",         // five parts known, four joined
+    u"خواهم", u"می",                            // می alone is a word too
+    u"نمی\u200Cخواسته\u200Cاند",                // a personal ending the dictionary knows
+    u"خانه", u"دار", u"خانه\u200Cدار",          // both parts words alone: kept apart
+    u"بچه", u"بچه\u200Cگانه",                   // a compound: kept apart all the same
+    u"هنگ\u200Cکنگ",                            // a fixed phrase: kept apart
+    u"کرده",                                    // کرده‌ام unknown: kept apart
     u"مدرسة", u"على", u"علي", u"حتى", u"فتاةٌ",  // Arabic spellings
 });
 
@@ -48,12 +47,15 @@ TEST(RestoreWords, PutsBackHalfSpacesInTextWrittenWithThem) {
       {"verb prefix", u"من می خواهم", u"من می\u200Cخواهم"},
       {"plural ending", u"کتاب ها را", u"کتاب\u200Cها را"},
       {"ezafe yeh", u"خانه ی من", u"خانه\u200Cی من"},
-      {"prefix and a personal ending", u"نمی خواسته اند", u"نمی\u200Cخواسته\u200Cاند"},
-      {"personal ending the dictionary does not know joined", u"کرده ام", u"کرده ام"},
+      // Endings that are words too, and compounds, stay apart even where the dictionary knows
+      // the joined word: writers type a space there as often as a half-space.
+      {"a personal ending after the prefix", u"نمی خواسته اند", u"نمی\u200Cخواسته اند"},
+      {"a personal ending the dictionary does not know joined", u"کرده ام", u"کرده ام"},
       {"both parts words alone", u"خانه دار", u"خانه دار"},
-      {"a part that is no word alone", u"بچه گانه", u"بچه\u200Cگانه"},
+      {"a compound the dictionary knows", u"بچه گانه", u"بچه گانه"},
+      {"a fixed phrase", u"هنگ کنگ", u"هنگ کنگ"},
       {"joined word unknown", u"خانه بچه", u"خانه بچه"},
-      {"at most four parts", u"الف ب پ ت ث", u"الف\u200Cب\u200Cپ\u200Cت ث"},
+      {"at most four parts", u"کتاب ها ی ای ی", u"کتاب\u200Cها\u200Cی\u200Cای ی"},
       {"a repeated ending is a laugh", u"ها ها ها", u"ها ها ها"},
       {"two spaces are not a half-space", u"می  خواهم", u"می  خواهم"},
       {"a tag between", u"می <i>خواهم</i>", u"می <i>خواهم</i>"},
@@ -82,6 +84,27 @@ TEST(RestoreWords, PutsBackArabicLettersTheDictionaryKnowsOnlySo) {
               EncodeUtf8(c.expected))
         << c.what;
     EXPECT_EQ(RestoreWords(c.line, kWords, {.halfSpaces = true}), c.line) << c.what;
+  }
+}
+
+// What the conversion copies as markup (a tag, an override block) is no text to respell: a
+// letter changed there would convert differently. The first case is a fuzzing find.
+TEST(RestoreWords, LeavesMarkupAsItIs) {
+  const Case cases[] = {
+      {"a tag that holds a word", u"<مدرسه>", u"<مدرسه>"},
+      {"a tag's value and the text after it", u"<font color=مدرسه>في مدرسه</font>",
+       u"<font color=مدرسه>في مدرسة</font>"},
+      {"an override block", u"{\\مدرسه}في مدرسه", u"{\\مدرسه}في مدرسة"},
+      {"words joined inside a tag", u"<کتاب ها>کتاب ها", u"<کتاب ها>کتاب\u200Cها"},
+      {"a '<' never closed is text", u"مدرسه <", u"مدرسة <"},
+  };
+  ConvertOptions persian;
+  persian.letters = LetterStyle::kPersian;
+  for (const Case& c : cases) {
+    const std::u16string respelt =
+        RestoreWords(c.line, kWords, {.halfSpaces = true, .arabicLetters = true});
+    EXPECT_EQ(EncodeUtf8(respelt), EncodeUtf8(c.expected)) << c.what;
+    EXPECT_EQ(ConvertTextLine(respelt, persian), ConvertTextLine(c.line, persian)) << c.what;
   }
 }
 

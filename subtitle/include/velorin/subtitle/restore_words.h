@@ -63,10 +63,10 @@ inline constexpr int kMaxJoinedParts = 4;
 //     or alef maksura (ى) where the dictionary knows it so;
 //   half-spaces: a single space between two Arabic-script words becomes a half-space where
 //     the second is a yeh, a plural or indefinite ending (ها, های, هایی, ای...) or the first the
-//     verb prefix می or نمی; or where the dictionary knows the joined word and the second is
-//     a personal or comparative ending (ام, است, اند, تر, ترین...) or the two are not both words
-//     alone. Joins chain left to right (نمی‌خواسته‌اند), at most kMaxJoinedParts
-//     parts.
+//     verb prefix می or نمی. Endings that are words too (ام, است, تر) and compounds (هنگ‌کنگ)
+//     stay apart: writers who type half-spaces elsewhere type a space there as often as not.
+//     Joins chain left to right (کتاب‌های‌ای), at most kMaxJoinedParts parts. Tags and
+//     override blocks are left as they are.
 // Each word is looked up a bounded number of times: linear in the line.
 std::u16string RestoreWords(std::u16string_view line, const WordList& words,
                             const Respelling& respelling);
