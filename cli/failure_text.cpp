@@ -17,10 +17,20 @@ std::string FailureText(const Failure& failure) {
   if (failure.kind == FailureKind::kNotConverted) {
     return EnglishText(failure) + ". To turn it back anyway, use --force (and --from).";
   }
+  if (failure.kind == FailureKind::kBesideTaken) {
+    return EnglishText(failure) + ". Move that file away, or give the results another name " +
+           std::string(kRenameOnCommandLine) + ".";
+  }
   return EnglishText(failure);
 }
 
-std::string SkippedText(const std::string& source, const Failure& reason) {
+std::string SkippedText(const std::string& source, const Failure& reason,
+                        std::string_view renaming) {
+  if (reason.kind == FailureKind::kBesideTaken) {
+    // --force would not help: a file this program did not write is never replaced.
+    return "skipped: " + EnglishText(reason) + ". Move that file away, or give the results " +
+           "another name " + std::string(renaming) + ".";
+  }
   if (reason.kind == FailureKind::kAlreadyConverted) {
     return "skipped \"" + source + "\": it is already converted (use --force to convert it again)";
   }

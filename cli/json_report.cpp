@@ -126,15 +126,16 @@ void JsonReport::Converted(const std::string& path, const ConvertResult& result,
 
 void JsonReport::LeftAlone(const Failure& reason, bool folder) {
   ++(folder ? folders_ : leftAlone_);
-  Object(Field("kind", folder ? "\"folder\"" : "\"file\"") +
-         Field("path", JsonString(reason.file)) + Field("outcome", "\"left-alone\"") +
-         Field("reason", JsonString(std::string(FailureKindName(reason.kind)))) +
-         Field("message", JsonString(SkippedText(reason.file, reason))) +
-         Field("encoding", "null") + Field("cues", "null") +
-         Field("unrecognisedTimingLines", "null") + Field("backup", "null") +
-         (reason.kind == FailureKind::kOtherLanguage
-              ? Field("language", reason.other.empty() ? "null" : JsonString(reason.other))
-              : ""));
+  Object(
+      Field("kind", folder ? "\"folder\"" : "\"file\"") + Field("path", JsonString(reason.file)) +
+      Field("outcome", "\"left-alone\"") +
+      Field("reason", JsonString(std::string(FailureKindName(reason.kind)))) +
+      Field("message", JsonString(SkippedText(reason.file, reason))) + Field("encoding", "null") +
+      Field("cues", "null") + Field("unrecognisedTimingLines", "null") + Field("backup", "null") +
+      (reason.kind == FailureKind::kOtherLanguage
+           ? Field("language", reason.other.empty() ? "null" : JsonString(reason.other))
+           : "") +
+      (reason.kind == FailureKind::kBesideTaken ? Field("taken", JsonString(reason.other)) : ""));
 }
 
 void JsonReport::Failed(const std::string& path, const Failure* failure, const std::string& message,
@@ -154,7 +155,19 @@ void JsonReport::Summary(double seconds) {
   Object(Field("kind", "\"summary\"") + Field("dryRun", dryRun_ ? "true" : "false") +
          Field("converted", Number(converted_)) + Field("leftAlone", Number(leftAlone_)) +
          Field("failed", Number(failed_)) + Field("foldersLeftAlone", Number(folders_)) +
-         Field("seconds", time));
+         Field("seconds", time) + (turnBack_ ? "" : GateFields()));
+}
+
+std::string JsonReport::GateFields() const {
+  std::string languages = "null";  // every language
+  if (!languages_.empty()) {
+    languages = "[";
+    for (const std::string& code : languages_) {
+      languages += (languages.size() > 1 ? "," : "") + JsonString(code);
+    }
+    languages += "]";
+  }
+  return Field("languages", languages) + Field("beside", beside_ ? "true" : "false");
 }
 
 void JsonReport::Object(const std::string& fields) {

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "velorin/files/convert_file.h"
 #include "velorin/subtitle/failure.h"
@@ -39,15 +41,24 @@ class JsonReport {
   // A file, or a folder, that failed; `failure` when the reason is known as a value.
   void Failed(const std::string& path, const Failure* failure, const std::string& message,
               bool folder);
+  // What a converting run was asked for, told in its summary: the languages converted (empty:
+  // every language) and whether results were written beside their sources.
+  void ServerChoice(std::vector<std::string> languages, bool beside) {
+    languages_ = std::move(languages);
+    beside_ = beside;
+  }
   // The summary, last: the counts of the objects before it and the time the run took.
   void Summary(double seconds);
 
  private:
   void Object(const std::string& fields);
+  std::string GateFields() const;
 
   std::ostream& out_;
   bool dryRun_;
   bool turnBack_;
+  std::vector<std::string> languages_;
+  bool beside_ = false;
   std::size_t converted_ = 0, leftAlone_ = 0, failed_ = 0, folders_ = 0;
 };
 

@@ -60,6 +60,8 @@ struct LibraryChoice {
   std::string report;  // "json", or empty
   // The file written beside a converted source (--beside), for the report; none: in place.
   std::function<std::string(const std::string&)> resultOf;
+  // The languages converted (empty: every one), for the report.
+  std::vector<std::string> languages;
   bool Chosen() const {
     return walk.recursive || walk.crossFileSystems || !walk.match.empty() || dryRun ||
            !report.empty();
@@ -75,7 +77,10 @@ void RunLibrary(const std::string& path, const LibraryChoice& choice,
   const auto start = std::chrono::steady_clock::now();
   reporter.SetDryRun(choice.dryRun);
   std::optional<velorin::cli::JsonReport> json;
-  if (choice.report == "json") json.emplace(std::cout, choice.dryRun, turnBack);
+  if (choice.report == "json") {
+    json.emplace(std::cout, choice.dryRun, turnBack);
+    json->ServerChoice(choice.languages, static_cast<bool>(choice.resultOf));
+  }
   std::string current = path;  // the file in work, for a failure that does not name it
   struct SummaryOnExit {
     std::optional<velorin::cli::JsonReport>& json;
@@ -389,6 +394,7 @@ int main(int argc, char** argv) {
           return velorin::BesidePath(source, choice);
         };
       }
+      library.languages = server.LanguageCodes();
       RunLibrary(batchPath, library, velorin::cli::ServerWork(options, server), false, files,
                  reporter);
     } else if (*convertAll) {

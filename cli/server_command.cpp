@@ -17,6 +17,7 @@
 #include "velorin/files/language_gate.h"
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
+#include "velorin/subtitle/option_names.h"
 #include "velorin/subtitle/subtitle_language.h"
 
 namespace velorin::cli {
@@ -27,6 +28,28 @@ std::vector<std::string> Codes(const ServerConfig& config) {
                                    : ReadLanguageList(config.languages);
 }
 
+// The conversion for the screen called `target`, in the encoding its results are written in.
+// The hooks and the watch take no conversion options of their own: only the format chosen is
+// kept.
+ConvertOptions ForTarget(const ConvertOptions& options, const std::string& target) {
+  OptionNames names;
+  names.target = target;
+  ConvertOptions chosen = OptionsNamed(names);
+  chosen.format = options.format;
+  chosen.to = options.to;
+  return chosen;
+}
+
+// The line for a file left alone. The hooks and the watch take no --force: a file already
+// converted or already right is simply so, and results are renamed in velorin.conf.
+std::string ServerSkippedText(const std::string& source, const Failure& reason) {
+  if (reason.kind == FailureKind::kAlreadyConverted) {
+    return "skipped \"" + source + "\": it is already converted";
+  }
+  if (reason.kind == FailureKind::kAlreadyRight) return "skipped: " + EnglishText(reason);
+  return SkippedText(source, reason, "with name = TEMPLATE in velorin.conf");
+}
+
 // Converts `source` for each target of `config`, in place or beside it; calls `wrote` with each
 // file written. A file left alone is said in one line and is no failure.
 void ConvertForServer(const std::string& source, const ServerConfig& config,
@@ -34,9 +57,11 @@ void ConvertForServer(const std::string& source, const ServerConfig& config,
                       const std::function<void(const std::string&)>& wrote) {
   for (const std::string& target : config.targets) {
     try {
+      const ConvertOptions forTarget = ForTarget(options, target);
       if (config.beside) {
         const BesideChoice choice{config.nameTemplate, target};
-        const ConvertResult result = ConvertBeside(source, options, choice, reporter.Sink(), files);
+        const ConvertResult result =
+            ConvertBeside(source, forTarget, choice, reporter.Sink(), files);
         if (!result.converted) continue;
         const std::string written = BesidePath(source, choice, files);
         reporter.Note("converted: " + source + " -> " + written);
@@ -45,14 +70,14 @@ void ConvertForServer(const std::string& source, const ServerConfig& config,
         FileOptions inPlace = files;
         inPlace.targetChosen = false;
         const ConvertResult result =
-            ConvertSubtitle(source, DefaultTargetPath(source), options, reporter.Sink(), inPlace);
+            ConvertSubtitle(source, DefaultTargetPath(source), forTarget, reporter.Sink(), inPlace);
         if (!result.converted) continue;
         reporter.Note("converted: " + source);
         if (wrote) wrote(DefaultTargetPath(source));
       }
     } catch (const ConversionFailure& e) {
       if (e.failure().leftAlone) {
-        reporter.Note(SkippedText(source, e.failure()));
+        reporter.Note(ServerSkippedText(source, e.failure()));
       } else {
         reporter.Error(FailureText(e.failure()));
       }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server_config.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "velorin/files/beside_file.h"
+#include "velorin/subtitle/convert_options.h"
 #include "velorin/subtitle/subtitle_language.h"
 
 namespace velorin::cli {
@@ -32,9 +34,6 @@ std::vector<std::string> Items(std::string_view list) {
   }
   return items;
 }
-
-// Targets this version writes.
-constexpr std::string_view kWritten[] = {"tv"};
 
 }  // namespace
 
@@ -75,9 +74,14 @@ void ReadServerConfig(std::string_view text, const std::string& path, ServerConf
       std::vector<std::string> targets = Items(value);
       if (targets.empty()) fail("targets = needs at least one target, such as tv");
       for (const std::string& target : targets) {
-        bool known = false;
-        for (const std::string_view written : kWritten) known = known || written == target;
-        if (!known) fail("\"" + target + "\" is not a target this version writes (tv)");
+        if (!ChoiceNamed(kTargetNames, target)) {
+          fail("\"" + target +
+               "\" is not a target this program writes (tv, player, "
+               "traditional, plain)");
+        }
+        if (std::count(targets.begin(), targets.end(), target) > 1) {
+          fail("\"" + target + "\" is named twice");
+        }
       }
       config.targets = std::move(targets);
     } else if (key == "languages") {

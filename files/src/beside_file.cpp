@@ -15,6 +15,7 @@
 #include "velorin/files/library_walk.h"
 #include "velorin/files/paths.h"
 #include "velorin/files/source_file.h"
+#include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/converted_text.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/subtitle_language.h"
@@ -39,13 +40,38 @@ std::string Tidy(std::string name) {
   return name;
 }
 
-// Whether the regular file `path` (not through a link) holds converted text.
-bool IsEarlierResult(const std::string& path) {
+// The text of the regular file `path` (not through a link), decoded; nullopt when there is none.
+std::optional<std::u16string> TextOf(const std::string& path, SourceEncodingChoice encoding) {
+  const std::optional<SourceFile> file = ReadSourceFile(path, SourceLinks::Refuse);
+  if (!file) return std::nullopt;
+  SourceDecoding decoding;
+  return DecodeSubtitleText(file->bytes, path, decoding, encoding);
+}
+
+// Whether the file at `path` is an earlier result of converting `source` for options.target.
+// For a TV: converted text (letter forms in visual order), which no one types by hand. For a
+// player: text that already is what a player's result holds (its right-to-left lines marked as
+// this program marks them). Traditional and plain text are what people write too, so such a
+// file must hold exactly the text that converting the source now writes.
+bool IsEarlierResult(const std::string& path, const std::string& source,
+                     const ConvertOptions& options, const FileOptions& files) {
   try {
-    const std::optional<SourceFile> file = ReadSourceFile(path, SourceLinks::Refuse);
-    return file && IsConvertedText(DecodeSubtitleText(file->bytes, path, nullptr));
+    const std::optional<std::u16string> text = TextOf(path, SourceEncodingChoice::kDetect);
+    if (!text) return false;
+    if (options.target == Target::kTv) return IsConvertedText(*text);
+    ConvertOptions asWritten = options;
+    asWritten.format = std::nullopt;
+    asWritten.to = std::nullopt;
+    ConversionReport report;
+    if (options.target == Target::kPlayer) {
+      asWritten.from = std::nullopt;
+      static_cast<void>(ConvertSubtitleText(*text, asWritten, path, report));
+      return report.alreadyRight;
+    }
+    const std::optional<std::u16string> original = TextOf(source, files.sourceEncoding);
+    return original && ConvertSubtitleText(*original, options, source, report) == *text;
   } catch (const std::exception&) {
-    return false;  // a link, a special file, bytes that are no text: not ours
+    return false;  // a link, a special file, bytes that are no subtitle: not ours
   }
 }
 
@@ -109,7 +135,9 @@ std::string BesidePath(const std::string& source, const BesideChoice& choice,
 ConvertResult ConvertBeside(const std::string& source, const ConvertOptions& options,
                             const BesideChoice& choice, const MessageSink& sink,
                             const FileOptions& files, const WriteSeams& seams) {
-  if (IsBesideName(FileNamePart(source), choice.nameTemplate)) RaiseAlreadyConverted(source);
+  if (IsBesideName(FileNamePart(source), choice.nameTemplate)) {
+    Raise(Fact(FailureKind::kResultName, source).LeftAlone());
+  }
   const std::string target = BesidePath(source, choice, files);
   if (target == source || FileNamePart(target) == FileNamePart(source)) {
     Raise(Fact(FailureKind::kBesideTaken, source).About(target).LeftAlone());
@@ -121,7 +149,7 @@ ConvertResult ConvertBeside(const std::string& source, const ConvertOptions& opt
       TryOpenFolderOf(target, entry, files.linksFollowedUpTo) == 0 &&
       ::fstatat(entry.folder.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (exists) {
-    if (!S_ISREG(st.st_mode) || !IsEarlierResult(target)) {
+    if (!S_ISREG(st.st_mode) || !IsEarlierResult(target, source, options, files)) {
       Raise(Fact(FailureKind::kBesideTaken, source).About(target).LeftAlone());
     }
     beside.targetChosen = true;  // this program's own earlier result: replaced

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "velorin/gui/batch_summary_text.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ class SummaryWords {
   Q_DECLARE_TR_FUNCTIONS(velorin::SummaryWords)
 
  public:
-  static QString Text(const BatchSummary& summary);
+  static QString Text(const BatchSummary& summary, const ResultPathOf& resultOf);
 };
 
 bool LostCues(const BatchFile& file) {
@@ -29,12 +31,18 @@ QString Item(const QString& text) {
   return QStringLiteral("  • ") + text;
 }
 
-QString SummaryWords::Text(const BatchSummary& summary) {
+QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resultOf) {
   QStringList lines;
   // The program's own completion message heads the box.
   lines << QCoreApplication::translate("velorin::TForm1", "Covert All Is Finish");
   lines << tr("Converted: %1 of %2 files")
                .arg(IsolatedNumber(summary.converted.size()), IsolatedNumber(summary.listed));
+  if (resultOf && !summary.converted.empty()) {
+    lines << tr("The originals were kept; the results were written beside them:");
+    for (const BatchFile& file : summary.converted) {
+      lines << Item(IsolatedPath(resultOf(file.source)));
+    }
+  }
   QStringList lost;
   for (const BatchFile& file : summary.converted) {
     if (!LostCues(file)) continue;
@@ -64,6 +72,13 @@ QString SummaryWords::Text(const BatchSummary& summary) {
   }
   if (!summary.leftAlone.empty()) {
     lines << tr("Left alone: %1").arg(IsolatedNumber(summary.leftAlone.size()));
+    const auto otherLanguage = std::count_if(
+        summary.leftAlone.begin(), summary.leftAlone.end(),
+        [](const BatchFile& file) { return file.reason.kind == FailureKind::kOtherLanguage; });
+    if (otherLanguage > 0) {
+      lines << tr("Of these, in another language: %1")
+                   .arg(IsolatedNumber(static_cast<unsigned long long>(otherLanguage)));
+    }
     for (const BatchFile& file : summary.leftAlone) lines << Item(FailureText(file.reason));
   }
   const std::size_t failed = summary.failed.size() + summary.vanished.size();
@@ -87,8 +102,8 @@ bool NeedsAttention(const BatchSummary& summary) {
   return false;
 }
 
-QString BatchSummaryText(const BatchSummary& summary) {
-  return SummaryWords::Text(summary);
+QString BatchSummaryText(const BatchSummary& summary, const ResultPathOf& resultOf) {
+  return SummaryWords::Text(summary, resultOf);
 }
 
 }  // namespace velorin

@@ -307,10 +307,16 @@ QString FailureText(const Failure& f) {
                        "\"%1\" is in another language (%2) than those asked for; it was left "
                        "alone")
                        .arg(file, other);
+    case FailureKind::kResultName:
+      return FailureWords::tr(
+                 "\"%1\" is named as a result written beside its source (a screen's label "
+                 "before the language), so it is not converted itself; it was left alone.")
+          .arg(file);
     case FailureKind::kBesideTaken:
       return FailureWords::tr(
-                 "\"%1\" was not converted: \"%2\" beside it is another file, not an earlier "
-                 "result of this program; it was left alone.")
+                 "\"%1\" was not converted: the name of its result, \"%2\", is taken by a file "
+                 "this program did not write; that file was left alone. Move that file away, "
+                 "then convert again.")
           .arg(file, other);
   }
   return FailureWords::tr("Cannot convert \"%1\"").arg(file);

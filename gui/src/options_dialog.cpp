@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "velorin/gui/bidi_text.h"
 #include "velorin/subtitle/output_encoding.h"
 
 namespace velorin {
@@ -48,7 +49,8 @@ QString EncodingName(OutputEncoding encoding) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, bool includeSubfolders)
+OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent,
+                             const FolderChoice& folder)
     : QDialog(parent) {
   setObjectName(QStringLiteral("OptionsDialog"));
   setWindowTitle(tr("Options"));
@@ -87,7 +89,26 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, boo
   subfolders_->setToolTip(
       tr("Also converts the subtitles in every folder below, at any depth. Linked folders and "
          "other drives mounted below are left alone."));
-  subfolders_->setChecked(includeSubfolders);
+  subfolders_->setChecked(folder.includeSubfolders);
+  languages_ = Choices(
+      this, "cmbLanguages",
+      {tr("Only Persian, Arabic and Hebrew subtitles"), tr("Every subtitle, in any language")});
+  languages_->setCurrentIndex(folder.allLanguages ? 1 : 0);
+  languages_->setToolTip(
+      tr("A subtitle's language is read from its name, as media servers read it (%1), or else "
+         "from its text. Subtitles in other languages are left alone.")
+          .arg(Isolated(QStringLiteral("Movie.fa.srt"))));
+  beside_ =
+      new QCheckBox(tr("Convert All Path: keep the original and write the result beside it"), this);
+  beside_->setObjectName(QStringLiteral("chkBeside"));
+  beside_->setToolTip(
+      tr("The original stays as it was. The result is named after the screen it is made for, "
+         "such as %1 beside %2, so media servers show both in the same language.")
+          .arg(Isolated(QStringLiteral("Movie.tv.fa.srt")),
+               Isolated(QStringLiteral("Movie.fa.srt"))));
+  beside_->setChecked(folder.beside);
+  auto* folderForm = new QFormLayout;
+  folderForm->addRow(tr("Languages for Convert All Path:"), languages_);
 
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
@@ -96,12 +117,16 @@ OptionsDialog::OptionsDialog(const ConvertOptions& current, QWidget* parent, boo
   connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this, [this] {
     Show(ConvertOptions{});
     subfolders_->setChecked(false);
+    languages_->setCurrentIndex(0);
+    beside_->setChecked(false);
   });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(note);
   layout->addWidget(subfolders_);
+  layout->addLayout(folderForm);
+  layout->addWidget(beside_);
   layout->addWidget(buttons);
   Show(current);
 }
@@ -125,6 +150,11 @@ ConvertOptions OptionsDialog::Chosen(ConvertOptions base) const {
 
 bool OptionsDialog::IncludeSubfolders() const {
   return subfolders_->isChecked();
+}
+
+FolderChoice OptionsDialog::Folder() const {
+  return FolderChoice{subfolders_->isChecked(), languages_->currentIndex() == 1,
+                      beside_->isChecked()};
 }
 
 QString LettersTakenNote(const ConvertOptions& options, const ConversionReport& report) {

@@ -222,13 +222,12 @@ bool QtPrompter::EditOptions(QWidget* parent, ConvertOptions& options) {
   return true;
 }
 
-bool QtPrompter::EditWindowOptions(QWidget* parent, ConvertOptions& options,
-                                   bool& includeSubfolders) {
-  OptionsDialog dialog(options, parent, includeSubfolders);
+bool QtPrompter::EditWindowOptions(QWidget* parent, ConvertOptions& options, FolderChoice& folder) {
+  OptionsDialog dialog(options, parent, folder);
   dialog.setStyleSheet(ButtonRoom());
   if (dialog.exec() != QDialog::Accepted) return false;
   options = dialog.Chosen(options);
-  includeSubfolders = dialog.IncludeSubfolders();
+  folder = dialog.Folder();
   return true;
 }
 

@@ -193,7 +193,7 @@ TForm1::TForm1(Prompter& prompter, QWidget* parent) : QWidget(parent), prompter_
   {
     QSettings settings = OptionSettings();
     deviceOptions_ = LoadDeviceOptions(settings, deviceOptions_);
-    includeSubfolders_ = LoadIncludeSubfolders(settings);
+    folder_ = LoadFolderChoice(settings);
   }
   SetUpTargetChoice();
   ShowOptionsSummary();
@@ -288,11 +288,11 @@ void TForm1::ButConvertClick() {
   });
 }
 
-// What "Convert All Path" does to each file: the subtitles in the languages this program writes
-// for are converted; the others (an English subtitle beside the Persian one) are left alone and
-// named in the summary.
+// What "Convert All Path" does to each file: the subtitles in the languages chosen (by default
+// those this program writes for) are converted, in place or beside them; the others (an
+// English subtitle beside the Persian one) are left alone and named in the summary.
 BatchWork TForm1::BatchWorkOfWindow() const {
-  return GatedWork(ConvertWork(Options()), kDefaultLanguages);
+  return FolderWork(Options(), folder_);
 }
 
 void TForm1::butConveretAllClick() {
@@ -306,7 +306,8 @@ void TForm1::butConveretAllClick() {
       events.starting = [&](const std::string& source, const std::string& target, std::size_t index,
                             std::size_t count) {
         ShowPath(EdtSrt, FromStd(source));
-        ShowPath(EdtSave, FromStd(target));
+        static_cast<void>(target);
+        ShowPath(EdtSave, FromStd(FolderResultPath(source, Options(), folder_)));
         total = static_cast<int>(count);
         if (total <= kProgressThreshold) return;
         if (!progress) progress = prompter_.StartProgress(this, total);
@@ -318,7 +319,7 @@ void TForm1::butConveretAllClick() {
         if (progress) QCoreApplication::processEvents();
       };
       const std::string folder = FolderPart(FieldPath(EdtSrt));
-      if (includeSubfolders_ && !folder.empty()) {
+      if (folder_.includeSubfolders && !folder.empty()) {
         WalkOptions walk;
         walk.recursive = true;
         const LibraryFiles library = WalkLibrary(folder, walk);
@@ -335,23 +336,29 @@ void TForm1::butConveretAllClick() {
       }
       if (progress) progress->SetDone(total);
     }  // the progress display closes before the summary appears
+    ResultPathOf resultOf;
+    if (folder_.beside) {
+      resultOf = [this](const std::string& source) {
+        return FolderResultPath(source, Options(), folder_);
+      };
+    }
     prompter_.Message(this,
                       NeedsAttention(summary) ? MessageKind::kWarning : MessageKind::kCompletion,
-                      BatchSummaryText(summary));
+                      BatchSummaryText(summary, resultOf));
   });
 }
 
 void TForm1::butOptionsClick() {
   RunCommand([this] {
     ConvertOptions options = deviceOptions_;
-    bool includeSubfolders = includeSubfolders_;
-    if (!prompter_.EditWindowOptions(this, options, includeSubfolders)) return;
+    FolderChoice folder = folder_;
+    if (!prompter_.EditWindowOptions(this, options, folder)) return;
     deviceOptions_ = options;
-    includeSubfolders_ = includeSubfolders;
+    folder_ = folder;
     ShowOptionsSummary();
     QSettings settings = OptionSettings();
     SaveDeviceOptions(settings, deviceOptions_);
-    SaveIncludeSubfolders(settings, includeSubfolders_);
+    SaveFolderChoice(settings, folder_);
   });
 }
 

@@ -330,10 +330,6 @@
         <translation>الملف «%1» بلغة أخرى (%2) غير اللغات المطلوبة، فتُرك دون تغيير.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
-        <translation>لم يُحوَّل الملف «%1»: «%2» بجانبه ملف آخر، وليس نتيجة سابقة لهذا البرنامج، فتُرك دون تغيير.</translation>
-    </message>
-    <message>
         <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
         <translation>تعذّرت قراءة الملف «%1»: لم يُتعرَّف على ترميزه. إذا قُرئ نصًّا عربيًّا أو فارسيًّا أو عبريًّا فلا معنى له، لذا لم يُكتب شيء. افتحه في محرر نصوص واحفظه بترميز ⁦UTF-8⁩ ثم حوّله من جديد.</translation>
     </message>
@@ -344,6 +340,14 @@
     <message>
         <source>Cannot turn &quot;%1&quot; back: %2 of its lines could not be turned back; nothing was written.</source>
         <translation>تعذّرت إعادة الملف «%1»: تعذّرت إعادة %2 من أسطره. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: the name of its result, &quot;%2&quot;, is taken by a file this program did not write; that file was left alone. Move that file away, then convert again.</source>
+        <translation>لم يُحوَّل الملف «%1»: اسم نتيجته، «%2»، يحمله ملف لم يكتبه هذا البرنامج، فتُرك ذلك الملف دون تغيير. انقل ذلك الملف إلى مكان آخر، ثم حوِّل من جديد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is named as a result written beside its source (a screen&apos;s label before the language), so it is not converted itself; it was left alone.</source>
+        <translation>اسم الملف «%1» هو اسم نتيجة تُكتب بجانب أصلها (اسم شاشة قبل اللغة)، فلا يُحوَّل هو نفسه، وتُرك دون تغيير.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +514,30 @@
         <source>file&apos;s letters</source>
         <translation>الحروف بحسب الملف</translation>
     </message>
+    <message>
+        <source>Only Persian, Arabic and Hebrew subtitles</source>
+        <translation>الترجمات الفارسية والعربية والعبرية فقط</translation>
+    </message>
+    <message>
+        <source>Every subtitle, in any language</source>
+        <translation>كل الترجمات، بأي لغة كانت</translation>
+    </message>
+    <message>
+        <source>A subtitle&apos;s language is read from its name, as media servers read it (%1), or else from its text. Subtitles in other languages are left alone.</source>
+        <translation>تُعرَف لغة الترجمة من اسم ملفها، كما تقرؤه خوادم الوسائط (%1)، وإلا فمن نصّها. وتُترك الترجمات بلغات أخرى دون تغيير.</translation>
+    </message>
+    <message>
+        <source>Convert All Path: keep the original and write the result beside it</source>
+        <translation>تحويل كل المجلد: الإبقاء على الأصل وكتابة النتيجة بجانبه</translation>
+    </message>
+    <message>
+        <source>The original stays as it was. The result is named after the screen it is made for, such as %1 beside %2, so media servers show both in the same language.</source>
+        <translation>يبقى الأصل كما كان. ويحمل اسمُ النتيجة اسمَ الشاشة التي أُعدّت لها، مثل %1 بجانب %2، فتعرض خوادم الوسائط الاثنين باللغة نفسها.</translation>
+    </message>
+    <message>
+        <source>Languages for Convert All Path:</source>
+        <translation>اللغات في تحويل كل المجلد:</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
@@ -571,6 +599,14 @@
     <message>
         <source>Converted with lines of text that belong to no cue left out (text before the first timing line, or after a blank line inside a cue): %1</source>
         <translation>ملفات حُوِّلت مع إسقاط أسطر نصّ لا تنتمي إلى أي مقطع (نصّ قبل أول سطر توقيت، أو بعد سطر فارغ داخل مقطع): %1</translation>
+    </message>
+    <message>
+        <source>The originals were kept; the results were written beside them:</source>
+        <translation>بقيت الملفات الأصلية كما هي، وكُتبت النتائج بجانبها:</translation>
+    </message>
+    <message>
+        <source>Of these, in another language: %1</source>
+        <translation>منها بلغة أخرى: %1</translation>
     </message>
 </context>
 <context>

@@ -330,10 +330,6 @@
         <translation>فایل «%1» به زبان دیگری (%2) است، نه زبان‌هایی که خواسته شد، و دست‌نخورده ماند.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
-        <translation>فایل «%1» تبدیل نشد: «%2» کنار آن فایل دیگری است، نه نتیجهٔ قبلی همین برنامه، و دست‌نخورده ماند.</translation>
-    </message>
-    <message>
         <source>Cannot read file &quot;%1&quot;: its encoding was not recognised. Read as Arabic, Persian or Hebrew text it makes no sense, so nothing was written. Open it in a text editor, save it as UTF-8 and convert it again.</source>
         <translation>فایل «%1» خوانده نشد: کدگذاری آن شناخته نشد. اگر به‌صورت متن فارسی، عربی یا عبری خوانده شود معنایی ندارد، پس چیزی نوشته نشد. آن را در یک ویرایشگر متن باز کنید، با کدگذاری ⁦UTF-8⁩ ذخیره کنید و دوباره تبدیل کنید.</translation>
     </message>
@@ -344,6 +340,14 @@
     <message>
         <source>Cannot turn &quot;%1&quot; back: %2 of its lines could not be turned back; nothing was written.</source>
         <translation>فایل «%1» برگردانده نشد: %2 سطر آن برگردانده نشدند. چیزی نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not converted: the name of its result, &quot;%2&quot;, is taken by a file this program did not write; that file was left alone. Move that file away, then convert again.</source>
+        <translation>فایل «%1» تبدیل نشد: نام نتیجهٔ آن، «%2»، را فایلی گرفته که این برنامه ننوشته است؛ آن فایل دست‌نخورده ماند. آن فایل را جای دیگری ببرید و دوباره تبدیل کنید.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is named as a result written beside its source (a screen&apos;s label before the language), so it is not converted itself; it was left alone.</source>
+        <translation>نام فایل «%1» نام نتیجه‌ای است که کنار فایل اصلی‌اش نوشته می‌شود (نام یک نمایشگر پیش از زبان)، پس خودش تبدیل نمی‌شود و دست‌نخورده ماند.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +514,30 @@
         <source>file&apos;s letters</source>
         <translation>حروف مطابق فایل</translation>
     </message>
+    <message>
+        <source>Only Persian, Arabic and Hebrew subtitles</source>
+        <translation>فقط زیرنویس‌های فارسی، عربی و عبری</translation>
+    </message>
+    <message>
+        <source>Every subtitle, in any language</source>
+        <translation>همهٔ زیرنویس‌ها، به هر زبانی</translation>
+    </message>
+    <message>
+        <source>A subtitle&apos;s language is read from its name, as media servers read it (%1), or else from its text. Subtitles in other languages are left alone.</source>
+        <translation>زبان هر زیرنویس از نام آن خوانده می‌شود، همان‌طور که سرورهای رسانه می‌خوانند (%1)، وگرنه از متن آن. زیرنویس‌های زبان‌های دیگر دست‌نخورده می‌مانند.</translation>
+    </message>
+    <message>
+        <source>Convert All Path: keep the original and write the result beside it</source>
+        <translation>تبدیل همهٔ پوشه: فایل اصلی بماند و نتیجه کنار آن نوشته شود</translation>
+    </message>
+    <message>
+        <source>The original stays as it was. The result is named after the screen it is made for, such as %1 beside %2, so media servers show both in the same language.</source>
+        <translation>فایل اصلی همان‌طور که بود می‌ماند. نام نتیجه، نام نمایشگری را دارد که برای آن ساخته شده، مثل %1 کنار %2، تا سرورهای رسانه هر دو را به یک زبان نشان دهند.</translation>
+    </message>
+    <message>
+        <source>Languages for Convert All Path:</source>
+        <translation>زبان‌ها در تبدیل همهٔ پوشه:</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
@@ -571,6 +599,14 @@
     <message>
         <source>Converted with lines of text that belong to no cue left out (text before the first timing line, or after a blank line inside a cue): %1</source>
         <translation>تبدیل شد ولی سطرهایی از متن که به هیچ زیرنویسی تعلق نداشت کنار گذاشته شد (متنِ پیش از نخستین سطر زمان‌بندی، یا پس از سطری خالی درون یک زیرنویس): %1</translation>
+    </message>
+    <message>
+        <source>The originals were kept; the results were written beside them:</source>
+        <translation>فایل‌های اصلی نگه داشته شدند و نتیجه‌ها کنارشان نوشته شد:</translation>
+    </message>
+    <message>
+        <source>Of these, in another language: %1</source>
+        <translation>از این میان، به زبان دیگر: %1</translation>
     </message>
 </context>
 <context>

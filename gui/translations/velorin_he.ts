@@ -342,8 +342,12 @@
         <translation>הקובץ &quot;%1&quot; כתוב בשפה אחרת (%2), לא באלה שנבחרו; הוא נשאר כמו שהוא.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was not converted: &quot;%2&quot; beside it is another file, not an earlier result of this program; it was left alone.</source>
-        <translation>&quot;%1&quot; לא הומר: &quot;%2&quot; שלידו הוא קובץ אחר, לא תוצאה קודמת של התוכנה הזו; הוא נשאר כמו שהוא.</translation>
+        <source>&quot;%1&quot; was not converted: the name of its result, &quot;%2&quot;, is taken by a file this program did not write; that file was left alone. Move that file away, then convert again.</source>
+        <translation>הקובץ &quot;%1&quot; לא הומר: השם של התוצאה שלו, &quot;%2&quot;, תפוס על ידי קובץ שהתוכנה הזאת לא כתבה; הקובץ הזה נשאר כמו שהוא. העבירו את הקובץ הזה למקום אחר, ואז המירו שוב.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is named as a result written beside its source (a screen&apos;s label before the language), so it is not converted itself; it was left alone.</source>
+        <translation>השם של הקובץ &quot;%1&quot; הוא שם של תוצאה שנכתבת לצד המקור שלה (שם של מסך לפני השפה), ולכן הוא עצמו לא מומר; הוא נשאר כמו שהוא.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +514,30 @@
         <translation>כותב %1, עיצוב צורות האותיות בלבד
 %2, %3, %4</translation>
     </message>
+    <message>
+        <source>Only Persian, Arabic and Hebrew subtitles</source>
+        <translation>רק כתוביות בפרסית, בערבית ובעברית</translation>
+    </message>
+    <message>
+        <source>Every subtitle, in any language</source>
+        <translation>כל הכתוביות, בכל שפה</translation>
+    </message>
+    <message>
+        <source>A subtitle&apos;s language is read from its name, as media servers read it (%1), or else from its text. Subtitles in other languages are left alone.</source>
+        <translation>השפה של הכתוביות נקראת משם הקובץ, כמו ששרתי מדיה קוראים אותה (%1), ואם השם לא מציין שפה – מהטקסט. כתוביות בשפות אחרות נשארות כמו שהן.</translation>
+    </message>
+    <message>
+        <source>Convert All Path: keep the original and write the result beside it</source>
+        <translation>המרת כל התיקייה: לשמור את המקור ולכתוב את התוצאה לצדו</translation>
+    </message>
+    <message>
+        <source>The original stays as it was. The result is named after the screen it is made for, such as %1 beside %2, so media servers show both in the same language.</source>
+        <translation>המקור נשאר כמו שהיה. שם התוצאה כולל את המסך שהיא מיועדת לו, למשל %1 לצד %2, כך ששרתי מדיה מציגים את שניהם באותה שפה.</translation>
+    </message>
+    <message>
+        <source>Languages for Convert All Path:</source>
+        <translation>שפות בהמרת כל התיקייה:</translation>
+    </message>
 </context>
 <context>
     <name>velorin::QtPrompter</name>
@@ -571,6 +599,14 @@
     <message>
         <source>Converted with lines of text that belong to no cue left out (text before the first timing line, or after a blank line inside a cue): %1</source>
         <translation>הומרו, אבל שורות טקסט שאינן שייכות לאף כתובית הושמטו (טקסט לפני שורת התזמון הראשונה, או אחרי שורה ריקה בתוך כתובית): %1</translation>
+    </message>
+    <message>
+        <source>The originals were kept; the results were written beside them:</source>
+        <translation>קובצי המקור נשמרו; התוצאות נכתבו לצדם:</translation>
+    </message>
+    <message>
+        <source>Of these, in another language: %1</source>
+        <translation>מתוכם, בשפה אחרת: %1</translation>
     </message>
 </context>
 <context>

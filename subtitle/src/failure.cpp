@@ -149,6 +149,8 @@ std::string_view FailureKindName(FailureKind kind) noexcept {
       return "other-language";
     case FailureKind::kBesideTaken:
       return "beside-taken";
+    case FailureKind::kResultName:
+      return "result-name";
   }
   return "failure";
 }
@@ -307,9 +309,12 @@ std::string EnglishText(const Failure& f) {
                  : file + " is in another language (" + f.other +
                        ") than those asked for; it was left alone";
     case FailureKind::kBesideTaken:
-      return file + " was not converted: " + Quoted(f.other) +
-             " beside it is another file, not an earlier result of this program; it was left "
-             "alone. Move it away or choose another name with --name.";
+      return file + " was not converted: the name of its result, " + Quoted(f.other) +
+             ", is taken by a file this program did not write; that file was left alone";
+    case FailureKind::kResultName:
+      return file +
+             " is named as a result written beside its source (a screen's label before the "
+             "language), so it is not converted itself; it was left alone";
   }
   return "Cannot convert " + file;
 }

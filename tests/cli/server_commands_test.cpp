@@ -173,6 +173,75 @@ TEST(Hooks, BazarrTakesItsLanguageArgument) {
   EXPECT_TRUE(fs::exists(dir / "Movie.fa.srt.bak"));
 }
 
+// One result per target beside the download, each in its own kind; run again, each replaces
+// only its own, and a file someone else put at a result's name is named with what to do.
+TEST(Hooks, WriteOneResultPerTarget) {
+  ScratchDir dir;
+  fs::create_directories(dir / ".config/velorin");
+  WriteBytes(dir / ".config/velorin/velorin.conf",
+             "targets = tv, player, traditional, plain\noutput = beside\n");
+  const std::string download =
+      "1\n00:00:01,000 --> 00:00:02,000\nسلام دنیا!\n\n2\n00:00:03,000 --> "
+      "00:00:04,000\n- خوبی؟\n";
+  WriteBytes(dir / "Movie.fa.srt", download);
+  Outcome r = Velorin({"hook", "bazarr", dir / "Movie.fa.srt", "fa"}, {}, dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "Movie.fa.srt"), download);
+  const std::string tv = ReadBytes(dir / "Movie.tv.fa.srt");
+  const std::string player = ReadBytes(dir / "Movie.player.fa.srt");
+  const std::string traditional = ReadBytes(dir / "Movie.traditional.fa.srt");
+  EXPECT_EQ(tv.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(player.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(player.find("\u200F"), std::string::npos);  // marked for players
+  EXPECT_NE(traditional.find("!سلام دنیا"), std::string::npos) << traditional;
+  // The download already is plain text: no copy of it is written.
+  EXPECT_FALSE(fs::exists(dir / "Movie.plain.fa.srt"));
+  EXPECT_EQ(Count(r.err, "velorin: converted: "), 3u) << r.err;
+
+  WriteBytes(dir / "Movie.player.fa.srt", "a file of someone else's\n");
+  r = Velorin({"hook", "bazarr", dir / "Movie.fa.srt", "fa"}, {}, dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Count(r.err, "velorin: converted: "), 2u) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "Movie.player.fa.srt"), "a file of someone else's\n");
+  EXPECT_NE(r.err.find("\"" + std::string(dir / "Movie.player.fa.srt") +
+                       "\", is taken by a file this program did not write"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("with name = TEMPLATE in velorin.conf"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("--force"), std::string::npos) << r.err;
+}
+
+// convert-all --beside over a folder: the report names each result, the file in another
+// language with its language, and the file in a result's place; its summary tells the languages
+// and --beside. The line for that file says what to do, and not --force, which would not help.
+TEST(ConvertAllBeside, ReportsTheGateAndEachResult) {
+  ScratchDir dir;
+  WriteBytes(dir / "Movie.fa.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Movie.en.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Film.ar.srt", Fixture("persian.srt"));
+  WriteBytes(dir / "Film.tv.ar.srt", "someone's own\n");
+  const Outcome r =
+      Velorin({"convert-all", "--beside", "--report", "json", dir.path()}, {}, dir.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(dir / "Movie.tv.fa.srt"), Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(dir / "Film.tv.ar.srt"), "someone's own\n");
+  for (const std::string& said : std::vector<std::string>{
+           "\"written\":\"" + std::string(dir / "Movie.tv.fa.srt") + "\"",
+           "\"reason\":\"other-language\"" + std::string(",") + "\"message\":",
+           "\"language\":\"en\"",
+           "\"reason\":\"beside-taken\"",
+           "\"taken\":\"" + std::string(dir / "Film.tv.ar.srt") + "\"",
+           std::string("\"languages\":[\"fa\",\"ar\",\"he\"],\"beside\":true}"),
+       }) {
+    EXPECT_NE(r.out.find(said), std::string::npos) << said << "\n" << r.out;
+  }
+  EXPECT_NE(r.err.find("Move that file away, or give the results another name with --name "
+                       "TEMPLATE."),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("--force"), std::string::npos) << r.err;
+}
+
 // Polls for `done` for at most a generous while (a wait, not a measure of speed).
 bool WaitFor(const std::function<bool()>& done) {
   for (int i = 0; i < 300; ++i) {

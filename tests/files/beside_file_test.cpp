@@ -10,6 +10,7 @@
 #include "test_files.h"
 #include "velorin/files/beside_file.h"
 #include "velorin/files/language_gate.h"
+#include "velorin/subtitle/convert_subtitle.h"
 
 namespace velorin {
 namespace {
@@ -140,7 +141,7 @@ TEST(ConvertBeside, KeepsTheSourceAndReplacesOnlyItsOwnResult) {
 
   // The result is no source of its own.
   EXPECT_EQ(FailureOf([&] { ConvertBeside(dir / "Movie.tv.fa.srt", {}, {}, nullptr); }).kind,
-            FailureKind::kAlreadyConverted);
+            FailureKind::kResultName);
 }
 
 TEST(ConvertBeside, NeverTakesAnotherFilesName) {
@@ -162,6 +163,52 @@ TEST(ConvertBeside, NeverTakesAnotherFilesName) {
   EXPECT_TRUE(fs::is_symlink(dir / "Movie.tv.fa.srt"));
   EXPECT_EQ(ReadBytes(dir / "elsewhere.srt"), Fixture("persian.full.expected"));
   EXPECT_EQ(ReadBytes(source), Fixture("persian.srt"));
+}
+
+// Every screen's result: written beside the source, replaced when it is this program's own
+// earlier result (here written in another encoding), and never when another file holds its name.
+TEST(ConvertBeside, EveryTargetReplacesOnlyItsOwnResult) {
+  const std::string plain =
+      "1\n00:00:01,000 --> 00:00:02,000\nسلام دنیا!\n\n2\n00:00:03,000 --> "
+      "00:00:04,000\n- خوبی؟\n- خوبم.\n";
+  struct Case {
+    Target target;
+    const char* label;
+  };
+  for (const Case c : {Case{Target::kTv, "tv"}, Case{Target::kPlayer, "player"},
+                       Case{Target::kTraditional, "traditional"}, Case{Target::kPlain, "plain"}}) {
+    SCOPED_TRACE(c.label);
+    ScratchDir dir;
+    const std::string source = dir / "Movie.fa.srt";
+    // A download already in TV form, for the target that undoes it.
+    const std::string download =
+        c.target == Target::kPlain ? ConvertSubtitleBytes(plain, {}, "x") : plain;
+    WriteBytes(source, download);
+    const BesideChoice choice{"", c.label};
+    const std::string result = dir / (std::string("Movie.") + c.label + ".fa.srt");
+    ASSERT_EQ(BesidePath(source, choice), result);
+
+    ConvertOptions options;
+    options.target = c.target;
+    options.encoding = UnicodeEncoding::kUtf16Le;
+    EXPECT_TRUE(ConvertBeside(source, options, choice, nullptr).converted);
+    EXPECT_EQ(ReadBytes(result), ConvertSubtitleBytes(download, options, "x"));
+
+    options.encoding = UnicodeEncoding::kUtf8Bom;
+    EXPECT_TRUE(ConvertBeside(source, options, choice, nullptr).converted);
+    EXPECT_EQ(ReadBytes(result), ConvertSubtitleBytes(download, options, "x"));
+
+    // A subtitle a person put there is left alone: for traditional and plain, kinds people
+    // write by hand, even one of the result's kind.
+    const bool byHand = c.target == Target::kTraditional || c.target == Target::kPlain;
+    const std::string foreign = byHand ? ConvertSubtitleBytes(kArabic, options, "x") : kArabic;
+    WriteBytes(result, foreign);
+    const Failure f = FailureOf([&] { ConvertBeside(source, options, choice, nullptr); });
+    EXPECT_EQ(f.kind, FailureKind::kBesideTaken);
+    EXPECT_EQ(f.other, result);
+    EXPECT_EQ(ReadBytes(result), foreign);
+    EXPECT_EQ(ReadBytes(source), download);
+  }
 }
 
 }  // namespace

@@ -49,12 +49,13 @@ class FakePrompter final : public velorin::Prompter {
   std::deque<QString> openAnswers;
   std::deque<QString> saveAnswers;
   std::deque<velorin::ConvertOptions> optionAnswers;
-  std::deque<int> choiceAnswers;      // an empty queue leaves things as they are, the default
-  std::deque<bool> subfolderAnswers;  // with a confirmed options answer; empty: unchanged
+  std::deque<int> choiceAnswers;  // an empty queue leaves things as they are, the default
+  std::deque<velorin::FolderChoice>
+      folderAnswers;  // with a confirmed options answer; empty: unchanged
   QStringList log;
 
   void Reset() {
-    subfolderAnswers.clear();
+    folderAnswers.clear();
     openAnswers.clear();
     saveAnswers.clear();
     optionAnswers.clear();
@@ -96,11 +97,11 @@ class FakePrompter final : public velorin::Prompter {
     return true;
   }
   bool EditWindowOptions(QWidget* parent, velorin::ConvertOptions& options,
-                         bool& includeSubfolders) override {
+                         velorin::FolderChoice& folder) override {
     if (!EditOptions(parent, options)) return false;
-    if (!subfolderAnswers.empty()) {
-      includeSubfolders = subfolderAnswers.front();
-      subfolderAnswers.pop_front();
+    if (!folderAnswers.empty()) {
+      folder = folderAnswers.front();
+      folderAnswers.pop_front();
     }
     return true;
   }
@@ -1067,7 +1068,7 @@ class TForm1Test : public QObject {
     QCOMPARE(convertAll(), QStringList{"a.srt"});
 
     prompter_.optionAnswers = {velorin::ConvertOptions{}};
-    prompter_.subfolderAnswers = {true};
+    prompter_.folderAnswers = {velorin::FolderChoice{true}};
     Click("butOptions");
     const QStringList below{"a.srt", "sub/b.srt", "sub/deep/c.srt"};
     QCOMPARE(convertAll(), below);
@@ -1077,12 +1078,58 @@ class TForm1Test : public QObject {
     form_ = std::make_unique<velorin::TForm1>(prompter_);
     QCOMPARE(convertAll(), below);
 
-    velorin::OptionsDialog dialog(velorin::ConvertOptions{}, form_.get(), true);
+    velorin::OptionsDialog dialog(velorin::ConvertOptions{}, form_.get(),
+                                  velorin::FolderChoice{true});
     auto* subfolders = dialog.findChild<QCheckBox*>("chkSubfolders");
     QVERIFY(subfolders && subfolders->isChecked());
     QVERIFY(dialog.IncludeSubfolders());
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
     QVERIFY(!dialog.IncludeSubfolders());
+  }
+
+  // The Options dialog's languages and "keep the original" choices are what "Convert All Path"
+  // does, remembered for the next window; its end box counts the files in another language and
+  // names each result written beside its original.
+  void convertAllFollowsTheLanguagesAndBesideChoices() {
+    const QByteArray persian = Subtitle(QString::fromUtf16(u"\u0633\u0644\u0627\u0645"));
+    WriteFile(Path("Movie.fa.srt"), persian);
+    WriteFile(Path("Movie.en.srt"), persian);  // the name says English
+    prompter_.optionAnswers = {velorin::ConvertOptions{}};
+    prompter_.folderAnswers = {velorin::FolderChoice{false, false, true}};
+    Click("butOptions");
+
+    form_ = std::make_unique<velorin::TForm1>(prompter_);
+    prompter_.log.clear();
+    Src()->setText(Path("Movie.fa.srt"));
+    Click("butConveretAll");
+    QCOMPARE(ReadFile(Path("Movie.fa.srt")), persian);
+    QCOMPARE(ReadFile(Path("Movie.en.srt")), persian);
+    QVERIFY(IsUtf16Output(ReadFile(Path("Movie.tv.fa.srt"))));
+    QVERIFY(!QFile::exists(Path("Movie.tv.en.srt")));
+    QVERIFY(!QFile::exists(Path("Movie.fa.srt.bak")));
+    const QString box = prompter_.log.join('\n');
+    QVERIFY2(box.contains("Converted: 1 of 2 files"), qPrintable(box));
+    QVERIFY2(box.contains("Left alone: 1\nOf these, in another language: 1"), qPrintable(box));
+    QVERIFY2(
+        box.contains("the results were written beside them:\n  \u2022 " + Path("Movie.tv.fa.srt")),
+        qPrintable(box));
+
+    prompter_.optionAnswers = {velorin::ConvertOptions{}};
+    prompter_.folderAnswers = {velorin::FolderChoice{false, true, false}};
+    Click("butOptions");
+    {
+      QSettings settings = velorin::OptionSettings();
+      QVERIFY(velorin::LoadFolderChoice(settings).allLanguages);
+    }
+    Click("butConveretAll");
+    QVERIFY(IsUtf16Output(ReadFile(Path("Movie.en.srt"))));  // every language, in place
+
+    velorin::OptionsDialog dialog(velorin::ConvertOptions{}, form_.get(),
+                                  velorin::FolderChoice{false, true, true});
+    QCOMPARE(dialog.findChild<QComboBox*>("cmbLanguages")->currentIndex(), 1);
+    QVERIFY(dialog.findChild<QCheckBox*>("chkBeside")->isChecked());
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
+    QVERIFY(!dialog.Folder().allLanguages && !dialog.Folder().beside);
   }
 
   void cancellingTheOptionsChangesNothing() {

@@ -46,7 +46,7 @@ bool IsBesideName(std::string_view name, std::string_view nameTemplate);
 // Converts `source` onto its name beside it. A missing name is created; a file standing there
 // is replaced only when it is an earlier result of this program (converted text); any other
 // file, link or special file there is left alone (kBesideTaken). The source is only read. A
-// source that itself is such a result (by its name) is left alone as already converted.
+// source that itself is named as such a result is left alone (kResultName).
 ConvertResult ConvertBeside(const std::string& source, const ConvertOptions& options,
                             const BesideChoice& choice, const MessageSink& sink,
                             const FileOptions& files = {}, const WriteSeams& seams = {});

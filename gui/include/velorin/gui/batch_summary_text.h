@@ -4,6 +4,9 @@
 // of text outside any cue were left out, with the reason, in the window's language.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <QString>
 
 #include "velorin/files/batch.h"
@@ -14,7 +17,12 @@ namespace velorin {
 // with cues or lines of text left out): its box is then a warning rather than a plain completion.
 bool NeedsAttention(const BatchSummary& summary);
 
-// "Covert All Is Finish", then the counts and the files named under each.
-QString BatchSummaryText(const BatchSummary& summary);
+// Where the result of a source was written, when not over the source itself.
+using ResultPathOf = std::function<std::string(const std::string& source)>;
+
+// "Covert All Is Finish", then the counts and the files named under each: among the files
+// left alone, how many are in another language; with `resultOf`, the results written beside
+// their originals.
+QString BatchSummaryText(const BatchSummary& summary, const ResultPathOf& resultOf = {});
 
 }  // namespace velorin

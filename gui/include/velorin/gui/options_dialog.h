@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "velorin/gui/folder_choice.h"
 #include "velorin/subtitle/convert_options.h"
 #include "velorin/subtitle/convert_subtitle.h"
 
@@ -20,14 +21,18 @@ class OptionsDialog final : public QDialog {
  public:
   // Shows the device options of `current` (object names: OptionsDialog, cmbEncoding,
   // chkReverseOnly1256, cmbLetters, cmbDigits, cmbLamAlef) and whether "Convert All Path"
-  // includes subfolders (chkSubfolders). "Restore Defaults" sets the program's defaults.
+  // includes subfolders (chkSubfolders), which languages it converts (cmbLanguages) and
+  // whether it writes results beside the originals (chkBeside). "Restore Defaults" sets the
+  // program's defaults.
   explicit OptionsDialog(const ConvertOptions& current, QWidget* parent = nullptr,
-                         bool includeSubfolders = false);
+                         const FolderChoice& folder = {});
 
   // `base` with its device options replaced by the dialog's choices; the mode stays.
   ConvertOptions Chosen(ConvertOptions base) const;
   // Whether "Convert All Path" takes the folders below too.
   bool IncludeSubfolders() const;
+  // How "Convert All Path" treats a folder, as chosen.
+  FolderChoice Folder() const;
 
  private:
   void Show(const ConvertOptions& options);
@@ -38,6 +43,8 @@ class OptionsDialog final : public QDialog {
   QComboBox* digits_;
   QComboBox* lamAlef_;
   QCheckBox* subfolders_;
+  QComboBox* languages_;
+  QCheckBox* beside_;
 };
 
 // What a conversion with `options` writes, in two short lines for the window ("Writes UTF-16 LE",

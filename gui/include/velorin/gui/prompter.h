@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "velorin/gui/folder_choice.h"
 #include "velorin/subtitle/convert_options.h"
 
 class QWidget;
@@ -54,11 +55,11 @@ class Prompter {
   // The options dialog showing the device options of `options`; true with `options` updated
   // when the user confirms, false (nothing changed) when cancelled.
   virtual bool EditOptions(QWidget* parent, ConvertOptions& options) = 0;
-  // The same dialog, also showing whether "Convert All Path" includes subfolders. By default
-  // the device options only, `includeSubfolders` kept.
-  virtual bool EditWindowOptions(QWidget* parent, ConvertOptions& options,
-                                 bool& includeSubfolders) {
-    static_cast<void>(includeSubfolders);
+  // The same dialog, also showing how "Convert All Path" treats a folder (subfolders,
+  // languages, results beside the originals). By default the device options only, `folder`
+  // kept.
+  virtual bool EditWindowOptions(QWidget* parent, ConvertOptions& options, FolderChoice& folder) {
+    static_cast<void>(folder);
     return EditOptions(parent, options);
   }
 };

@@ -37,8 +37,7 @@ class QtPrompter final : public Prompter {
   std::unique_ptr<BatchProgress> StartProgress(QWidget* parent, int total) override;
   // OptionsDialog, modal.
   bool EditOptions(QWidget* parent, ConvertOptions& options) override;
-  bool EditWindowOptions(QWidget* parent, ConvertOptions& options,
-                         bool& includeSubfolders) override;
+  bool EditWindowOptions(QWidget* parent, ConvertOptions& options, FolderChoice& folder) override;
 };
 
 }  // namespace velorin

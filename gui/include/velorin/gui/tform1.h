@@ -141,8 +141,8 @@ class TForm1 : public QWidget {
 
   Prompter& prompter_;
   bool centred_ = false;
-  ConvertOptions deviceOptions_;    // the check boxes' fields are not used
-  bool includeSubfolders_ = false;  // "Convert All Path" takes the folders below too
+  ConvertOptions deviceOptions_;  // the check boxes' fields are not used
+  FolderChoice folder_;           // how "Convert All Path" treats a folder
 
   QPushButton* ButOpen;
   QLineEdit* EdtSrt;

@@ -66,6 +66,7 @@ enum class FailureKind : std::uint8_t {
   // The choices of a library's user.
   kOtherLanguage,  // other: the language its name or text gives (empty: no letters to tell)
   kBesideTaken,    // other: the name beside it, taken by a file that is not this program's
+  kResultName,     // named as a result beside its source (Movie.tv.fa.srt): never a source
 };
 
 // What the system was asked to do when it refused (kSystem).
