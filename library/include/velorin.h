@@ -77,14 +77,14 @@ typedef struct velorin_error {
 
 /* How a file's text was converted, as `velorin detect` tells it. One block, velorin_free. */
 typedef struct velorin_detection {
-  int converted;           /* 1: the text is converted (mode and options below), 0: ordinary */
-  const char* mode;        /* "full", "shape", "reverse", or "" when not converted */
-  const char* letters;     /* the device options found ("none" for Hebrew) */
+  int converted;       /* 1: the text is converted (mode and options below), 0: ordinary */
+  const char* mode;    /* "full", "shape", "reverse", or "" when not converted */
+  const char* letters; /* the device options found ("none" for Hebrew) */
   const char* digits;
   const char* lam_alef;
-  const char* encoding;    /* the source's encoding as read ("UTF-8 with mark", ...) */
-  size_t arabic_lines;     /* text lines holding Arabic-script letters */
-  size_t converted_lines;  /* of those, lines holding a presentation form */
+  const char* encoding;   /* the source's encoding as read ("UTF-8 with mark", ...) */
+  size_t arabic_lines;    /* text lines holding Arabic-script letters */
+  size_t converted_lines; /* of those, lines holding a presentation form */
 } velorin_detection;
 
 /* Sets every field of `options` to its default and its size to sizeof(velorin_options). */

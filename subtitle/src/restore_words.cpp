@@ -65,8 +65,8 @@ void RestoreLetters(std::u16string& text, Span word, const WordList& words) {
 
 // Whether `left` (a word, or words already joined) and the word `right` after it were one word
 // written with a half-space: a bound ending or a verb prefix says so. Endings that are words
-// too (ام, است, تر) and compounds the dictionary knows (هنگ‌کنگ) are left apart: writers
-// who type half-spaces elsewhere type a space there as often as not.
+// too (ام, است, تر) and compounds the dictionary knows (هنگ‌کنگ) are left apart:
+// writers who type half-spaces elsewhere type a space there as often as not.
 bool WasOneWord(std::u16string_view left, std::u16string_view right) {
   if (left == right) return false;  // a repeated word: "ها ها", a laugh
   return Listed(kBoundEndings, right) || Listed(kPrefixes, left);

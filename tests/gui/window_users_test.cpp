@@ -589,9 +589,10 @@ class WindowUsersTest : public QObject {
     }
     // The window converts the file the field shows.
     qobject_cast<QPushButton*>(Control(&form, "ButConvert"))->click();
-    QCOMPARE(prompter_.log, QStringList{QString::fromUtf8(
-                                "completion تبدیل تمام شد\n\nفایل فارسی نیست: حروفش همان‌طور که "
-                                "نوشته شده بود ماند.")});
+    QCOMPARE(prompter_.log,
+             QStringList{QString::fromUtf8("completion تبدیل تمام شد\n\nفایل فارسی نیست: حروفش "
+                                           "همان‌طور که "
+                                           "نوشته شده بود ماند.")});
   }
 
   // The real file dialogs open in the remembered folder, in the locale's language and direction.

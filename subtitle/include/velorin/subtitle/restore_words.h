@@ -63,8 +63,9 @@ inline constexpr int kMaxJoinedParts = 4;
 //     or alef maksura (ى) where the dictionary knows it so;
 //   half-spaces: a single space between two Arabic-script words becomes a half-space where
 //     the second is a yeh, a plural or indefinite ending (ها, های, هایی, ای...) or the first the
-//     verb prefix می or نمی. Endings that are words too (ام, است, تر) and compounds (هنگ‌کنگ)
-//     stay apart: writers who type half-spaces elsewhere type a space there as often as not.
+//     verb prefix می or نمی. Endings that are words too (ام, است, تر) and compounds
+//     (هنگ‌کنگ) stay apart: writers who type half-spaces elsewhere type a space there as
+//     often as not.
 //     Joins chain left to right (کتاب‌های‌ای), at most kMaxJoinedParts parts. Tags and
 //     override blocks are left as they are.
 // Each word is looked up a bounded number of times: linear in the line.
