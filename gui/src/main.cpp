@@ -166,6 +166,7 @@ int main(int argc, char* argv[]) {
 
   if (parser.isSet(optionsScreenshot)) {
     velorin::OptionsDialog options{velorin::ConvertOptions{}};
+    options.setStyleSheet(velorin::ButtonRoom());  // as the window shows it
     options.show();
     const QString file = parser.value(optionsScreenshot);
     QTimer::singleShot(300, &options,

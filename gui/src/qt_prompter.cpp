@@ -41,12 +41,6 @@ std::optional<QString> Chosen(const QString& path) {
     QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
 };
 
-// Room on either side of a button's text: a vowel sign drawn below or above the last letter
-// (the kasra of "ألغِ") stays clear of the border.
-QString ButtonRoom() {
-  return QStringLiteral("QPushButton { padding-left: 12px; padding-right: 12px; }");
-}
-
 // The title of every box: the program's name in the window's language.
 QString BoxTitle() {
   return QCoreApplication::translate("velorin::QtPrompter", "Velorin");
@@ -154,6 +148,10 @@ class DialogProgress final : public BatchProgress {
 };
 
 }  // namespace
+
+QString ButtonRoom() {
+  return QStringLiteral("QPushButton { padding-left: 12px; padding-right: 12px; }");
+}
 
 std::optional<QString> QtPrompter::OpenFile(QWidget* parent, const QString& filter) {
   return AskForFile(parent, filter, QFileDialog::AcceptOpen, DialogOptions());

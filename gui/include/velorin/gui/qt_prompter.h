@@ -13,6 +13,11 @@ class QMessageBox;
 
 namespace velorin {
 
+// The style sheet of every box and dialog the window opens: room on either side of a button's
+// text, so that a vowel sign drawn below or above the last letter (the kasra of "ألغِ") stays
+// clear of the border.
+QString ButtonRoom();
+
 class QtPrompter final : public Prompter {
  public:
   std::optional<QString> OpenFile(QWidget* parent, const QString& filter) override;
