@@ -35,7 +35,7 @@ CORPUS = ROOT.parent / "shared" / "corpus"
 CATALOGUES = pathlib.Path("/usr/share/locale/fa/LC_MESSAGES")
 HALF_SPACE = "\u200c"
 
-PARTS = {
+SPLITS = {
     "tuning": {
         "corpus": [("fa-utf16le.srt", "utf-16"), ("fa-cp1256.srt", "cp1256")],
         "sample": slice(0, 1500),
@@ -88,16 +88,16 @@ def catalogue_lines(name):
 
 
 def texts(part):
-    spec = PARTS[part]
-    for name, encoding in spec["corpus"]:
+    split_texts = SPLITS[part]
+    for name, encoding in split_texts["corpus"]:
         raw = (CORPUS / name).read_bytes().decode(encoding)
         yield name, raw.lstrip("\ufeff").replace("\r\n", "\n").replace("\n", "\r\n")
-    if spec["sample"] is not None:
+    if split_texts["sample"] is not None:
         sample = (CORPUS / "lines-fa-sample.txt").read_text(encoding="utf-8").splitlines()
-        chosen = [line.strip() for line in sample[spec["sample"]] if line.strip()]
+        chosen = [line.strip() for line in sample[split_texts["sample"]] if line.strip()]
         yield "sample with half-spaces", subtitle([l for l in chosen if HALF_SPACE in l])
         yield "sample without", subtitle([l for l in chosen if HALF_SPACE not in l])
-    for name in spec["catalogues"]:
+    for name in split_texts["catalogues"]:
         yield pathlib.Path(name).stem, subtitle(catalogue_lines(name))
 
 

@@ -112,15 +112,15 @@ for path in COMMANDS:
     for option, choices in known.items():
         if option in ("-h", "--help"):
             continue
-        spec = [line for line in body.splitlines()
+        listed = [line for line in body.splitlines()
                 if re.search(r"(^|[^\w-])%s([=+\[,'}]|$)" % re.escape(option), line)]
-        check(spec, f"zsh: {function} lacks {option}")
+        check(listed, f"zsh: {function} lacks {option}")
         if not choices:
             continue
         given = bash_offers(["velorin", *path, option, ""])
         check(given == set(choices), f"bash: velorin {name} {option} offers {sorted(given)}, "
               f"--help lists {choices}")
-        words = set(re.findall(r"[\w-]+", " ".join(spec)))
+        words = set(re.findall(r"[\w-]+", " ".join(listed)))
         check(set(choices) <= words, f"zsh: {function} {option} lacks some of {choices}")
 
 if failures:
