@@ -25,20 +25,7 @@ namespace {
 using testing::Drawn;
 using testing::DrawnAlike;
 using testing::Screen;
-
-std::vector<Screen> ScreensOf(Target target) {
-  switch (target) {
-    case Target::kTv:
-      return {Screen::kNoBidi};
-    case Target::kPlayer:
-      return {Screen::kForcedLtr, Screen::kFirstStrong, Screen::kRightToLeft};
-    case Target::kTraditional:
-      return {Screen::kForcedLtr};
-    case Target::kPlain:
-      return {Screen::kRightToLeft};
-  }
-  return {};
-}
+using testing::ScreensOf;
 
 std::vector<std::u16string> FixtureLines() {
   std::ifstream in(std::string(VELORIN_FIXTURES_DIR) + "/hebrew-lines.txt", std::ios::binary);

@@ -17,20 +17,7 @@ namespace {
 using testing::Drawn;
 using testing::DrawnAlike;
 using testing::Screen;
-
-std::vector<Screen> ScreensOf(Target target) {
-  switch (target) {
-    case Target::kTv:
-      return {Screen::kNoBidi};
-    case Target::kPlayer:
-      return {Screen::kForcedLtr, Screen::kFirstStrong, Screen::kRightToLeft};
-    case Target::kTraditional:
-      return {Screen::kForcedLtr};
-    case Target::kPlain:
-      return {Screen::kRightToLeft};
-  }
-  return {};
-}
+using testing::ScreensOf;
 
 TEST(HebrewScreens, EveryTargetDrawsAsThePlainLineOnItsScreens) {
   const std::u16string lines[] = {

@@ -28,26 +28,12 @@ namespace {
 using testing::Drawn;
 using testing::DrawnAlike;
 using testing::Screen;
+using testing::ScreensOf;
 
 ConvertOptions For(Target target) {
   ConvertOptions options;
   options.target = target;
   return options;
-}
-
-// The screens each target is written for.
-std::vector<Screen> ScreensOf(Target target) {
-  switch (target) {
-    case Target::kTv:
-      return {Screen::kNoBidi};
-    case Target::kPlayer:
-      return {Screen::kForcedLtr, Screen::kFirstStrong, Screen::kRightToLeft};
-    case Target::kTraditional:
-      return {Screen::kForcedLtr};
-    case Target::kPlain:
-      return {Screen::kRightToLeft};
-  }
-  return {};
 }
 
 std::u16string U(std::string_view utf8) {

@@ -23,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Cues = std::vector<std::vector<std::u16string>>;  // per cue, its text lines
+using testing::Cues;
+using testing::CuesOf;
 
 // Keeps only the text of a converted line.
 class TextOnly final : public LineSink {
@@ -41,41 +42,18 @@ class TextOnly final : public LineSink {
 
 // The cues of `text` converted: each cue's converted lines without markup or blank lines.
 Cues ConvertedCues(std::u16string_view text, SubtitleFormat format) {
-  // Each converted line is written between U+E000 and U+E001 in the format's own output, so
-  // that what lies between two lines tells whether they belong to one cue.
   ConvertOptions options;
   options.format = format;
   const CueLineConverter engine = EngineLineConverter(options);
-  ConversionReport report;
-  const std::u16string marked = ConvertSubtitleText(
-      text, options, "corpus", report, [&](std::span<const LinePart> parts, LineSink& out) {
+  return CuesOf(
+      text, options,
+      [&](std::span<const LinePart> parts) {
         std::u16string line;
         TextOnly sink(line);
         engine(parts, sink);
-        out.Markup(u"\uE000");
-        out.Markup(line);
-        out.Markup(u"\uE001");
-      });
-  // Lines of one cue follow each other with only a line break (or, in ASS, "\N") between
-  // them; anything else between two lines separates cues.
-  Cues cues;
-  std::size_t at = 0;
-  std::size_t lastEnd = std::u16string::npos;
-  while ((at = marked.find(u'\uE000', at)) != std::u16string::npos) {
-    const std::size_t end = marked.find(u'\uE001', at);
-    const std::u16string_view between =
-        lastEnd == std::u16string::npos
-            ? std::u16string_view(u"x")
-            : std::u16string_view(marked).substr(lastEnd + 1, at - lastEnd - 1);
-    const bool sameCue = between == u"\r\n" || between == u"\n" || between == u"\\N";
-    if (!sameCue) cues.emplace_back();
-    std::u16string line = marked.substr(at + 1, end - at - 1);
-    if (!line.empty()) cues.back().push_back(line);
-    lastEnd = end;
-    at = end;
-  }
-  std::erase_if(cues, [](const auto& cue) { return cue.empty(); });
-  return cues;
+        return line;
+      },
+      false);
 }
 
 bool HaveFfmpeg() {

@@ -8,6 +8,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "velorin/subtitle/convert_options.h"
 
 namespace velorin::testing {
 
@@ -40,5 +43,20 @@ std::u16string Drawn(std::u16string_view line, Screen screen);
 // Two drawings compared as a reader sees them: letter forms folded to their letters, digit
 // scripts and the letter variants the conversion's options choose folded (Folded).
 bool DrawnAlike(std::u16string_view a, std::u16string_view b);
+
+// The screens each target is written for.
+inline std::vector<Screen> ScreensOf(Target target) {
+  switch (target) {
+    case Target::kTv:
+      return {Screen::kNoBidi};
+    case Target::kPlayer:
+      return {Screen::kForcedLtr, Screen::kFirstStrong, Screen::kRightToLeft};
+    case Target::kTraditional:
+      return {Screen::kForcedLtr};
+    case Target::kPlain:
+      return {Screen::kRightToLeft};
+  }
+  return {};
+}
 
 }  // namespace velorin::testing
