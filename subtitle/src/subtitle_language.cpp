@@ -106,9 +106,10 @@ bool OnlyPersianWrites(char16_t c) {
          (c >= 0xFB7A && c <= 0xFB7D) || (c >= 0xFB8A && c <= 0xFB8B) ||
          (c >= 0xFB92 && c <= 0xFB95);
 }
-// Teh marbuta and alef maksura, and their presentation forms.
+// Teh marbuta and its presentation forms, and alef maksura. Not the forms of alef maksura: a
+// Persian final yeh converted for a TV is drawn with them.
 bool OnlyArabicWrites(char16_t c) {
-  return c == 0x0629 || c == 0x0649 || c == 0xFE93 || c == 0xFE94 || c == 0xFEEF || c == 0xFEF0;
+  return c == 0x0629 || c == 0x0649 || c == 0xFE93 || c == 0xFE94;
 }
 
 }  // namespace

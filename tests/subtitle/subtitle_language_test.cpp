@@ -8,6 +8,7 @@
 
 #include "corpus_dir.h"
 #include "test_files.h"
+#include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/decoding.h"
 
 namespace velorin {
@@ -86,7 +87,8 @@ TEST(SubtitleLanguage, TellsLanguagesFromLetters) {
 }
 
 // Every real file of the corpus is told right (the rule compares counts and has no threshold
-// tuned on these files).
+// tuned on these files), as written and converted for a TV: there a Persian final yeh is drawn
+// with the forms of alef maksura, which Arabic alone writes as a letter.
 TEST(SubtitleLanguage, TellsTheCorpusFiles) {
   const std::filesystem::path dir = testing::CorpusDir();
   if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no corpus at " << dir;
@@ -96,6 +98,10 @@ TEST(SubtitleLanguage, TellsTheCorpusFiles) {
     if (entry.path().extension() != ".srt") continue;
     const std::u16string text = DecodeSubtitleText(testing::ReadBytes(entry.path()), name, nullptr);
     EXPECT_EQ(LanguageOfText(text), name.substr(0, 2)) << name;
+    ConversionReport report;
+    EXPECT_EQ(LanguageOfText(ConvertSubtitleText(text, ConvertOptions{}, name, report)),
+              name.substr(0, 2))
+        << name << " converted for a TV";
     ++seen;
   }
   EXPECT_GT(seen, 0);
