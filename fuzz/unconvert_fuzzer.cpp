@@ -22,6 +22,7 @@
 #include "fuzz_options.h"
 #include "velorin/subtitle/cue_walk.h"
 #include "velorin/subtitle/failure.h"
+#include "velorin/subtitle/screen_order.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/unconvert_text.h"
@@ -70,6 +71,14 @@ void TurnBackFile(std::u16string_view text, const velorin::ConvertOptions& conve
   }
 }
 
+// A line turned back converts to its converted line, with its pieces in screen order or, as files
+// written before were, in text order.
+bool ConvertsTo(std::u16string_view line, const velorin::ConvertOptions& options,
+                std::u16string_view converted) {
+  return velorin::ConvertTextLine(line, options) == converted ||
+         velorin::ConvertTextLineInTextOrder(line, options) == converted;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   back.convertedWith = options;
   back.keepDigits = true;
   if (const std::optional<std::u16string> original = velorin::UnconvertTextLine(converted, back)) {
-    Require(velorin::ConvertTextLine(*original, options) == converted,
+    Require(ConvertsTo(*original, options, converted),
             "a line turned back that does not convert to its converted line",
             velorin::fuzz::Units(converted) + " -> " + velorin::fuzz::Units(*original));
   }
@@ -117,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       otherLetters.letters = options.letters == velorin::LetterStyle::kPersian
                                  ? velorin::LetterStyle::kArabic
                                  : velorin::LetterStyle::kPersian;
-      Require(velorin::ConvertTextLine(to, options) == from ||
-                  velorin::ConvertTextLine(to, otherLetters) == from,
+      Require(ConvertsTo(to, options, from) || ConvertsTo(to, otherLetters, from),
               "a file's line turned back that does not convert to its converted line",
               velorin::fuzz::Units(from) + " -> " + velorin::fuzz::Units(to));
     }

@@ -6,6 +6,7 @@
 #include "line_split.h"
 #include "velorin/subtitle/convert_text.h"
 #include "velorin/subtitle/cue_line.h"
+#include "velorin/subtitle/screen_order.h"
 #include "velorin/subtitle/script_letters.h"
 
 namespace velorin {
@@ -38,12 +39,47 @@ void WalkOverrideBlocks(std::u16string_view s, const PieceConverter& convert, st
       [&](std::u16string_view markup) { out += markup; });
 }
 
-void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& chosen,
-                             std::u16string& out) {
+namespace {
+
+void AppendLine(std::u16string_view line, const ConvertOptions& chosen, bool screenOrder,
+                std::u16string& out) {
   const std::u16string prepared = PrepareTextLine(line);
   const ConvertOptions options = WithLettersOf(prepared, chosen);
-  WalkOverrideBlocks(
-      prepared, [&options](std::u16string_view piece) { return ConvertText(piece, options); }, out);
+  const auto convert = [&options](std::u16string_view piece) {
+    return ConvertText(piece, options);
+  };
+  // Visual order puts a line's pieces in screen order too; a line without markup is one piece.
+  if (!screenOrder || ModeOf(options) != ConvertMode::FullReversal ||
+      prepared.find_first_of(u"<{") == std::u16string::npos) {
+    WalkOverrideBlocks(prepared, convert, out);
+    return;
+  }
+  std::vector<LinePiece> parts;
+  SplitOverrideBlocks(
+      prepared,
+      [&](std::u16string_view text) {
+        if (std::u16string converted = convert(text); !converted.empty()) {
+          parts.push_back({std::move(converted), false});
+        }
+      },
+      [&](std::u16string_view markup) {
+        if (!markup.empty()) parts.push_back({std::u16string(markup), true});
+      });
+  PutPiecesInScreenOrder(parts);
+  for (const LinePiece& part : parts) out += part.text;
+}
+
+}  // namespace
+
+void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
+                             std::u16string& out) {
+  AppendLine(line, options, /*screenOrder=*/true, out);
+}
+
+std::u16string ConvertTextLineInTextOrder(std::u16string_view line, const ConvertOptions& options) {
+  std::u16string out;
+  AppendLine(line, options, /*screenOrder=*/false, out);
+  return out;
 }
 
 void ForEachSubRipPart(std::u16string_view line, const std::function<void(const LinePart&)>& part) {

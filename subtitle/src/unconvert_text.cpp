@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "line_split.h"
 #include "velorin/bidi/nbidi.h"
 #include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/screen_order.h"
 #include "velorin/subtitle/script_letters.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/unicode_data/character_data_resolver.h"
@@ -333,56 +335,77 @@ std::size_t PlainTagLength(std::u16string_view s) noexcept {
   return 0;
 }
 
-// Walks `line` as the conversion walks its original, calling `piece` for each piece between
-// tags and blocks, which are copied to `out`. `plainTags`: only what PlainTagLength takes is a
+// Walks `line` as the conversion walks its original, calling `text` for each piece between tags
+// and blocks and `markup` for each of those. `plainTags`: only what PlainTagLength takes is a
 // tag, every other '<' text: the tags of the original, where a '>' it held as text comes out of
 // the conversion mirrored as a '<' that opens a tag of its own.
-template <typename Piece>
-void WalkLine(std::u16string_view line, bool plainTags, Piece piece, std::u16string& out) {
+template <typename Text, typename Markup>
+void WalkLine(std::u16string_view line, bool plainTags, Text text, Markup markup) {
   if (!plainTags) {
-    WalkOverrideBlocks(line, piece, out);
+    SplitOverrideBlocks(line, text, markup);
     return;
   }
   std::size_t start = 0;
   for (std::size_t i = 0; i < line.size();) {
-    std::size_t markup = 0;
+    std::size_t length = 0;
     if (line[i] == u'<') {
-      markup = PlainTagLength(line.substr(i));
+      length = PlainTagLength(line.substr(i));
     } else if (line[i] == u'{' && i + 1 < line.size() && line[i + 1] == u'\\') {
       const std::size_t close = line.find(u'}', i + 2);
-      markup = close == std::u16string_view::npos ? 0 : close + 1 - i;
+      length = close == std::u16string_view::npos ? 0 : close + 1 - i;
     }
-    if (markup == 0) {
+    if (length == 0) {
       ++i;
       continue;
     }
-    out += piece(line.substr(start, i - start));
-    out += line.substr(i, markup);
-    i += markup;
+    text(line.substr(start, i - start));
+    markup(line.substr(i, length));
+    i += length;
     start = i;
   }
-  out += piece(line.substr(start));
+  text(line.substr(start));
 }
 
 bool HasPresentationForm(std::u16string_view text) noexcept {
   return std::any_of(text.begin(), text.end(), IsPresentationForm);
 }
 
+bool HalfSpaceAtAnEnd(std::u16string_view text) noexcept {
+  return !text.empty() && (text.front() == u'\u200C' || text.back() == u'\u200C');
+}
+
+// How the pieces of a converted line stand: in screen order (as the conversion writes them) or
+// in text order (as files converted before were written).
+enum class PieceOrder : std::uint8_t { kScreen, kText };
+
 std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
-                                              const UnconvertOptions& options, bool plainTags) {
-  bool failed = false;
-  std::u16string out;
-  out.reserve(line.size() + 16);
+                                              const UnconvertOptions& options, bool plainTags,
+                                              PieceOrder order) {
+  std::vector<LinePiece> parts;
   WalkLine(
       line, plainTags,
-      [&](std::u16string_view piece) {
-        if (failed) return std::u16string();
-        std::optional<std::u16string> back = UnconvertPiece(piece, options);
-        failed = !back;
-        return back ? std::move(*back) : std::u16string();
+      [&](std::u16string_view text) {
+        if (!text.empty()) parts.push_back({std::u16string(text), false});
       },
-      out);
-  if (failed) return std::nullopt;
+      [&](std::u16string_view markup) {
+        if (!markup.empty()) parts.push_back({std::u16string(markup), true});
+      });
+  // Screen order is its own inverse; a line it leaves as it is is read once, in text order.
+  if (order == PieceOrder::kScreen && (ModeOf(options.convertedWith) != ConvertMode::FullReversal ||
+                                       !PutPiecesInScreenOrder(parts))) {
+    return std::nullopt;
+  }
+  std::u16string out;
+  out.reserve(line.size() + 16);
+  for (LinePiece& part : parts) {
+    if (part.markup) {
+      out += part.text;
+      continue;
+    }
+    std::optional<std::u16string> back = UnconvertPiece(part.text, options);
+    if (!back) return std::nullopt;
+    out += *back;
+  }
   // The conversion trims the line's end blanks before it turns half-spaces into spaces, so a
   // space at either end of the result was a half-space.
   for (auto it = out.begin(); it != out.end() && *it == u' '; ++it) *it = u'\u200C';
@@ -397,7 +420,10 @@ std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
   };
   if (!plain(line) || !plain(out) || out.empty() || out.front() <= u' ' || out.back() <= u' ') {
     try {
-      if (ConvertTextLine(out, options.convertedWith) != line) return std::nullopt;
+      const std::u16string forward = order == PieceOrder::kScreen
+                                         ? ConvertTextLine(out, options.convertedWith)
+                                         : ConvertTextLineInTextOrder(out, options.convertedWith);
+      if (forward != line) return std::nullopt;
     } catch (const std::invalid_argument&) {
       return std::nullopt;
     }
@@ -420,9 +446,22 @@ std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
     }
     return std::nullopt;
   }
-  if (std::optional<std::u16string> back = UnconvertWalked(line, options, false)) return back;
-  if (line.find(u'<') == std::u16string_view::npos) return std::nullopt;
-  return UnconvertWalked(line, options, true);
+  const bool tags = line.find(u'<') != std::u16string_view::npos;
+  const bool markup = tags || line.find(u"{\\") != std::u16string_view::npos;
+  for (const bool plainTags : {false, true}) {
+    if (plainTags && !tags) break;
+    // A line with tags may read in either order. Files written before pieces stood in screen
+    // order show it: a piece's space lands next to its tag, so read in screen order the line
+    // would begin or end with a half-space. Screen order is taken unless only it shows that.
+    std::optional<std::u16string> screen;
+    if (markup) screen = UnconvertWalked(line, options, plainTags, PieceOrder::kScreen);
+    if (screen && !HalfSpaceAtAnEnd(*screen)) return screen;
+    std::optional<std::u16string> text =
+        UnconvertWalked(line, options, plainTags, PieceOrder::kText);
+    if (text && (!screen || !HalfSpaceAtAnEnd(*text))) return text;
+    if (screen) return screen;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velorin

@@ -556,10 +556,11 @@ TEST(FileSafetyCli, ConvertedSourcesBackupsAndRestore) {
   EXPECT_EQ(ReadBytes(dir / "b.srt"), Fixture("persian.full.expected"));
   EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
 
-  // --force converts again; the first original stays the backup.
+  // --force converts again, from the file's plain reading (never converted twice over, so the
+  // same bytes); the first original stays the backup.
   r = Velorin({"convert", "--force", film});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(ReadBytes(film), Fixture("persian.full.expected"));
+  EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
   EXPECT_EQ(ReadBytes(film + ".bak"), Fixture("persian.srt"));
 
   r = Velorin({"restore", film});

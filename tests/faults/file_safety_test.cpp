@@ -239,7 +239,8 @@ TEST(FileSafety, BackupIsKeptOnceAndRestored) {
   for (int i = 0; i < 2; ++i) {
     result = ConvertSubtitle(film, film, kFull, {}, FileOptions{.force = true});
     EXPECT_EQ(result.backup, "");
-    EXPECT_NE(ReadBytes(film), Fixture("persian.full.expected"));
+    // Written again from its plain reading: the same bytes, never converted twice over.
+    EXPECT_EQ(ReadBytes(film), Fixture("persian.full.expected"));
     EXPECT_EQ(ReadBytes(film + ".bak"), Fixture("persian.srt"));
   }
   RestoreBackup(film);

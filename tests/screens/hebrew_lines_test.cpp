@@ -49,28 +49,6 @@ bool HasPoints(std::u16string_view line) {
   return false;
 }
 
-// Markup between the line's words, not only at its ends: the TV conversion puts each piece
-// between tags into visual order on its own (as for every script), so the pieces keep their order
-// from left to right.
-bool HasInnerMarkup(std::u16string_view line) {
-  const std::size_t first = line.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos) return false;
-  std::size_t at = first;
-  while (at < line.size() && (line[at] == u'<' || line.substr(at).starts_with(u"{\\"))) {
-    const std::size_t end = line.find(line[at] == u'<' ? u'>' : u'}', at);
-    if (end == std::u16string_view::npos) break;
-    at = end + 1;
-  }
-  std::u16string_view rest = line.substr(at);
-  while (!rest.empty() && (rest.back() == u'>' || rest.back() == u'}')) {
-    const std::size_t open = rest.back() == u'>' ? rest.rfind(u'<') : rest.rfind(u"{\\");
-    if (open == std::u16string_view::npos) break;
-    rest = rest.substr(0, open);
-  }
-  return rest.find(u'<') != std::u16string_view::npos ||
-         rest.find(u"{\\") != std::u16string_view::npos;
-}
-
 // A drawing with each letter's points before it instead of after it: what a screen that draws
 // points as characters of their own (no combining) shows for right-to-left text, and the order
 // the TV conversion writes points in, as it writes harakat.
@@ -104,9 +82,8 @@ TEST(HebrewLines, EveryTargetDrawsAsThePlainLineOnItsScreens) {
     for (const auto& [target, name] : kTargetNames) {
       bool exact = true;
       const std::u16string written = LineFor(plain, target, &exact);
-      // Counted, not required: a traditional line that only the simple move could arrange; a
-      // TV line with markup between its words.
-      const bool required = exact && !(target == Target::kTv && HasInnerMarkup(plain));
+      // Counted, not required: a traditional line that only the simple move could arrange.
+      const bool required = exact;
       unproven[int(target)] += !required;
       // Points drawn as characters of their own on a screen without the algorithm.
       const std::u16string tvWanted = PointsBeforeTheirLetters(wanted);
@@ -134,7 +111,7 @@ TEST(HebrewLines, EveryTargetDrawsAsThePlainLineOnItsScreens) {
 TEST(HebrewLines, TvIsFriBidisVisualOrderForLinesWithoutPoints) {
   std::size_t compared = 0;
   for (const std::u16string& plain : FixtureLines()) {
-    if (HasPoints(plain) || HasInnerMarkup(plain)) continue;
+    if (HasPoints(plain)) continue;
     ++compared;
     EXPECT_EQ(EncodeUtf8(Drawn(LineFor(plain, Target::kTv), Screen::kNoBidi)),
               EncodeUtf8(Drawn(plain, Screen::kRightToLeft)))

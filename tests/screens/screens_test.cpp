@@ -66,6 +66,13 @@ const char* const kLines[] = {
     "(با خنده) باشه.",
     "قيمته 50% فقط.",
     "هذا هو الحل.",
+    // Tags between the words: the pieces stand in screen order on a TV.
+    "<i>سلام</i> دنیا",
+    "امروز <i>خیلی</i> سرد است.",
+    "به <i>Velorin</i> خوش آمدید!",
+    "<b>قیمت:</b> 50 دلار",
+    "من <font color=\"red\">25</font> سال دارم.",
+    "{\\an8}<i>نه،</i> <b>هرگز!</b>",
 };
 
 TEST(Screens, EveryTargetDrawsAsThePlainLineOnItsScreens) {

@@ -8,6 +8,7 @@
 
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/option_names.h"
+#include "velorin/subtitle/screen_order.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
 #include "velorin/subtitle/utf.h"
@@ -44,6 +45,10 @@ const PieceCase kPieces[] = {
     {"question mark at the end", u"چطوری؟ خوبی!", true},
     {"tags", u"<i>سلام</i> <font color=\"red\">دنیا</font>", true},
     {"override block", u"{\\an8}سلام <b>دنیا</b>", true},
+    {"tag around a Latin word", u"به <i>Velorin</i> خوش آمدید!", true},
+    {"tag around a number", u"من <b>25</b> سال دارم.", true},
+    {"tags that do not close in their piece", u"<i>سلام <b>دنیا</b></i> خوب", true},
+    {"Hebrew with a tag", u"<b>זהירות!</b> הכביש חלקלק.", false},
     {"lam-alef", u"لا اله الا الله و سلام", false},
     {"vowel marks", u"كَتَبَ الوَلَدُ", false},
     {"dialogue dashes", u"- کجا؟ - خونه", true},
@@ -79,6 +84,25 @@ TEST(UnconvertTextLine, DeviceOptionsGiveBackTheOriginal) {
         ExpectRoundTrip(c, OptionsNamed({mode, "", "arabic", "persian", lamAlef}));
       }
     }
+  }
+}
+
+TEST(UnconvertTextLine, LinesWrittenWithPiecesInTextOrderAreReadToo) {
+  // Before the pieces of a line stood in screen order, a TV line kept them in text order; such
+  // files are still read back to the same text, not to a reading that starts with a half-space.
+  ConvertOptions options;
+  options.letters = LetterStyle::kPersian;
+  UnconvertOptions back;
+  back.convertedWith = options;
+  back.persianYeh = true;
+  for (const std::u16string& original :
+       {std::u16string(u"<i>سلام</i> دنیا"), std::u16string(u"امروز <i>خیلی</i> سرد است."),
+        std::u16string(u"<b>قیمت:</b> 50 دلار")}) {
+    const std::u16string old = ConvertTextLineInTextOrder(original, options);
+    ASSERT_NE(old, ConvertTextLine(original, options)) << EncodeUtf8(original);
+    const std::optional<std::u16string> result = UnconvertTextLine(old, back);
+    ASSERT_TRUE(result) << EncodeUtf8(old);
+    EXPECT_EQ(EncodeUtf8(*result), EncodeUtf8(original));
   }
 }
 

@@ -36,7 +36,8 @@ void WalkOverrideBlocks(std::u16string_view prepared, const PieceConverter& conv
                         std::u16string& out);
 
 // Preparation, override blocks and tag walk with ConvertText in the mode of `options`, appended to
-// `out`. The letter style `auto` is decided for the whole line (LettersShownBy). If the conversion
+// `out`. The letter style `auto` is decided for the whole line (LettersShownBy). In full reversal
+// the converted pieces then stand in screen order (PutPiecesInScreenOrder). If the conversion
 // throws, `out` may hold part of the line.
 void AppendConvertedTextLine(std::u16string_view line, const ConvertOptions& options,
                              std::u16string& out);
