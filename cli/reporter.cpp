@@ -69,6 +69,13 @@ void Reporter::Converted(const std::string& source, const ConversionReport& repo
                                          : "were left out") +
          " (text before the first timing line, or after a blank line inside a cue)");
   }
+  if (report.unmarkedLines > 0) {
+    Line("warning: \"" + source + "\": " + std::to_string(report.unmarkedLines) +
+         (report.unmarkedLines == 1 ? " line cannot be arranged" : " lines cannot be arranged") +
+         " to show right without direction marks (a number at the start of a right-to-left "
+         "line, for one) and may show out of order; --for player writes " +
+         (report.unmarkedLines == 1 ? "it" : "them") + " right");
+  }
   if (report.skippedTimingLines == 0) return;
   Line("warning: \"" + source + "\": " + std::to_string(report.skippedTimingLines) +
        (report.skippedTimingLines == 1 ? " line with \"-->\" was" : " lines with \"-->\" were") +

@@ -124,6 +124,24 @@ TEST(CliMessages, RestoreSaysWhichVersionItPutBack) {
   EXPECT_EQ(ReadBytes(film), Fixture("persian.srt"));
 }
 
+// A traditional file cannot place a number that starts a right-to-left line: the user is told,
+// and pointed to the target that can.
+TEST(CliMessages, TraditionalLinesThatCannotShowRightAreCounted) {
+  ScratchDir dir;
+  WriteBytes(dir / "a.srt",
+             "1\r\n00:00:01,000 --> 00:00:02,000\r\n25 \xD8\xB3\xD8\xA7\xD9\x84\r\n\r\n"
+             "2\r\n00:00:03,000 --> 00:00:04,000\r\n\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85.\r\n");
+  const std::string file = dir / "a.srt";
+  const Result r =
+      RunVelorin("convert --for traditional -o " + Quoted(file + ".out") + " " + Quoted(file));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("warning: \"" + file +
+                       "\": 1 line cannot be arranged to show right without direction marks"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("--for player writes it right"), std::string::npos) << r.err;
+}
+
 // A dry run writes nothing and says so: no backup is said to be kept, and the counts say what
 // would happen, for converting and for turning back.
 TEST(CliMessages, ADryRunSaysWould) {
