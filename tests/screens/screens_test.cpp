@@ -4,11 +4,13 @@
 // subtitles of the shared corpus, whose figures are printed (the README's table).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/line_bidi.h"
 #include "velorin/subtitle/target_line.h"
+#include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
+#include "velorin/subtitle/unconvert_text.h"
 #include "velorin/subtitle/utf.h"
 
 namespace velorin {
@@ -199,6 +203,65 @@ TEST(Screens, CorpusFiguresPerTargetAndScreen) {
   // where the players' algorithm sees more than the arrangement's proof (half-spaces at the
   // ends of a line): at least 99.5 %.
   EXPECT_GE(share(right[int(Target::kTraditional)][int(Screen::kForcedLtr)]), 99.5);
+}
+
+// Real lines with a tag put around the word in their middle (the way an emphasised word is
+// tagged), when it has right-to-left letters: on a TV the tagged line is drawn right wherever the
+// line without the tag is (vowel signs, which the TV writes before their letters, are what the
+// others miss), and it reads back wherever that line does. The figures are printed.
+TEST(Screens, CorpusLinesWithATagAroundAWord) {
+  const std::vector<CorpusFile> files = CorpusFiles();
+  if (files.empty()) GTEST_SKIP() << "no corpus at " << testing::CorpusDir();
+  ConvertOptions tv = For(Target::kTv);
+  tv.letters = LetterStyle::kPersian;
+  UnconvertOptions back;
+  back.convertedWith = tv;
+  back.persianYeh = true;
+  std::size_t lines = 0;
+  std::array<std::size_t, 2> drawnRight{}, readBack{};  // [tagged]
+  for (const CorpusFile& file : files) {
+    const KindReading reading = ReadTextKind(file.text);
+    const UnconvertOptions fileTv = UnconvertOptionsFor(reading.tv, UnconvertRequest{});
+    for (const std::u16string& line : TextLines(file.text)) {
+      if (!HasRightToLeftLetters(line) || line.find_first_of(u"<>{}") != std::u16string::npos) {
+        continue;
+      }
+      std::u16string plain;
+      RetargetCounts counts;
+      AppendRetargetedLine(line, For(Target::kPlain), reading, fileTv, plain, counts);
+      // The word in the middle, between spaces.
+      std::vector<std::size_t> starts{0};
+      for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] == u' ') starts.push_back(i + 1);
+      }
+      if (starts.size() < 3) continue;
+      const std::size_t begin = starts[starts.size() / 2];
+      const std::size_t end = std::min(plain.find(u' ', begin), plain.size());
+      // A piece without Arabic letters (a number) is written as typed, as it always was.
+      if (!HasRightToLeftLetters(plain.substr(begin, end - begin))) continue;
+      const std::u16string tagged = plain.substr(0, begin) + u"<i>" +
+                                    plain.substr(begin, end - begin) + u"</i>" + plain.substr(end);
+      ++lines;
+      std::array<bool, 2> right{}, read{};
+      for (const bool withTag : {false, true}) {
+        const std::u16string& text = withTag ? tagged : plain;
+        const std::u16string written = ConvertTextLine(text, tv);
+        right[withTag] =
+            DrawnAlike(Drawn(written, Screen::kNoBidi), Drawn(text, Screen::kRightToLeft));
+        const std::optional<std::u16string> original = UnconvertTextLine(written, back);
+        read[withTag] = original && ConvertTextLine(*original, tv) == written;
+        drawnRight[withTag] += right[withTag];
+        readBack[withTag] += read[withTag];
+      }
+      EXPECT_TRUE(right[1] || !right[0]) << EncodeUtf8(tagged) << " is drawn wrong on a TV";
+      EXPECT_TRUE(read[1] || !read[0]) << EncodeUtf8(tagged) << " does not read back";
+    }
+  }
+  ASSERT_GT(lines, 0u);
+  std::printf(
+      "%zu corpus lines, a tag around a word in the middle: drawn right on a TV %zu (without the "
+      "tag %zu), read back %zu (without the tag %zu)\n",
+      lines, drawnRight[1], drawnRight[0], readBack[1], readBack[0]);
 }
 
 }  // namespace
