@@ -8,6 +8,7 @@
 
 #include "velorin/gui/bidi_text.h"
 #include "velorin/gui/failure_text.h"
+#include "velorin/gui/target_text.h"
 
 namespace velorin {
 namespace {
@@ -25,6 +26,12 @@ bool LostCues(const BatchFile& file) {
 
 bool LostText(const BatchFile& file) {
   return file.result.report.skippedTextLines > 0;
+}
+
+// Lines a player without direction marks may show out of order (the traditional arrangement
+// cannot put them right).
+bool Unmarked(const BatchFile& file) {
+  return file.result.report.unmarkedLines > 0;
 }
 
 QString Item(const QString& text) {
@@ -70,6 +77,20 @@ QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resu
                  .arg(IsolatedNumber(lostText.size()));
     lines << lostText;
   }
+  QStringList unmarked;
+  for (const BatchFile& file : summary.converted) {
+    if (!Unmarked(file)) continue;
+    unmarked << Item(
+        tr("\"%1\": %2 line(s) that may show out of order")
+            .arg(IsolatedPath(file.source), IsolatedNumber(file.result.report.unmarkedLines)));
+  }
+  if (!unmarked.isEmpty()) {
+    lines << tr("Converted with lines that cannot be arranged to show right without direction "
+                "marks (a number at the start of a right-to-left line, for one; choose the "
+                "screen \"%1\" to write them right): %2")
+                 .arg(TargetName(Target::kPlayer), IsolatedNumber(unmarked.size()));
+    lines << unmarked;
+  }
   if (!summary.leftAlone.empty()) {
     lines << tr("Left alone: %1").arg(IsolatedNumber(summary.leftAlone.size()));
     const auto otherLanguage = std::count_if(
@@ -97,7 +118,7 @@ QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resu
 bool NeedsAttention(const BatchSummary& summary) {
   if (!summary.leftAlone.empty() || summary.AnyFailed()) return true;
   for (const BatchFile& file : summary.converted) {
-    if (LostCues(file) || LostText(file)) return true;
+    if (LostCues(file) || LostText(file) || Unmarked(file)) return true;
   }
   return false;
 }

@@ -43,6 +43,7 @@
 #include "velorin/gui/option_settings.h"
 #include "velorin/gui/options_dialog.h"
 #include "velorin/gui/subtitle_name.h"
+#include "velorin/gui/target_text.h"
 
 namespace velorin {
 namespace {
@@ -406,6 +407,13 @@ void TForm1::WarnAboutReport(const std::string& source, const ConversionReport& 
     warnings << tr("%1 line(s) of text in \"%2\" belong to no cue and were left out (text before "
                    "the first timing line, or after a blank line inside a cue).")
                     .arg(IsolatedNumber(report.skippedTextLines), IsolatedPath(source));
+  }
+  if (report.unmarkedLines > 0) {
+    warnings << tr("%1 line(s) of \"%2\" cannot be arranged to show right without direction "
+                   "marks (a number at the start of a right-to-left line, for one) and may show "
+                   "out of order; choose the screen \"%3\" to write them right.")
+                    .arg(IsolatedNumber(report.unmarkedLines), IsolatedPath(source),
+                         TargetName(Target::kPlayer));
   }
   if (report.skippedTimingLines > 0) {
     warnings << tr("%1 line(s) of \"%2\" looked like timing lines but were not recognised "

@@ -608,6 +608,14 @@
         <source>Of these, in another language: %1</source>
         <translation>منها بلغة أخرى: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) that may show out of order</source>
+        <translation>الملف «%1»: أسطر قد تظهر مضطربة الترتيب، وعددها %2</translation>
+    </message>
+    <message>
+        <source>Converted with lines that cannot be arranged to show right without direction marks (a number at the start of a right-to-left line, for one; choose the screen &quot;%1&quot; to write them right): %2</source>
+        <translation>ملفات حُوِّلت وفيها أسطر يتعذّر ترتيبها لتظهر صحيحة بلا علامات الاتجاه (كسطر يُكتب من اليمين إلى اليسار ويبدأ برقم؛ لكتابتها صحيحة اختر «%1» في «العرض على»): %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::TForm1</name>
@@ -793,6 +801,10 @@ Which one should be put back?</source>
     <message>
         <source>The screen the subtitle is for</source>
         <translation>الشاشة التي تُعدّ لها الترجمة</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of &quot;%2&quot; cannot be arranged to show right without direction marks (a number at the start of a right-to-left line, for one) and may show out of order; choose the screen &quot;%3&quot; to write them right.</source>
+        <translation>في الملف «%2» أسطر يتعذّر ترتيبها لتظهر صحيحة بلا علامات الاتجاه (كسطر يُكتب من اليمين إلى اليسار ويبدأ برقم)، وعددها %1؛ وقد تظهر مضطربة الترتيب. لكتابتها صحيحة اختر «%3» في «العرض على».</translation>
     </message>
 </context>
 <context>

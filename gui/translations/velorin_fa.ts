@@ -608,6 +608,14 @@
         <source>Of these, in another language: %1</source>
         <translation>از این میان، به زبان دیگر: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) that may show out of order</source>
+        <translation>فایل «%1»: %2 سطر که ممکن است به‌هم‌ریخته نشان داده شود</translation>
+    </message>
+    <message>
+        <source>Converted with lines that cannot be arranged to show right without direction marks (a number at the start of a right-to-left line, for one; choose the screen &quot;%1&quot; to write them right): %2</source>
+        <translation>تبدیل شد ولی سطرهایی دارد که نمی‌شد بی نشانهٔ جهت طوری چید که درست نشان داده شوند (مثلاً سطر راست‌به‌چپی که با عدد شروع می‌شود؛ برای درست نوشتن آن‌ها، در «نمایش روی» گزینهٔ «%1» را انتخاب کنید): %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::TForm1</name>
@@ -788,6 +796,10 @@ Which one should be put back?</source>
     <message>
         <source>The screen the subtitle is for</source>
         <translation>نمایشگری که زیرنویس برای آن است</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of &quot;%2&quot; cannot be arranged to show right without direction marks (a number at the start of a right-to-left line, for one) and may show out of order; choose the screen &quot;%3&quot; to write them right.</source>
+        <translation>در فایل «%2»، %1 سطر را نمی‌شد بی نشانهٔ جهت طوری چید که درست نشان داده شود (مثلاً سطر راست‌به‌چپی که با عدد شروع می‌شود) و ممکن است به‌هم‌ریخته نشان داده شود؛ برای درست نوشتن آن‌ها، در «نمایش روی» گزینهٔ «%3» را انتخاب کنید.</translation>
     </message>
 </context>
 <context>

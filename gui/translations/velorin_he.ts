@@ -608,6 +608,14 @@
         <source>Of these, in another language: %1</source>
         <translation>מתוכם, בשפה אחרת: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: %2 line(s) that may show out of order</source>
+        <translation>&quot;%1&quot;: %2 שורות שעלולות להופיע בסדר שגוי</translation>
+    </message>
+    <message>
+        <source>Converted with lines that cannot be arranged to show right without direction marks (a number at the start of a right-to-left line, for one; choose the screen &quot;%1&quot; to write them right): %2</source>
+        <translation>הומרו, אבל יש בהם שורות שאי אפשר לסדר כך שיוצגו נכון בלי סימני כיוון (למשל שורה מימין לשמאל שמתחילה במספר; כדי שייכתבו נכון, בחרו במסך &quot;%1&quot;): %2</translation>
+    </message>
 </context>
 <context>
     <name>velorin::TForm1</name>
@@ -789,6 +797,10 @@ Which one should be put back?</source>
     <message>
         <source>The screen the subtitle is for</source>
         <translation>המסך שהכתוביות מיועדות לו</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of &quot;%2&quot; cannot be arranged to show right without direction marks (a number at the start of a right-to-left line, for one) and may show out of order; choose the screen &quot;%3&quot; to write them right.</source>
+        <translation>בקובץ &quot;%2&quot; יש %1 שורות שאי אפשר לסדר כך שיוצגו נכון בלי סימני כיוון (למשל שורה מימין לשמאל שמתחילה במספר), ולכן הן עלולות להופיע בסדר שגוי; כדי שייכתבו נכון, בחרו במסך &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

@@ -795,6 +795,46 @@ class TForm1Test : public QObject {
                          Path("blank.srt") + "\": 2 line(s) of text left out"});
   }
 
+  // A line that starts with a number cannot be arranged for a player without direction marks:
+  // converting for one says so and names the player choice, which writes it right without a
+  // word; "Convert All Path" names the file in its box.
+  void unmarkedLinesNameThePlayerChoice() {
+    const QByteArray bytes = Subtitle(QString::fromUtf16(u"25 \u0633\u0627\u0644")).chopped(2) +
+                             "\r\n" + "2\r\n00:00:03,000 --> 00:00:04,000\r\n" +
+                             QString::fromUtf16(u"\u0633\u0644\u0627\u0645.").toUtf8() + "\r\n\r\n";
+    const QString film = Path("film.srt");
+    WriteFile(film, bytes);
+    Src()->setText(film);
+    Save()->setText(Path("out.srt"));
+    auto* choice = Control<QComboBox>("cmbTarget");
+    choice->setCurrentIndex(choice->findData("traditional"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log,
+             (QStringList{"warning 1 line(s) of \"" + film +
+                              "\" cannot be arranged to show right without direction marks (a "
+                              "number at the start of a right-to-left line, for one) and may "
+                              "show out of order; choose the screen \"For players (Plex, "
+                              "Jellyfin, Kodi, phones)\" to write them right.",
+                          kFinishedOther}));
+    prompter_.Reset();
+    choice->setCurrentIndex(choice->findData("player"));
+    Click("ButConvert");
+    QCOMPARE(prompter_.log, QStringList{kFinishedOther});
+
+    prompter_.Reset();
+    choice->setCurrentIndex(choice->findData("traditional"));
+    QVERIFY(QFile::remove(Path("out.srt")));
+    Click("butConveretAll");
+    QCOMPARE(prompter_.log,
+             QStringList{"warning Covert All Is Finish\nConverted: 1 of 1 files\n"
+                         "Converted with lines that cannot be arranged to show right without "
+                         "direction marks (a number at the start of a right-to-left line, for "
+                         "one; choose the screen \"For players (Plex, Jellyfin, Kodi, phones)\" "
+                         "to write them right): 1\n"
+                         "  • \"" +
+                         film + "\": 1 line(s) that may show out of order"});
+  }
+
   // A named pipe as the source is refused at once: the window does not wait for a writer.
   void namedPipeSourceIsRefusedAtOnce() {
     const QString fifo = Path("pipe.srt");

@@ -865,6 +865,33 @@ class Targets(unittest.TestCase):
         table = page.driver.find_element(By.ID, "screen-table")
         self.assertGreaterEqual(len(table.find_elements(By.CSS_SELECTOR, "tbody tr")), 4)
 
+    def test_lines_that_cannot_show_right_without_marks_are_told(self):
+        """A line that starts with a number cannot be arranged for a player without direction
+        marks: converting for one says how many such lines there are and names the player
+        choice in the page's own words; the player choice writes them right, without a word."""
+        fresh_page()
+        source = work / "number-first.srt"
+        source.write_bytes("1\r\n00:00:01,000 --> 00:00:02,000\r\n25 سال\r\n\r\n"
+                           "2\r\n00:00:03,000 --> 00:00:04,000\r\nسلام.\r\n".encode())
+        page.choose([source])
+        cases = [("traditional", "1"), ("player", "0"), ("tv", "0")]
+        for target, unmarked in cases:
+            with self.subTest(target=target):
+                set_target(target)
+                item = page.item(source.name)
+                self.assertEqual(item.get_attribute("data-unmarked-lines"), unmarked)
+                self.assertEqual(bool(item.find_elements(By.CSS_SELECTOR, ".unmarked-lines")),
+                                 unmarked != "0")
+        set_target("traditional")
+        words = {"en": "For players (Plex, Jellyfin, Kodi, phones)", "fa": "برای پخش‌کننده‌ها",
+                 "ar": "للمشغلات", "he": "לנגנים"}
+        for language, player in words.items():
+            with self.subTest(language=language):
+                choose_language(language)
+                warning = page.item(source.name).find_element(By.CSS_SELECTOR, ".unmarked-lines")
+                self.assertIn(player, warning.text)
+        self.assertEqual(page.download(source.name), native_for(source, "traditional"))
+
     def test_the_screen_chosen_survives_a_reload(self):
         fresh_page()
         page.driver.find_element(By.ID, "target-traditional").click()

@@ -402,6 +402,7 @@
         item.dataset.alreadyConverted = String(r.alreadyConverted);
         item.dataset.skippedTimingLines = String(r.skippedTimingLines);
         item.dataset.skippedTextLines = String(r.skippedTextLines);
+        item.dataset.unmarkedLines = String(r.unmarkedLines);
         item.dataset.invalidBytes = String(r.invalidBytes);
         const facts = element('dl', {class: 'facts'});
         facts.append(element('dt', {}, t('encoding')),
@@ -432,6 +433,10 @@
         if (r.skippedTextLines > 0) {
           item.append(element('p', {class: 'warning skipped-text-lines'},
                               t('skippedTextLines')(r.skippedTextLines)));
+        }
+        if (r.unmarkedLines > 0) {
+          item.append(element('p', {class: 'warning unmarked-lines'},
+                              t('unmarkedLines')(r.unmarkedLines, t('targetPlayer'))));
         }
         if (r.skippedTimingLines > 0) {
           item.append(element('p', {class: 'warning skipped-timing-lines'},

@@ -4,8 +4,8 @@
 //   Module.convert(bytes: Uint8Array, name: string,
 //                  options: {target, mode, encoding, letters, digits, lamAlef}) ->
 //     {ok, error, failure, position, bytes: Uint8Array, encoding, cues, skippedTimingLines,
-//     skippedTextLines, invalidBytes, firstInvalidByte, alreadyConverted, canTurnBack,
-//     alreadyRight, letters, keptLines, kind, kindCertainty, kindLines, rtlLines,
+//     skippedTextLines, unmarkedLines, invalidBytes, firstInvalidByte, alreadyConverted,
+//     canTurnBack, alreadyRight, letters, keptLines, kind, kindCertainty, kindLines, rtlLines,
 //     originalHead: string, convertedHead: string}
 //   Module.unconvert(bytes: Uint8Array, name: string) -> the same, the bytes and convertedHead
 //     being the ordinary text (UTF-8 with mark)
@@ -33,6 +33,7 @@ val ToJavaScript(const velorin::web::PageResult& r) {
   out.set("cues", r.cues);
   out.set("skippedTimingLines", r.skippedTimingLines);
   out.set("skippedTextLines", r.skippedTextLines);
+  out.set("unmarkedLines", r.unmarkedLines);
   out.set("invalidBytes", r.invalidBytes);
   out.set("firstInvalidByte", r.firstInvalidByte);
   out.set("alreadyConverted", r.alreadyConverted);

@@ -96,6 +96,7 @@ PageResult ConvertForPage(std::string_view sourceBytes, std::string_view name,
     result.cues = static_cast<double>(report.cues);
     result.skippedTimingLines = static_cast<double>(report.skippedTimingLines);
     result.skippedTextLines = static_cast<double>(report.skippedTextLines);
+    result.unmarkedLines = static_cast<double>(report.unmarkedLines);
     result.invalidBytes = static_cast<double>(report.invalidBytes);
     result.firstInvalidByte = static_cast<double>(report.firstInvalidByte);
     result.alreadyConverted = report.alreadyConverted;

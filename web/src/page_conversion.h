@@ -36,6 +36,7 @@ struct PageResult {
   double cues = 0;       // cues written (counts are doubles: JavaScript numbers)
   double skippedTimingLines = 0;  // lines with "-->" not taken as timing lines (cues left out)
   double skippedTextLines = 0;    // lines of text in no cue, left out
+  double unmarkedLines = 0;       // traditional lines that may show out of order without marks
   double invalidBytes = 0;        // source bytes read as U+FFFD (no part of a character)
   double firstInvalidByte = 0;    // the file offset of the first of them
   bool alreadyConverted = false;  // the source already is converted text (IsConvertedText)
