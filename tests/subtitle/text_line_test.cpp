@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "velorin/subtitle/convert_text.h"
+#include "velorin/subtitle/screen_order.h"
 #include "velorin/subtitle/time_line.h"
+#include "velorin/subtitle/utf.h"
 
 namespace velorin {
 namespace {
@@ -108,6 +111,37 @@ TEST(ConvertTextLine, ReverseOnlyLine) {
   // Both options set: reverse only wins.
   EXPECT_EQ(ConvertTextLine(u"ab", {.chkReverse = true, .chkJustReverse = true}), u"ba ");
   EXPECT_EQ(ConvertTextLine(u"{\\an8}ab {\\i1}cd", reverse), u"{\\an8} ba {\\i1}dc ");
+}
+
+// A TV line's pieces stand where a right-to-left line draws them, each with the tags that close
+// around it; a line whose markup does not close around single pieces keeps text order.
+TEST(ConvertTextLine, PiecesBetweenTagsStandInScreenOrder) {
+  ConvertOptions tv;
+  tv.letters = LetterStyle::kPersian;
+  const auto piece = [&tv](std::u16string_view text) { return ConvertText(text, tv); };
+  struct Case {
+    std::u16string line, screen;
+  };
+  const Case kCases[] = {
+      {u"<i>سلام</i> دنیا", piece(u" دنیا") + u"<i>" + piece(u"سلام") + u"</i>"},
+      {u"{\\an8}<i>سلام</i> دنیا",
+       u"{\\an8}" + piece(u" دنیا") + u"<i>" + piece(u"سلام") + u"</i>"},
+      {u"{\\i1}سلام{\\i0} دنیا", piece(u" دنیا") + u"{\\i1}" + piece(u"سلام") + u"{\\i0}"},
+      // Left-to-right pieces keep their order; their spaces next to Persian go to its side.
+      {u"به <i>Velorin</i> <b>2</b> خوش",
+       piece(u" خوش") + u"<i>Velorin</i> <b>2</b>" + piece(u"به ")},
+      {u"من <b> 25</b> سال", piece(u" سال") + u"<b>25 </b>" + piece(u"من ")},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(EncodeUtf8(ConvertTextLine(c.line, tv)), EncodeUtf8(c.screen)) << EncodeUtf8(c.line);
+  }
+  for (const std::u16string& line :
+       {u"<i>سلام <b>دنیا</b></i> خوب"s, u"سلام <i>دنیا"s, u"</i>سلام <b>دنیا</b>"s,
+        u"سلام {\\c&H00FF00&}دنیا"s, u"<i>Hello</i> <b>World</b>"s}) {
+    EXPECT_EQ(EncodeUtf8(ConvertTextLine(line, tv)),
+              EncodeUtf8(ConvertTextLineInTextOrder(line, tv)))
+        << EncodeUtf8(line);
+  }
 }
 
 }  // namespace
