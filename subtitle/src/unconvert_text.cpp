@@ -307,7 +307,7 @@ std::optional<std::u16string> UnconvertPiece(std::u16string_view piece,
     if (ConvertsBackTo(piece, piece, options.convertedWith)) return std::u16string(piece);
     return std::nullopt;
   }
-  int budget = kUnconvertSearchBound;
+  int budget = UnconvertSearchBound(piece.size());
   for (const bool asciiDigits : {true, false}) {
     if (asciiDigits && options.keepDigits) continue;
     std::optional<std::u16string> found = mode == ConvertMode::ShapingOnly

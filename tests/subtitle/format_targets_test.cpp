@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format_cues.h"
+#include "test_files.h"
 #include "velorin/subtitle/convert_subtitle.h"
 #include "velorin/subtitle/decoding.h"
 #include "velorin/subtitle/option_names.h"
@@ -171,6 +172,26 @@ TEST(FormatTargets, WritersSpellTheResultAsTheFileDoes) {
 
 // The way back: an ASS or WebVTT file converted for a TV and turned back is the file converted
 // to plain text, byte for byte, in every mode: the text turned back, everything else as it was.
+// Found by fuzzing the WebVTT reader (it once took 0.9 s under the sanitizers, turning back a
+// 1.7 KB line of replacement characters, digits and presentation forms): the reader's promises
+// hold for it in every target.
+TEST(FormatTargets, ALongLineOfConvertedLookingTextFromFuzzing) {
+  std::u16string text;
+  DecodeUtf8Replacing(testing::Fixture("fuzz-long-line.vtt"), text);
+  ConvertOptions keep;
+  keep.format = SubtitleFormat::kWebVtt;
+  ConversionReport kept;
+  EXPECT_EQ(ConvertSubtitleText(text, keep, "fuzz-long-line.vtt", kept, KeepingLineConverter()),
+            text);
+  for (const Target target : kTargets) {
+    ConvertOptions options = For(target);
+    options.format = SubtitleFormat::kWebVtt;
+    ConversionReport report;
+    static_cast<void>(ConvertSubtitleText(text, options, "fuzz-long-line.vtt", report));
+    EXPECT_EQ(report.cues, kept.cues) << static_cast<int>(target);
+  }
+}
+
 TEST(FormatTargets, TurningBackGivesThePlainFile) {
   // Persian only: reverse only keeps no trace of a Latin word's place.
   constexpr CueSpelling kPersian[] = {

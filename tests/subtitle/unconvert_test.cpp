@@ -11,6 +11,7 @@
 #include "velorin/subtitle/screen_order.h"
 #include "velorin/subtitle/text_line.h"
 #include "velorin/subtitle/unconvert_subtitle.h"
+#include "velorin/subtitle/unconvert_text.h"
 #include "velorin/subtitle/utf.h"
 
 namespace velorin {
@@ -103,6 +104,22 @@ TEST(UnconvertTextLine, LinesWrittenWithPiecesInTextOrderAreReadToo) {
     const std::optional<std::u16string> result = UnconvertTextLine(old, back);
     ASSERT_TRUE(result) << EncodeUtf8(old);
     EXPECT_EQ(EncodeUtf8(*result), EncodeUtf8(original));
+  }
+}
+
+TEST(UnconvertTextLine, ALongPieceIsSearchedWithinABoundedAmountOfConversion) {
+  // Every trial converts the whole piece: the trials of a long piece are fewer, so that their
+  // conversions together stay within a fixed number of code units. (A 1.7 KB WebVTT line found by
+  // fuzzing had 512 trials of 1.7 KB each.)
+  for (const std::size_t length : {std::size_t{0}, std::size_t{80}, std::size_t{256}}) {
+    EXPECT_EQ(UnconvertSearchBound(length), kUnconvertSearchBound) << length;
+  }
+  for (const std::size_t length :
+       {std::size_t{257}, std::size_t{1716}, std::size_t{16384}, std::size_t{1} << 20}) {
+    EXPECT_GE(UnconvertSearchBound(length), 1) << length;
+    EXPECT_LE(static_cast<std::size_t>(UnconvertSearchBound(length)) * length,
+              std::max(kUnconvertSearchUnits, length))
+        << length;
   }
 }
 

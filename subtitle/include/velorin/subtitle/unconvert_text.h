@@ -6,6 +6,7 @@
 // a bound stays as it was.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,16 @@ struct UnconvertOptions {
 
 // The most forward conversions tried for one piece before it is given up.
 inline constexpr int kUnconvertSearchBound = 512;
+// Each trial converts the whole piece, so a long piece gets fewer: the trials of one piece
+// convert at most this many code units in all (a piece of 256 units or fewer gets every trial;
+// real subtitle lines are far shorter), which keeps turning back linear in the text.
+inline constexpr std::size_t kUnconvertSearchUnits = 131072;
+constexpr int UnconvertSearchBound(std::size_t pieceLength) noexcept {
+  const std::size_t trials = kUnconvertSearchUnits / (pieceLength == 0 ? 1 : pieceLength);
+  return trials < 1                       ? 1
+         : trials > kUnconvertSearchBound ? kUnconvertSearchBound
+                                          : static_cast<int>(trials);
+}
 
 // A proven pre-image of one converted piece (text between two tags), or nullopt.
 //   shape:   presentation forms become the letters behind them (a lam-alef ligature lam and
