@@ -38,6 +38,13 @@ QString Item(const QString& text) {
   return QStringLiteral("  • ") + text;
 }
 
+// A heading whose last placeholder is the number of `items`, then the items; nothing without any.
+void AppendGroup(QStringList& lines, const QString& heading, const QStringList& items) {
+  if (items.isEmpty()) return;
+  lines << heading.arg(IsolatedNumber(items.size()));
+  lines << items;
+}
+
 QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resultOf) {
   QStringList lines;
   // The program's own completion message heads the box.
@@ -58,12 +65,10 @@ QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resu
                           IsolatedNumber(file.result.report.skippedTimingLines),
                           Isolated(QStringLiteral("-->"))));
   }
-  if (!lost.isEmpty()) {
-    lines << tr("Converted with cues left out (expected timing lines such as \"%1\"): %2")
-                 .arg(Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000")),
-                      IsolatedNumber(lost.size()));
-    lines << lost;
-  }
+  AppendGroup(lines,
+              tr("Converted with cues left out (expected timing lines such as \"%1\"): %2")
+                  .arg(Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000"))),
+              lost);
   QStringList lostText;
   for (const BatchFile& file : summary.converted) {
     if (!LostText(file)) continue;
@@ -71,12 +76,10 @@ QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resu
         tr("\"%1\": %2 line(s) of text left out")
             .arg(IsolatedPath(file.source), IsolatedNumber(file.result.report.skippedTextLines)));
   }
-  if (!lostText.isEmpty()) {
-    lines << tr("Converted with lines of text that belong to no cue left out (text before the "
-                "first timing line, or after a blank line inside a cue): %1")
-                 .arg(IsolatedNumber(lostText.size()));
-    lines << lostText;
-  }
+  AppendGroup(lines,
+              tr("Converted with lines of text that belong to no cue left out (text before the "
+                 "first timing line, or after a blank line inside a cue): %1"),
+              lostText);
   QStringList unmarked;
   for (const BatchFile& file : summary.converted) {
     if (!Unmarked(file)) continue;
@@ -84,13 +87,12 @@ QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resu
         tr("\"%1\": %2 line(s) that may show out of order")
             .arg(IsolatedPath(file.source), IsolatedNumber(file.result.report.unmarkedLines)));
   }
-  if (!unmarked.isEmpty()) {
-    lines << tr("Converted with lines that cannot be arranged to show right without direction "
-                "marks (a number at the start of a right-to-left line, for one; choose the "
-                "screen \"%1\" to write them right): %2")
-                 .arg(TargetName(Target::kPlayer), IsolatedNumber(unmarked.size()));
-    lines << unmarked;
-  }
+  AppendGroup(lines,
+              tr("Converted with lines that cannot be arranged to show right without direction "
+                 "marks (a number at the start of a right-to-left line, for one; choose the "
+                 "screen \"%1\" to write them right): %2")
+                  .arg(TargetName(Target::kPlayer)),
+              unmarked);
   if (!summary.leftAlone.empty()) {
     lines << tr("Left alone: %1").arg(IsolatedNumber(summary.leftAlone.size()));
     const auto otherLanguage = std::count_if(
