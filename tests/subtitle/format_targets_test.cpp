@@ -172,23 +172,25 @@ TEST(FormatTargets, WritersSpellTheResultAsTheFileDoes) {
 
 // The way back: an ASS or WebVTT file converted for a TV and turned back is the file converted
 // to plain text, byte for byte, in every mode: the text turned back, everything else as it was.
-// Found by fuzzing the WebVTT reader (it once took 0.9 s under the sanitizers, turning back a
-// 1.7 KB line of replacement characters, digits and presentation forms): the reader's promises
-// hold for it in every target.
-TEST(FormatTargets, ALongLineOfConvertedLookingTextFromFuzzing) {
-  std::u16string text;
-  DecodeUtf8Replacing(testing::Fixture("fuzz-long-line.vtt"), text);
-  ConvertOptions keep;
-  keep.format = SubtitleFormat::kWebVtt;
-  ConversionReport kept;
-  EXPECT_EQ(ConvertSubtitleText(text, keep, "fuzz-long-line.vtt", kept, KeepingLineConverter()),
-            text);
-  for (const Target target : kTargets) {
-    ConvertOptions options = For(target);
-    options.format = SubtitleFormat::kWebVtt;
-    ConversionReport report;
-    static_cast<void>(ConvertSubtitleText(text, options, "fuzz-long-line.vtt", report));
-    EXPECT_EQ(report.cues, kept.cues) << static_cast<int>(target);
+// Found by fuzzing the WebVTT reader (each once took about a second under the sanitizers, turning
+// back a line of 1.2 to 1.7 KB of replacement characters, digits and presentation forms with 512
+// whole conversions): the reader's promises hold for them in every target.
+TEST(FormatTargets, LongLinesOfConvertedLookingTextFromFuzzing) {
+  for (const char* name : {"fuzz-long-line.vtt", "fuzz-long-line-2.vtt"}) {
+    SCOPED_TRACE(name);
+    std::u16string text;
+    DecodeUtf8Replacing(testing::Fixture(name), text);
+    ConvertOptions keep;
+    keep.format = SubtitleFormat::kWebVtt;
+    ConversionReport kept;
+    EXPECT_EQ(ConvertSubtitleText(text, keep, name, kept, KeepingLineConverter()), text);
+    for (const Target target : kTargets) {
+      ConvertOptions options = For(target);
+      options.format = SubtitleFormat::kWebVtt;
+      ConversionReport report;
+      static_cast<void>(ConvertSubtitleText(text, options, name, report));
+      EXPECT_EQ(report.cues, kept.cues) << static_cast<int>(target);
+    }
   }
 }
 

@@ -111,7 +111,7 @@ TEST(UnconvertTextLine, ALongPieceIsSearchedWithinABoundedAmountOfConversion) {
   // Every trial converts the whole piece: the trials of a long piece are fewer, so that their
   // conversions together stay within a fixed number of code units. (A 1.7 KB WebVTT line found by
   // fuzzing had 512 trials of 1.7 KB each.)
-  for (const std::size_t length : {std::size_t{0}, std::size_t{80}, std::size_t{256}}) {
+  for (const std::size_t length : {std::size_t{0}, std::size_t{64}}) {
     EXPECT_EQ(UnconvertSearchBound(length), kUnconvertSearchBound) << length;
   }
   for (const std::size_t length :

@@ -41,9 +41,10 @@ struct UnconvertOptions {
 // The most forward conversions tried for one piece before it is given up.
 inline constexpr int kUnconvertSearchBound = 512;
 // Each trial converts the whole piece, so a long piece gets fewer: the trials of one piece
-// convert at most this many code units in all (a piece of 256 units or fewer gets every trial;
-// real subtitle lines are far shorter), which keeps turning back linear in the text.
-inline constexpr std::size_t kUnconvertSearchUnits = 131072;
+// convert at most this many code units in all (a piece of 64 units or fewer gets every trial;
+// a line of 200 still 163; the longest line of the shared corpus has 88), which keeps turning
+// back linear in the text.
+inline constexpr std::size_t kUnconvertSearchUnits = 32768;
 constexpr int UnconvertSearchBound(std::size_t pieceLength) noexcept {
   const std::size_t trials = kUnconvertSearchUnits / (pieceLength == 0 ? 1 : pieceLength);
   return trials < 1                       ? 1
