@@ -45,6 +45,19 @@ void AppendGroup(QStringList& lines, const QString& heading, const QStringList& 
   lines << items;
 }
 
+// The converted files whose report counts lines in `lines`, each an item of what `words` makes of
+// the file's name and that count.
+template <typename Words>
+QStringList FilesWith(const BatchSummary& summary, std::size_t ConversionReport::*lines,
+                      Words words) {
+  QStringList items;
+  for (const BatchFile& file : summary.converted) {
+    const std::size_t count = file.result.report.*lines;
+    if (count > 0) items << Item(words(IsolatedPath(file.source), IsolatedNumber(count)));
+  }
+  return items;
+}
+
 QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resultOf) {
   QStringList lines;
   // The program's own completion message heads the box.
@@ -57,42 +70,32 @@ QString SummaryWords::Text(const BatchSummary& summary, const ResultPathOf& resu
       lines << Item(IsolatedPath(resultOf(file.source)));
     }
   }
-  QStringList lost;
-  for (const BatchFile& file : summary.converted) {
-    if (!LostCues(file)) continue;
-    lost << Item(tr("\"%1\": %2 line(s) with \"%3\" not recognised as timing lines")
-                     .arg(IsolatedPath(file.source),
-                          IsolatedNumber(file.result.report.skippedTimingLines),
-                          Isolated(QStringLiteral("-->"))));
-  }
   AppendGroup(lines,
               tr("Converted with cues left out (expected timing lines such as \"%1\"): %2")
                   .arg(Isolated(QStringLiteral("00:00:01,000 --> 00:00:04,000"))),
-              lost);
-  QStringList lostText;
-  for (const BatchFile& file : summary.converted) {
-    if (!LostText(file)) continue;
-    lostText << Item(
-        tr("\"%1\": %2 line(s) of text left out")
-            .arg(IsolatedPath(file.source), IsolatedNumber(file.result.report.skippedTextLines)));
-  }
+              FilesWith(summary, &ConversionReport::skippedTimingLines,
+                        [](const QString& name, const QString& count) {
+                          return tr("\"%1\": %2 line(s) with \"%3\" not recognised as timing "
+                                    "lines")
+                              .arg(name, count, Isolated(QStringLiteral("-->")));
+                        }));
   AppendGroup(lines,
               tr("Converted with lines of text that belong to no cue left out (text before the "
                  "first timing line, or after a blank line inside a cue): %1"),
-              lostText);
-  QStringList unmarked;
-  for (const BatchFile& file : summary.converted) {
-    if (!Unmarked(file)) continue;
-    unmarked << Item(
-        tr("\"%1\": %2 line(s) that may show out of order")
-            .arg(IsolatedPath(file.source), IsolatedNumber(file.result.report.unmarkedLines)));
-  }
-  AppendGroup(lines,
-              tr("Converted with lines that cannot be arranged to show right without direction "
-                 "marks (a number at the start of a right-to-left line, for one; choose the "
-                 "screen \"%1\" to write them right): %2")
-                  .arg(TargetName(Target::kPlayer)),
-              unmarked);
+              FilesWith(summary, &ConversionReport::skippedTextLines,
+                        [](const QString& name, const QString& count) {
+                          return tr("\"%1\": %2 line(s) of text left out").arg(name, count);
+                        }));
+  AppendGroup(
+      lines,
+      tr("Converted with lines that cannot be arranged to show right without direction "
+         "marks (a number at the start of a right-to-left line, for one; choose the "
+         "screen \"%1\" to write them right): %2")
+          .arg(TargetName(Target::kPlayer)),
+      FilesWith(summary, &ConversionReport::unmarkedLines,
+                [](const QString& name, const QString& count) {
+                  return tr("\"%1\": %2 line(s) that may show out of order").arg(name, count);
+                }));
   if (!summary.leftAlone.empty()) {
     lines << tr("Left alone: %1").arg(IsolatedNumber(summary.leftAlone.size()));
     const auto otherLanguage = std::count_if(

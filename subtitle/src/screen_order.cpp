@@ -14,8 +14,9 @@ namespace {
 
 enum class Direction : std::uint8_t { kRight, kLeft, kNeutral };
 
-Direction DirectionOf(std::u16string_view text) noexcept {
-  if (HasRightToLeftScript(text)) return Direction::kRight;
+// The direction of a piece; `script`: it holds Arabic script or Hebrew (HasRightToLeftScript).
+Direction DirectionOf(std::u16string_view text, bool script) noexcept {
+  if (script) return Direction::kRight;
   bool left = false;
   for (const char16_t c : text) {
     switch (UnicodeCharacterDataResolver::GetBidiCharacterType(c)) {
@@ -73,6 +74,7 @@ bool IsOpeningTag(const LinePiece& part) noexcept {
 struct Unit {
   std::size_t begin = 0, end = 0;  // parts[begin, end)
   std::size_t text = 0;            // its piece of text
+  bool script = false;             // the piece holds Arabic script or Hebrew
   Direction direction = Direction::kNeutral;
 };
 
@@ -151,14 +153,13 @@ bool PutPiecesInScreenOrder(std::vector<LinePiece>& parts) {
     std::size_t end = i + 1;
     while (end < parts.size() && IsClosingTag(parts[end])) ++end;
     if (end - (i + 1) != i - begin) return false;
-    const bool last = std::none_of(parts.begin() + static_cast<std::ptrdiff_t>(end), parts.end(),
-                                   [](const LinePiece& part) { return !part.markup; });
-    if (last && end != parts.size()) return false;  // markup after the last unit
-    rightToLeft = rightToLeft || HasRightToLeftScript(parts[i].text);
-    units.push_back({begin, end, i, DirectionOf(parts[i].text)});
+    const bool script = HasRightToLeftScript(parts[i].text);
+    rightToLeft = rightToLeft || script;
+    units.push_back({begin, end, i, script, DirectionOf(parts[i].text, script)});
     begin = end;
     i = end - 1;
   }
+  // Markup after the last unit's closing tags belongs to no unit.
   if (units.size() < 2 || !rightToLeft || begin != parts.size()) return false;
 
   // Neutral units: left to right between two left-to-right ones, else right to left.
@@ -176,8 +177,8 @@ bool PutPiecesInScreenOrder(std::vector<LinePiece>& parts) {
   // Pieces that the conversion left as they were (no right-to-left letters): a neutral one drawn
   // right to left is turned whole, a left-to-right one at its ends next to right-to-left units.
   for (std::size_t u = 0; u < units.size(); ++u) {
+    if (units[u].script) continue;
     std::u16string& text = parts[units[u].text].text;
-    if (HasRightToLeftScript(text)) continue;
     if (units[u].direction == Direction::kRight) {
       std::u16string turned;
       ReverseMirrored(text, turned);

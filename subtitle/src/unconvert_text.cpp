@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -378,9 +379,13 @@ bool HalfSpaceAtAnEnd(std::u16string_view text) noexcept {
 // in text order (as files converted before were written).
 enum class PieceOrder : std::uint8_t { kScreen, kText };
 
+// The pieces of one line turned back, for its readings in either order: most pieces are the same
+// in both, and each is searched once. None for a line without markup, which is read once.
+using TurnedBackPieces = std::unordered_map<std::u16string, std::optional<std::u16string>>;
+
 std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
                                               const UnconvertOptions& options, bool plainTags,
-                                              PieceOrder order) {
+                                              PieceOrder order, TurnedBackPieces* pieces) {
   std::vector<LinePiece> parts;
   WalkLine(
       line, plainTags,
@@ -402,9 +407,17 @@ std::optional<std::u16string> UnconvertWalked(std::u16string_view line,
       out += part.text;
       continue;
     }
-    std::optional<std::u16string> back = UnconvertPiece(part.text, options);
-    if (!back) return std::nullopt;
-    out += *back;
+    std::optional<std::u16string> once;
+    const std::optional<std::u16string>* back = &once;
+    if (pieces == nullptr) {
+      once = UnconvertPiece(part.text, options);
+    } else {
+      auto [turned, fresh] = pieces->try_emplace(part.text);
+      if (fresh) turned->second = UnconvertPiece(part.text, options);
+      back = &turned->second;
+    }
+    if (!*back) return std::nullopt;
+    out += **back;
   }
   // The conversion trims the line's end blanks before it turns half-spaces into spaces, so a
   // space at either end of the result was a half-space.
@@ -448,16 +461,18 @@ std::optional<std::u16string> UnconvertTextLine(std::u16string_view line,
   }
   const bool tags = line.find(u'<') != std::u16string_view::npos;
   const bool markup = tags || line.find(u"{\\") != std::u16string_view::npos;
+  TurnedBackPieces turned;
+  TurnedBackPieces* const pieces = markup ? &turned : nullptr;
   for (const bool plainTags : {false, true}) {
     if (plainTags && !tags) break;
     // A line with tags may read in either order. Files written before pieces stood in screen
     // order show it: a piece's space lands next to its tag, so read in screen order the line
     // would begin or end with a half-space. Screen order is taken unless only it shows that.
     std::optional<std::u16string> screen;
-    if (markup) screen = UnconvertWalked(line, options, plainTags, PieceOrder::kScreen);
+    if (markup) screen = UnconvertWalked(line, options, plainTags, PieceOrder::kScreen, pieces);
     if (screen && !HalfSpaceAtAnEnd(*screen)) return screen;
     std::optional<std::u16string> text =
-        UnconvertWalked(line, options, plainTags, PieceOrder::kText);
+        UnconvertWalked(line, options, plainTags, PieceOrder::kText, pieces);
     if (text && (!screen || !HalfSpaceAtAnEnd(*text))) return text;
     if (screen) return screen;
   }
